@@ -18,7 +18,7 @@
 #include "uEdiceOdpProd.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
-#include "uSeznamySekce2.h"
+#include "uSeznamyHlaseni.h"
 #include "uTabulkaOdp.h"
 #include "uVyplnOdpProd.h"
 
@@ -95,20 +95,18 @@ template <int Y, class TSekce>
 class THlaseniOdpProdZaklad : public THlaseniEdice_ODP_PROD<Y> {
   public:
     THlaseniOdpProdZaklad(const QString& pXmlSouborCesta, const char* pKod, const QStringList& pSeznamy)
-        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_kod(QString::fromLatin1(pKod)), m_seznamy(pSeznamy) {}
+        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_kod(QString::fromLatin1(pKod)), m_vazba(pSeznamy) {}
 
     // Binds the report file, its lists left out: false for an empty path; a file that
     // cannot be read or parsed, or the root of another form, raises.
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
         if (pXmlSouborCesta.isEmpty()) return false;
-        m_vynechano.clear();
-        this->FXmlObjekt = TXmlElement(DA_LoadXmlHead(pXmlSouborCesta, m_seznamy, &m_vynechano).documentElement());
-        m_soubor = pXmlSouborCesta;
+        this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
         DS_OverKorenHlaseni(this->FXmlObjekt, m_kod, pXmlSouborCesta);
         return true;
     }
     // Section 2 with its lists, from the document and the file bound.
-    TSeznamySekce2 Seznamy() const { return TSeznamySekce2(Sekce("sekce2"), m_soubor, m_seznamy, m_vynechano); }
+    TSeznamyHlaseni Seznamy() const { return m_vazba.Seznamy(Sekce("sekce2")); }
     QString GetVerze() const override { return this->FXmlObjekt ? THlaseniBasic::GetVerze() : QString(); }
     QString GetRevize() const override { return this->FXmlObjekt ? THlaseniBasic::GetRevize() : QString(); }
 
@@ -132,9 +130,7 @@ class THlaseniOdpProdZaklad : public THlaseniEdice_ODP_PROD<Y> {
 
   private:
     QString m_kod;
-    QStringList m_seznamy;
-    QList<int> m_vynechano;  // of each list, how many elements the bound document lacks
-    QString m_soubor;        // the file bound by the load above
+    TVazbaHlavy m_vazba;
 };
 
 // "F_ODP_PROD": the waste production and handling report.
@@ -194,7 +190,7 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
         if (const auto* s = this->GetSekce1())
             DS_VyplnSekci1OdpProdOstatni(Edice(), pReport, s->ProvozovnaOstatni(), this->FXmlCesta);
     }
-    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pDataSet) {
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pDataSet) {
         DS_VyplnSekci2OdpProd(Edice(), pReport, pSekce2, pDataSet, komponenty());
     }
     void p_VyplnSekci3(report::Report* pReport, const TXmlElement& pSekce3, TfrxDBDataset* pDataSetKaly) {
@@ -263,7 +259,7 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         if (s->ProvozovnaOstatni())
             DS_VyplnPovoleni(pReport, s->ProvozovnaOstatni(), Edice().SkupinaPovoleniBezChyb);
     }
-    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                        TfrxDBDataset* pOdpProdAvDataSet) {
         DS_VyplnSekci2OdpProdAv(Edice(), pReport, pSekce2, pOdpProdDataSet, pOdpProdAvDataSet,
                                 {FOdpProdDataSet, FOdpProdAvDataSet});
@@ -317,7 +313,7 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         const auto* s = this->GetSekce1();
         if (s && Edice().VlastniProvozovna) DS_VyplnProvozovnuAvEl(Edice(), pReport, s->ProvozovnaZarizeni());
     }
-    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pDataSet) {
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pDataSet) {
         DS_VyplnSekci2OdpProdEl(Edice(), pReport, pSekce2, pDataSet, {FOdpProdDataSet});
     }
 

@@ -14,6 +14,7 @@
 
 #include "../../../cmake/testmain/ChildRun.h"
 #include "../../datasets/tests/fixtures/VelkaZprava.h"
+#include "../../reader/tests/PametTiskuTestUtil.h"
 #include "DAXmlSoubor.h"
 #include "ProdTestUtil.h"
 #include "uCteckaHlaseni.h"
@@ -22,7 +23,8 @@ using namespace prodtest;
 
 namespace {
 
-constexpr double kSanitizer = nerta::testing::kSanitizerAllowance;
+using pamettisku::kSanitizer;
+using pamettisku::PracovniSlozky;
 
 // The generated report's head is the least a report may have: its section 1 is told
 // incomplete in the one information box, and the lists print.
@@ -35,40 +37,8 @@ const QChar kOddelovac(0x1e);
 
 // The print of the file into pPdf in a child: 0 when it was written with no other box.
 nerta::testing::ChildResult tiskVDitku(const QString& pSoubor, const QString& pPdf) {
-    return nerta::testing::runInChild(
-        [&](QString& said) {
-            Boxes boxes;
-            std::unique_ptr<TCteckaHlaseni> ctecka =
-                TCteckaHlaseni::GetCtecka(pSoubor, pPdf, TDSFormat::frmtPdf, true);
-            if (!ctecka) return 2;
-            ctecka->SetShowProgress(false);
-            const bool ok = ctecka->p_ShowFile(true);
-            ctecka.reset();
-            for (const Box& b : boxes.shown)
-                if (b.text != kNeuplnaSekce1) said += b.text + QLatin1Char('|');
-            if (!said.isEmpty()) return 3;
-            return ok && QFileInfo(pPdf).size() > 0 ? 0 : 4;
-        },
-        900000);
+    return pamettisku::tiskVDitku(pSoubor, pPdf, {kNeuplnaSekce1});
 }
-
-// The reader's work folders under the test's own folder while it lives.
-class PracovniSlozky {
-  public:
-    explicit PracovniSlozky(const QString& pSlozka) : m_puvodni(qgetenv("TMPDIR")), m_bylo(qEnvironmentVariableIsSet("TMPDIR")) {
-        qputenv("TMPDIR", QFile::encodeName(pSlozka));
-    }
-    ~PracovniSlozky() {
-        if (m_bylo)
-            qputenv("TMPDIR", m_puvodni);
-        else
-            qunsetenv("TMPDIR");
-    }
-
-  private:
-    QByteArray m_puvodni;
-    bool m_bylo;
-};
 
 }  // namespace
 

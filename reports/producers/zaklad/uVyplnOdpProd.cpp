@@ -8,7 +8,7 @@
 #include "ReportExpr.h"
 #include "uHlaseni.h"
 #include "uPartnerText.h"
-#include "uSeznamySekce2.h"
+#include "uSeznamyHlaseni.h"
 #include "uTabulkaOdp.h"
 
 namespace {
@@ -112,7 +112,7 @@ void DS_VyplnSekci1OdpProdOstatni(const TEdiceOdpProd& pEdice, report::Report* p
 
 // --- List 2 ----------------------------------------------------------------------
 
-void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TSeznamySekce2& pSekce2,
+void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TSeznamyHlaseni& pSekce2,
                            TfrxDBDataset* pOdpProdDataSet, const QList<TfrxDBDataset*>& pKomponenty) {
     auto vlastni = std::make_unique<TTabulkaOdp>(
         std::vector<std::pair<const char*, int>>{{"TAB2_ID", 5},

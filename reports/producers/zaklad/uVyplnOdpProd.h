@@ -11,7 +11,7 @@
 #include "ReportModel.h"
 #include "uEdiceOdpProd.h"
 #include "uFrxDataset.h"
-#include "uSeznamySekce2.h"
+#include "uSeznamyHlaseni.h"
 #include "uXmlElement.h"
 
 // --- Common -------------------------------------------------------------------
@@ -33,7 +33,7 @@ QString DS_TextProReport(const TXmlElement& pRodic, const char* pNazev, bool pDo
 void DS_VyplnSekci1OdpProdOstatni(const TEdiceOdpProd& pEdice, report::Report* pReport,
                                   const TXmlElement& pProvozovnaOstatni, const QString& pXmlCesta);
 // List 2: the waste balance table.
-void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TSeznamySekce2& pSekce2,
+void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TSeznamyHlaseni& pSekce2,
                            TfrxDBDataset* pOdpProdDataSet, const QList<TfrxDBDataset*>& pKomponenty);
 // List 3: the sludge sheets (a table from 2017, variables in 2016).
 void DS_VyplnSekci3OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TXmlElement& pSekce3,
@@ -54,7 +54,7 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
 void DS_VyplnPovoleni(report::Report* pReport, const TXmlElement& pProvozovnaOstatni, bool pBezChyb);
 // Lists 2 (into pOdpProdAvDataSet) and 3 (into pOdpProdDataSet) of the vehicle report.
 void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              TfrxDBDataset* pOdpProdAvDataSet, const QList<TfrxDBDataset*>& pKomponenty);
 void DS_VyplnSekci4OdpProdAv(report::Report* pReport, const TXmlElement& pSekce4);
 void DS_VyplnSekci5OdpProdAv(report::Report* pReport, const TXmlElement& pSekce5);
@@ -63,5 +63,5 @@ QString DS_VratMnozstviAv(const TXmlElement& pNode, const QString& pNazev, bool 
                           const QString& pDefault, bool pOddelujRady);
 // List 2 of the electrical-equipment report.
 void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              const QList<TfrxDBDataset*>& pKomponenty);

@@ -73,7 +73,7 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
 }
 
 void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              TfrxDBDataset* pOdpProdAvDataSet, const QList<TfrxDBDataset*>& pKomponenty) {
     if (!pReport) return;
     if (pSekce2.Prazdna()) {
@@ -196,7 +196,7 @@ void DS_VyplnSekci5OdpProdAv(report::Report* pReport, const TXmlElement& pSekce5
 }
 
 void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              const QList<TfrxDBDataset*>& pKomponenty) {
     if (!pReport) return;
     if (pSekce2.Prazdna()) {

@@ -205,10 +205,12 @@ QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznam
 }
 
 void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
-                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy) {
+                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
+                     qint64 pMaxPrvek) {
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
+    volby.MaxPrvek = pMaxPrvek;
     DAXmlSoubor::Projdi(
         pFileName, pSeznamy, [&](int pSeznam, const QDomElement& e) { return pKazdy(pSeznam, TXmlElement(e)); },
         volby);

@@ -80,7 +80,8 @@ QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznam
                             const QStringList& pZname = {});
 // The elements at pSeznamy walked in the file's order, each read as DA_LoadXmlHead reads
 // the head; pKazdy gets the index of the path and the element (its document lives for the
-// call), false stops the walk. One element longer than DAXmlSoubor::kVychoziMaxPrvek is
-// refused. Raises as DA_LoadXmlDocument.
+// call), false stops the walk. One element longer than pMaxPrvek characters of the file
+// (0 or less: DAXmlSoubor::kVychoziMaxPrvek) is refused. Raises as DA_LoadXmlDocument.
 void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
-                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy);
+                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
+                     qint64 pMaxPrvek = 0);

@@ -34,7 +34,8 @@ TSekce1OdpadyEl* THlaseniOdpadyEL2015::GetSekce1El() const {
 
 bool THlaseniOdpadyEL2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    return true;
 }
 
 bool THlaseniOdpadyEL2015::p_ImportDat() {
@@ -58,7 +59,7 @@ void THlaseniOdpadyEL2015::p_VyplnReport(report::Report* pReport) {
     set("p1_VyrobceCzNACE", s->CzNACE());
     set("p1_ZaSpravnost", s->ZaSpravnostOdpovida());
     DS_VyplnTabulku1EL(pReport, FXmlObjekt.Child(QStringLiteral("sekce2")), e);
-    DS_VyplnTabulky2a3EL(FXmlObjekt.Child(QStringLiteral("sekce3")), FSetTab2, FSetTab3, e);
+    DS_VyplnTabulky2a3EL(m_vazba.Seznamy(FXmlObjekt.Child(QStringLiteral("sekce3"))), FSetTab2, FSetTab3, e);
     DS_VyplnTabulku4EL(FXmlObjekt.Child(QStringLiteral("sekce4")), FSetTab4, e);
     set("tab4_totalpages", QString::number(FSetTab4 ? THlaseni::p_VratPocetStranDatasetu(FSetTab4, 0.5f, 4.7f) : 0));
     DS_VyplnPrilohyEL(pReport, FXmlObjekt.Child(QStringLiteral("sekce5")));

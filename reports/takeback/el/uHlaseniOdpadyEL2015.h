@@ -45,4 +45,5 @@ class THlaseniOdpadyEL2015 : public THlaseni2015 {
     TfrxDBDataset* FSetTab2 = nullptr;
     TfrxDBDataset* FSetTab3 = nullptr;
     TfrxDBDataset* FSetTab4 = nullptr;
+    TVazbaHlavy m_vazba{DS_SeznamyEL()};  // the head bound, the partners and groups walked
 };

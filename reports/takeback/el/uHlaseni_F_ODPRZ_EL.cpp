@@ -1,7 +1,10 @@
 #include "uHlaseni_F_ODPRZ_EL.h"
 
+#include <QHash>
 #include <QSet>
+#include <functional>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "StringExtended.h"
@@ -120,19 +123,46 @@ QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
     return out;
 }
 
-QString textPartnera(int pIndex, const TXmlElement& pSekce3, const TEdiceEL& e) {
-    try {
-        for (const TXmlElement& p : deti(pSekce3, QStringLiteral("partnerSeq")))
-            if (p.Child(QStringLiteral("partnerIndex")).IntValue() == pIndex)
-                return DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
-    } catch (const DAerror::Exception&) {
-        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
-        // A partner that cannot be read prints empty.
-    }
-    return QString();
+// An element of a list by its name in any case, a prefixed one too (as the namespaces of a
+// whole document name it; the head's elements keep their qualified names).
+std::function<bool(const TXmlElement&)> jmenem(const QString& pName) {
+    return [pName](const TXmlElement& c) {
+        return TXmlElement::SameName(c.NodeName(), pName) || TXmlElement::SameName(c.LocalName(), pName);
+    };
+}
+
+// The partner texts of section 3 by index, read once as the list is walked: the first entry
+// of an index gives its text (empty when it cannot be composed); the list ends at the first
+// index that is no whole number (a line's partner of no earlier index prints empty).
+QHash<int, QString> textyPartneru(const TSeznamyHlaseni& pSekce3, const TEdiceEL& e) {
+    QHash<int, QString> texty;
+    const QString partner = QStringLiteral("partnerSeq");
+    pSekce3.Kazdy(partner, jmenem(partner), [&](const TXmlElement& p) {
+        int index = 0;
+        try {
+            index = p.Child(QStringLiteral("partnerIndex")).IntValue();
+        } catch (const DAerror::Exception&) {
+            DAlog::DA_LogCaught(DAlog::lcReports(),
+                                QStringLiteral("Seznam partnerů hlášení nelze dočíst: index partnera není číslo"));
+            return false;
+        }
+        if (texty.contains(index)) return true;
+        QString text;
+        try {
+            text = DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
+        } catch (const DAerror::Exception&) {
+            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(index));
+            // A partner that cannot be read prints empty.
+        }
+        texty.insert(index, text);
+        return true;
+    });
+    return texty;
 }
 
 }  // namespace
+
+QStringList DS_SeznamyEL() { return {QStringLiteral("sekce3/partnerSeq"), QStringLiteral("sekce3/tabulka2a3Seq")}; }
 
 const TEdiceEL& DS_EdiceEL(int pRok) {
     static const TEdiceEL e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
@@ -184,7 +214,8 @@ void THlaseni_F_ODPRZ_ELEdice<Y>::p_VyplnReport(report::Report* pReport) {
     p_VyplnSekci1(pReport);
     DS_VyplnTabulku1EL(pReport, root.Child(QStringLiteral("sekce2")), Edice());
     if (FTab2DataSet && FTab3DataSet)
-        DS_VyplnTabulky2a3EL(root.Child(QStringLiteral("sekce3")), FTab2DataSet, FTab3DataSet, Edice());
+        DS_VyplnTabulky2a3EL(this->Seznamy(root.Child(QStringLiteral("sekce3"))), FTab2DataSet, FTab3DataSet,
+                             Edice());
     if (FTab4DataSet) {
         DS_VyplnTabulku4EL(root.Child(QStringLiteral("sekce4")), FTab4DataSet, Edice());
         pReport->setVariable(QStringLiteral("tab4_totalpages"),
@@ -242,7 +273,7 @@ void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, con
     }
 }
 
-void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
+void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
                           const TEdiceEL& pEdice) {
     if (!pTab2 || !pTab3) return;
     const TEdiceEL& e = pEdice;
@@ -308,9 +339,15 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
     t3->setUniqueKey(QStringLiteral("TAB3_ID"));
     t3->setMaster(t2.get(), QStringLiteral("TAB2_ID"), QStringLiteral("TAB2_ID"));
 
+    const QHash<int, QString> partneri = textyPartneru(pSekce3, e);
     int citac = 1;
     int i = 0;
-    for (const TXmlElement& seq : deti(pSekce3, QStringLiteral("tabulka2a3Seq"))) {
+    // One group with all its lines may be a large part of the report: walked within the
+    // bound of the whole file.
+    TSeznamyHlaseni skupiny = pSekce3;
+    skupiny.NastavMaxPrvek(DAXmlSoubor::MaxVelikost());
+    const QString skupina = QStringLiteral("tabulka2a3Seq");
+    skupiny.Kazdy(skupina, jmenem(skupina), [&](const TXmlElement& seq) {
         const TXmlElement tab2 = seq.Child(QStringLiteral("tabulka2"));
         const TXmlElement tab3 = seq.Child(QStringLiteral("tabulka3"));
         const QString kod = DS_KodSkupinyEL(text(tab2, QStringLiteral("skupinaElektrozarizeniVyberVycet")));
@@ -344,7 +381,7 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
                 t3->setValue(QStringLiteral("ZPUSOBNAKL"), text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 if (b.FindChild(QStringLiteral("partnerIndex")))
                     t3->setValue(QStringLiteral("PARTNER"),
-                                 textPartnera(b.Child(QStringLiteral("partnerIndex")).IntValue(), pSekce3, e));
+                                 partneri.value(b.Child(QStringLiteral("partnerIndex")).IntValue()));
                 if (e.UcelVyuziti && b.FindChild(QStringLiteral("ucelVyuziti")))
                     t3->setValue(QStringLiteral("UCEL_VYUZITI"), text(b, QStringLiteral("ucelVyuziti")).left(4));
             }
@@ -357,7 +394,8 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
         }
         t2->setValue(QStringLiteral("POCET_STRANEK_TAB3"), THlaseni::p_VratPocetStran(float(k), 1.3f, 5.0f));
         ++i;
-    }
+        return true;
+    });
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t2));
     v.push_back(std::move(t3));

@@ -2,7 +2,10 @@
 // 2016 to 2021 (root "F_ODPRZ_EL", print form repODPRZ_EL): section 1 with the
 // registration number, table 1 by group with its check boxes, table 2 as one block per
 // group with table 3 (waste handling rows) as its detail, table 4 and the annexes. One
-// implementation; the edition descriptor holds what the years differ in.
+// implementation; the edition descriptor holds what the years differ in. The partners and
+// the groups of section 3 (the lists that grow with the report) are left out of the bound
+// document and walked in the file (DS_SeznamyEL): the partners once into their texts by
+// index, then the groups one at a time.
 #pragma once
 
 #include <QString>
@@ -15,6 +18,7 @@
 #include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 
 struct TEdiceEL {
     int Rok = 0;
@@ -35,6 +39,10 @@ const TEdiceEL& DS_EdiceEL(int pRok);
 // The group code of an enumerated value: the second of exactly two parts split at "_",
 // in lower case; "XXX" for anything else.
 QString DS_KodSkupinyEL(const QString& pHodnota);
+
+// The lists the forms of every edition walk in the file: the partners and the groups of
+// section 3.
+QStringList DS_SeznamyEL();
 
 template <int Y>
 class TSekce1_ODPRZ_ELEdice : public TSekce1_ODPRZEdice<Y> {
@@ -77,6 +85,7 @@ class THlaseni_F_ODPRZ_ELEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_ELEd
 
   protected:
     void p_PoNacteni(TfrxDBDataset* pTab2, TfrxDBDataset* pTab3, TfrxDBDataset* pTab4);
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyEL(); }
 
   private:
     TfrxDBDataset* FTab2DataSet = nullptr;
@@ -84,9 +93,10 @@ class THlaseni_F_ODPRZ_ELEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_ELEd
     TfrxDBDataset* FTab4DataSet = nullptr;
 };
 
-// The fillers of the tables (any edition of the descriptor).
+// The fillers of the tables (any edition of the descriptor); tables 2 and 3 from the
+// lists under "sekce3" of the document or walked in the file.
 void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceEL& pEdice);
-void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
+void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
                           const TEdiceEL& pEdice);
 void DS_VyplnTabulku4EL(const TXmlElement& pSekce4, TfrxDBDataset* pTab4, const TEdiceEL& pEdice);
 void DS_VyplnPrilohyEL(report::Report* pReport, const TXmlElement& pSekce5);

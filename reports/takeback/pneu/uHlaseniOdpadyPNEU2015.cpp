@@ -18,7 +18,8 @@ TSekce1OdpadyPneu* THlaseniOdpadyPNEU2015::GetSekce1Pneu() const {
 
 bool THlaseniOdpadyPNEU2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    return true;
 }
 
 bool THlaseniOdpadyPNEU2015::p_ImportDat() {
@@ -34,6 +35,6 @@ void THlaseniOdpadyPNEU2015::p_VyplnReport(report::Report* pReport) {
     pReport->setVariable(QStringLiteral("p1_Poznamky"), THlaseni::QuotedStr(GetSekce1Pneu()->Poznamky()));
     const TXmlElement t12 = FXmlObjekt.Child(QStringLiteral("sekce2")).Child(QStringLiteral("tabulka1a2"));
     DS_VyplnTabulku1PNEU(pReport, t12.Child(QStringLiteral("tabulka1")), e);
-    DS_VyplnTabulku2PNEU(t12.Child(QStringLiteral("tabulka2")), FSetTab2, e);
+    DS_VyplnTabulku2PNEU(m_vazba.Seznamy(t12.Child(QStringLiteral("tabulka2"))), FSetTab2, e);
     DS_VyplnPrilohyPNEU(pReport, FXmlObjekt.Child(QStringLiteral("sekce3")), e);
 }

@@ -29,4 +29,5 @@ class THlaseniOdpadyPNEU2015 : public THlaseni2015 {
 
   private:
     TfrxDBDataset* FSetTab2 = nullptr;
+    TVazbaHlavy m_vazba{DS_SeznamyPNEU()};  // the head bound, the rows of table 2 walked
 };

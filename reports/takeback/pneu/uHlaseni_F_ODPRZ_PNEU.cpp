@@ -39,6 +39,8 @@ QString mnozstvi(const TXmlElement& pNode, const QString& pName, bool pQuoted, c
 
 }  // namespace
 
+QStringList DS_SeznamyPNEU() { return {QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq")}; }
+
 const TEdicePNEU& DS_EdicePNEU(int pRok) {
     static const TEdicePNEU e[] = {edice(2015), edice(2016), edice(2017), edice(2018),
                                    edice(2019), edice(2020), edice(2021)};
@@ -79,7 +81,8 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnReport(report::Report* pReport) {
     const TXmlElement t12 =
         this->FXmlObjekt.Child(QStringLiteral("sekce2")).Child(QStringLiteral("tabulka1a2"));
     DS_VyplnTabulku1PNEU(pReport, t12.Child(QStringLiteral("tabulka1")), Edice());
-    if (FTab2DataSet) DS_VyplnTabulku2PNEU(t12.Child(QStringLiteral("tabulka2")), FTab2DataSet, Edice());
+    if (FTab2DataSet)
+        DS_VyplnTabulku2PNEU(this->Seznamy(t12.Child(QStringLiteral("tabulka2"))), FTab2DataSet, Edice());
     DS_VyplnPrilohyPNEU(pReport, this->FXmlObjekt.Child(QStringLiteral("sekce3")), Edice());
 }
 
@@ -120,7 +123,7 @@ void DS_VyplnTabulku1PNEU(report::Report* pReport, const TXmlElement& pTabulka1,
     set("Tab1NakladaniZustatek", nakl, QStringLiteral("zustatekNaSkladuK31ProsinciVykazovanehoRoku"));
 }
 
-void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice) {
+void DS_VyplnTabulku2PNEU(const TSeznamyHlaseni& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice) {
     if (!pDataSet) return;
     auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"));
@@ -130,8 +133,13 @@ void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet,
     t->setUniqueKey(QStringLiteral("ID"));
     const TEdicePNEU& e = pEdice;
     int n = 0;
-    for (const TXmlElement& r : pTabulka2.ChildElements()) {
-        if (!TXmlElement::SameName(r.NodeName(), QStringLiteral("tabulka2Seq"))) continue;
+    const QString radek = QStringLiteral("tabulka2Seq");
+    // A row by its name in any case, a prefixed one too (as the namespaces of a whole
+    // document name it; the head's elements keep their qualified names).
+    const auto jeRadek = [&](const TXmlElement& r) {
+        return TXmlElement::SameName(r.NodeName(), radek) || TXmlElement::SameName(r.LocalName(), radek);
+    };
+    pTabulka2.Kazdy(radek, jeRadek, [&](const TXmlElement& r) {
         t->append();
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("ZPUSOBNAKL"),
@@ -141,7 +149,8 @@ void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet,
         QString partner;
         if (DS_BunkaPartnera(r.Child(QStringLiteral("partner")), e.Styl, partner))
             t->setValue(QStringLiteral("PARTNER"), partner);
-    }
+        return true;
+    });
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t));
     DS_PripojTabulky({pDataSet}, std::move(v));

@@ -2,7 +2,9 @@
 // (root "F_ODPRZ_PNEU", print form repODPRZ_PNEU): section 1, table 1 as variables,
 // table 2 as a dataset of handling rows with their partners, table 3 (annexes) as
 // variables. One implementation; the edition descriptor holds what the years differ in.
-// The table fillers serve the 2015 class as well (uHlaseniOdpadyPNEU2015).
+// The table fillers serve the 2015 class as well (uHlaseniOdpadyPNEU2015). The rows of
+// table 2 (one a partner's handling: a report's only list that grows with it) are left out
+// of the bound document and walked in the file (DS_SeznamyPNEU).
 #pragma once
 
 #include <QList>
@@ -15,6 +17,7 @@
 #include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 
 struct TEdicePNEU {
     int Rok = 0;
@@ -32,9 +35,13 @@ struct TEdicePNEU {
 // The descriptor of an edition 2015 to 2021; raises DAerror::Exception for another year.
 const TEdicePNEU& DS_EdicePNEU(int pRok);
 
-// The fillers of the tables of every edition.
+// The lists the forms of every edition walk in the file: the rows of table 2.
+QStringList DS_SeznamyPNEU();
+
+// The fillers of the tables of every edition; table 2 from the rows under "tabulka2" of
+// the document or walked in the file.
 void DS_VyplnTabulku1PNEU(report::Report* pReport, const TXmlElement& pTabulka1, const TEdicePNEU& pEdice);
-void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice);
+void DS_VyplnTabulku2PNEU(const TSeznamyHlaseni& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice);
 void DS_VyplnPrilohyPNEU(report::Report* pReport, const TXmlElement& pSekce3, const TEdicePNEU& pEdice);
 
 // Section 1 of the tyre report.
@@ -79,6 +86,7 @@ class THlaseni_F_ODPRZ_PNEUEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_PN
 
   protected:
     void p_PoNacteni(TfrxDBDataset* pTab2DataSet);
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyPNEU(); }
 
   private:
     TfrxDBDataset* FTab2DataSet = nullptr;

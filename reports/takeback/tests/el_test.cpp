@@ -4,6 +4,9 @@
 // variant and each edition read back from the PDF of the reader.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <functional>
+
 #include "DAerror.h"
 #include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
@@ -562,13 +565,163 @@ TEST_F(El2015, TheDateBoxesSkipTheCentury) {
     EXPECT_EQ(datum->CharIndex, 7);
 }
 
+// Tables 2 and 3 filled from the partners and groups the form's load left out of its
+// document and walked in the file (the partners once, then the groups one at a time) are
+// cell for cell the tables filled from the whole document of the same file, in every layout
+// of the fill (2015, 2016, 2021): partners after or before the groups, a repeated index (the
+// first counts), an index that is no number (the partners after it print empty), values of
+// blanks and CDATA, a group named in capitals and a prefixed partner (both kept in the head's
+// document, read all the same), no groups; a line whose partner index is no number fails the
+// fill alike.
+TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
+    const auto s = [](int pRok, const char* pSkupina, const QString& pTabulka3,
+                      const char* pNazev = "tabulka2a3Seq") {
+        return QStringLiteral("<%1>%2<tabulka3>%3</tabulka3></%1>")
+            .arg(QLatin1String(pNazev), tabulka2(pRok, QString::fromLatin1(pSkupina)), pTabulka3);
+    };
+    const auto p = [](const char* pIndex, const char* pNazev, const char* pPrvek = "partnerSeq",
+                      const char* pDeklarace = "") {
+        return QStringLiteral(
+                   "<%1%2><partnerIndex>%3</partnerIndex><partner><subjekt><ic>12345678</ic><icp><icp>1001"
+                   "</icp></icp><nazev>%4</nazev><ulice>Dlouhá</ulice><cisloPopisne>1</cisloPopisne>"
+                   "<iczuj>554782</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc></subjekt></partner>"
+                   "</%1>")
+            .arg(QLatin1String(pPrvek), QLatin1String(pDeklarace), QLatin1String(pIndex),
+                 QString::fromUtf8(pNazev));
+    };
+    const QString blanky = QStringLiteral(
+        "<bilanceSeq><celkoveMnozstviOdpadu> "
+        "</celkoveMnozstviOdpadu><kodZpusobuNakladani><kod><![CDATA[R5]]></kod>"
+        "</kodZpusobuNakladani><partnerIndex>2</partnerIndex><ucelVyuziti> </ucelVyuziti></bilanceSeq>");
+    struct Pripad {
+        const char* popis;
+        std::function<QString(int pRok)> sekce3;  // the content of "sekce3" as written in the file
+        int skupin, radku;                        // rows of tables 2 and 3
+        bool chyba;                               // the fill fails
+        // Table 3's rows and the partner each names (the start of its text; "" none).
+        QList<std::pair<int, const char*>> partneri = {};
+    };
+    const Pripad pripady[] = {
+        {"partners after the groups, a repeated index, blanks and CDATA",
+         [&](int r) {
+             return s(r, "SKUPINA_1", QString()) +
+                    s(r, "SKUPINA_4A", odpad(bilance(1) + blanky + bilance(3))) + p("1", "První") +
+                    p("2", "Druhý &amp; syn") + p("1", "Opakovaný");
+         },
+         2,
+         4,
+         false,
+         {{1, "(Firma) 12345678, První,"}, {2, "(Firma) 12345678, Druhý & syn,"}, {3, ""}}},
+        {"partners before the groups, an index that is no number",
+         [&](int r) {
+             return p("2", "Druhý") + p("x", "Bez čísla") + p("1", "Za koncem") +
+                    s(r, "SKUPINA_4A", odpad(bilance(1) + bilance(2)) + odpad(bilance(7)));
+         },
+         1,
+         3,
+         false,
+         {{0, ""}, {1, "(Firma) 12345678, Druhý,"}, {2, ""}}},
+        {"a group in capitals first, a prefixed partner",
+         [&](int r) {
+             return s(r, "SKUPINA_2", odpad(bilance(4)), "TABULKA2A3SEQ") +
+                    s(r, "SKUPINA_1", odpad(bilance(1))) +
+                    p("4", "Předpona", "q:partnerSeq", " xmlns:q=\"urn:q\"") + p("1", "První");
+         },
+         2,
+         2,
+         false,
+         {{0, "(Firma) 12345678, Předpona,"}, {1, "(Firma) 12345678, První,"}}},
+        {"no groups", [&](int) { return p("1", "Sám"); }, 0, 0, false},
+        {"a line whose partner index is no number",
+         [&](int r) {
+             return p("1", "První") +
+                    s(r, "SKUPINA_1",
+                      odpad(bilance(1) +
+                            QString(bilance(1)).replace("<partnerIndex>1<", "<partnerIndex>y<")));
+         },
+         0, 0, true},
+    };
+    static const QRegularExpression sekce3(QStringLiteral("<sekce3>.*</sekce3>"));
+    for (int rok : {2015, 2016, 2021}) {
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(std::to_string(rok) + ": " + c.popis);
+            const QString soubor = dir.filePath(QStringLiteral("skupiny%1.xml").arg(rok));
+            zapisText(soubor,
+                      elXml(rok).replace(sekce3, QStringLiteral("<sekce3>%1</sekce3>").arg(c.sekce3(rok))));
+            const bool r2015 = rok == 2015;
+            const QString sablona = r2015 ? QStringLiteral("repOdpEl") : QStringLiteral("repODPRZ_EL");
+            const QStringList sady =
+                r2015 ? QStringList{"frxSetOdpElTab2", "frxSetOdpElTab3", "frxSetOdpElTab4"}
+                      : QStringList{"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"};
+            // The form as the reader makes it: its head bound, its lists walked.
+            std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
+            TfrxDBDataset *t2 = dm->Dataset(sady[0]), *t3 = dm->Dataset(sady[1]), *t4 = dm->Dataset(sady[2]);
+            QString chybaFormulare;
+            try {
+                if (r2015)
+                    form = vyplnFormular2015<THlaseniOdpadyEL2015>(
+                        soubor, dm->Report(sablona), [&](THlaseniOdpadyEL2015& h) { h.SetSety(t2, t3, t4); });
+                else
+                    vyplnFormular(formularRoku(kFormulare, rok)(soubor, {t2, t3, t4}), soubor,
+                                  dm->Report(sablona));
+            } catch (const DAerror::Exception& e) {
+                chybaFormulare = e.message();
+            }
+            // The same tables from the whole document of the file.
+            const QDomDocument cely = DA_LoadXmlDocument(soubor);
+            std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
+            TfrxDBDataset *c2 = dmCely->Dataset(sady[0]), *c3 = dmCely->Dataset(sady[1]);
+            QString chybaCeleho;
+            try {
+                DS_VyplnTabulky2a3EL(TXmlElement(cely.documentElement()).Child(QStringLiteral("sekce3")), c2,
+                                     c3, DS_EdiceEL(rok));
+            } catch (const DAerror::Exception& e) {
+                chybaCeleho = e.message();
+            }
+            if (c.chyba) {
+                EXPECT_FALSE(chybaFormulare.isEmpty());
+                EXPECT_EQ(chybaFormulare, chybaCeleho);
+                continue;
+            }
+            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
+            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            // The form's document holds no element of the lists: the tables came from the walk.
+            for (const TXmlElement& e :
+                 form->XmlObjekt().FindChild(QStringLiteral("sekce3")).ChildElements()) {
+                EXPECT_NE(e.NodeName().toStdString(), "tabulka2a3Seq");
+                EXPECT_NE(e.NodeName().toStdString(), "partnerSeq");
+            }
+            ocekavejStejneTabulky({t2, t3}, {c2, c3}, {c.skupin, c.radku});
+            auto* radky = dynamic_cast<report::MemTable*>(t3->DataSet());
+            ASSERT_NE(radky, nullptr);
+            for (const auto& [radek, text] : c.partneri) {
+                const QString v = radky->cell(radek, QStringLiteral("PARTNER")).toString();
+                EXPECT_TRUE(*text ? v.startsWith(QString::fromUtf8(text)) : v.isEmpty())
+                    << radek << ": " << v.toStdString() << " / " << text;
+            }
+        }
+    }
+}
+
 const TOdber2015 k2015[] = {
-    {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"},
-     {"memIco9"}, [] { return elXml(2015); }, 5,
-     {{1, "Za správnost:"}, {1, "Jan Dvořák"}, {1, "38.21"}, {1, "1.5"}, {3, "1234.5"},
-      {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"}, {4, "100.5"}, {5, "soubor8.pdf"}},
+    {"El",
+     "repOdpEl",
+     5,
+     {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"},
+     {"memIco9"},
+     [] { return elXml(2015); },
+     5,
+     {{1, "Za správnost:"},
+      {1, "Jan Dvořák"},
+      {1, "38.21"},
+      {1, "1.5"},
+      {3, "1234.5"},
+      {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"},
+      {4, "100.5"},
+      {5, "soubor8.pdf"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-     {{1, "0 5 0 3 2 1"}}, {}},
+     {{1, "0 5 0 3 2 1"}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);

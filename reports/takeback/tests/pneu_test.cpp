@@ -359,6 +359,117 @@ TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
 }
 
 
+// Table 2 filled from the rows the form's load left out of its document and walked in the
+// file one row at a time is cell for cell the table filled from the whole document of the
+// same file, in every layout of the fill (2015, 2016, 2021): values of blanks, CDATA, an
+// entity, a comment inside a value, a row named in capitals and a prefixed one (both kept
+// in the head's document, rows all the same), foreign and missing partners, no rows; a row
+// that cannot be read fails the fill alike.
+TEST_F(Pneu, TheRowsWalkedInTheFileFillTable2AsTheWholeDocument) {
+    const QString cz = partnerCz(QStringLiteral("<icp><icp>1001</icp></icp>"));
+    const auto radek = [](const QString& pKod, const QString& pMnozstvi, const QString& pPartner,
+                          const QString& pNazev = QStringLiteral("tabulka2Seq")) {
+        return QStringLiteral(
+                   "<%1><kodZpusobNakladani>%2</kodZpusobNakladani><predaneMnozstvi>%3</predaneMnozstvi>%4"
+                   "</%1>")
+            .arg(pNazev, pKod, pMnozstvi, pPartner);
+    };
+    const QString zahranicni = QStringLiteral(
+        "<partner><zahranicniSubjekt><statKod>DE</statKod><statNazev>N&#283;mecko</statNazev></"
+        "zahranicniSubjekt>"
+        "</partner>");
+    struct Pripad {
+        const char* popis;
+        QString tabulka2;  // the content of "tabulka2" as written in the file
+        int radku;         // rows of the table
+        bool chyba;        // the fill fails
+    };
+    const Pripad pripady[] = {
+        {"blanks, CDATA, an entity",
+         radek(QStringLiteral("<![CDATA[R5]]>"), QStringLiteral(" "), cz) +
+             radek(QStringLiteral("R1"), QStringLiteral("\n  "),
+                   QString(cz).replace("Recyklace", "Recyklace &amp; syn")) +
+             radek(QStringLiteral("  "), QStringLiteral("<![CDATA[ 7.5 ]]>"), zahranicni),
+         3, false},
+        {"a comment inside a value",
+         radek(QStringLiteral("R<!-- kód -->3"), QStringLiteral("12<!-- c -->.5"), cz), 1, false},
+        {"a row in capitals first, a prefixed one next",
+         radek(QStringLiteral("R9"), QStringLiteral("9"), cz, QStringLiteral("TABULKA2SEQ")) +
+             QStringLiteral("<p:tabulka2Seq xmlns:p=\"urn:p\"><kodZpusobNakladani>X</kodZpusobNakladani>"
+                            "</p:tabulka2Seq>") +
+             radek(QStringLiteral("R2"), QStringLiteral("2"), cz),
+         3, false},
+        {"foreign and missing partners",
+         radek(QStringLiteral("R1"), QStringLiteral("1"), zahranicni) +
+             radek(QStringLiteral("R2"), QStringLiteral("2"), QString()) +
+             radek(QStringLiteral("R3"), QStringLiteral("3"),
+                   QStringLiteral("<partner><subjekt/></partner>")),
+         3, false},
+        {"no rows", QStringLiteral(" \n "), 0, false},
+        {"a row that cannot be read",
+         radek(QStringLiteral("R1"), QStringLiteral("1"), cz) +
+             radek(QStringLiteral("R2"), QStringLiteral("2"), QString(cz).replace("554782", "55A")),
+         0, true},
+    };
+    static const QRegularExpression tabulka2(QStringLiteral("<tabulka2>.*</tabulka2>"));
+    for (int rok : {2015, 2016, 2021}) {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(std::to_string(rok) + ": " + p.popis);
+            const QString xml =
+                pneuXml(rok).replace(tabulka2, QStringLiteral("<tabulka2>%1</tabulka2>").arg(p.tabulka2));
+            const QString soubor = dir.filePath(QStringLiteral("radky%1.xml").arg(rok));
+            zapisText(soubor, xml);
+            const QString sablona =
+                rok == 2015 ? QStringLiteral("repOdpPneu") : QStringLiteral("repODPRZ_PNEU");
+            const QString sada =
+                rok == 2015 ? QStringLiteral("frxSetOdpPneuTab2") : QStringLiteral("frxSetODPRZ_PNEU_Tab2");
+            // The form as the reader makes it: its head bound, its rows walked.
+            std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
+            TfrxDBDataset* link = dm->Dataset(sada);
+            QString chybaFormulare;
+            try {
+                if (rok == 2015)
+                    form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(
+                        soubor, dm->Report(sablona),
+                        [link](THlaseniOdpadyPNEU2015& h) { h.SetSetTab2(link); });
+                else
+                    vyplnFormular(formularRoku(kFormulare, rok)(soubor, {link}), soubor, dm->Report(sablona));
+            } catch (const DAerror::Exception& e) {
+                chybaFormulare = e.message();
+            }
+            // The same table from the whole document of the file.
+            const QDomDocument cely = DA_LoadXmlDocument(soubor);
+            std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
+            TfrxDBDataset* linkCely = dmCely->Dataset(sada);
+            QString chybaCeleho;
+            try {
+                DS_VyplnTabulku2PNEU(TXmlElement(cely.documentElement())
+                                         .Child(QStringLiteral("sekce2"))
+                                         .Child(QStringLiteral("tabulka1a2"))
+                                         .Child(QStringLiteral("tabulka2")),
+                                     linkCely, DS_EdicePNEU(rok));
+            } catch (const DAerror::Exception& e) {
+                chybaCeleho = e.message();
+            }
+            if (p.chyba) {
+                EXPECT_FALSE(chybaFormulare.isEmpty());
+                EXPECT_EQ(chybaFormulare, chybaCeleho);
+                continue;
+            }
+            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
+            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            // The form's document holds no row of the list: the table came from the walk.
+            const TXmlElement t2 = form->XmlObjekt()
+                                       .FindChild(QStringLiteral("sekce2"))
+                                       .FindChild(QStringLiteral("tabulka1a2"))
+                                       .FindChild(QStringLiteral("tabulka2"));
+            for (const TXmlElement& r : t2.ChildElements())
+                EXPECT_NE(r.NodeName().toStdString(), "tabulka2Seq");
+            ocekavejStejneTabulky({link}, {linkCely}, {p.radku});
+        }
+    }
+}
+
 namespace {
 
 // The 2015 report: the stock element lies in the handling node under its 2015 name.
@@ -368,7 +479,8 @@ TXmlFixture pneu2015() {
     x.remove(t1 + "prevodZeSkladuK31ProsinciPredchozihoRoku");
     x.set(t1 + "zpusobNakladaniSeZpetneOdebranymiPneumatikami/prevodZeSkladuK31ProsinciPredchozihoObdobi",
           QStringLiteral("5.5"));
-    x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[1]/predaneMnozstvi"), QStringLiteral("12.3456"));
+    x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[1]/predaneMnozstvi"),
+          QStringLiteral("12.3456"));
     return x;
 }
 
@@ -382,7 +494,8 @@ class Pneu2015 : public Pneu {
         link = dm->Dataset(QStringLiteral("frxSetOdpPneuTab2"));
         TfrxDBDataset* tab2 = link;
         form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(
-            x.write(dir, QStringLiteral("pneu2015.xml")), rep, [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
+            x.write(dir, QStringLiteral("pneu2015.xml")), rep,
+            [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
     }
     std::unique_ptr<TdmReporty> dm;
 };

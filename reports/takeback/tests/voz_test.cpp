@@ -3,6 +3,8 @@
 // contract of every variant and each edition read back from the PDF of the reader.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "DAerror.h"
 #include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
@@ -348,12 +350,122 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
 }
 
+// Tables 1 and 2 filled from the blocks of the makes the form's load left out of its
+// document and walked in the file one block at a time are cell for cell the tables filled
+// from the whole document of the same file, in every layout of the fill (2015, 2016, 2020):
+// values of blanks, CDATA, an entity, a comment inside a value, a block named in capitals
+// and a prefixed one (both kept in the head's document, blocks all the same), a make
+// without countries, no makes; a block that cannot be read fails the fill alike.
+TEST_F(Voz, TheBlocksWalkedInTheFileFillTheTablesAsTheWholeDocument) {
+    const auto jinak = [](QString pBlok, const char* pNazev, const char* pPredpona = "") {
+        return pBlok
+            .replace(QStringLiteral("<tabulka1a2Seq>"),
+                     QStringLiteral("<%1%2>").arg(QLatin1String(pNazev), QLatin1String(pPredpona)))
+            .replace(QStringLiteral("</tabulka1a2Seq>"), QStringLiteral("</%1>").arg(QLatin1String(pNazev)));
+    };
+    struct Pripad {
+        const char* popis;
+        QString sekce2;  // the content of "sekce2" as written in the file
+        int bloku;       // rows of table 1
+        int radku;       // rows of table 2
+        bool chyba;      // the fill fails
+    };
+    const Pripad pripady[] = {
+        {"blanks, CDATA, an entity",
+         znacka(3, "<![CDATA[Škoda]]>", zeme("Ně&amp;mecko", " ") + zeme(" ", "<![CDATA[ 7 ]]>")) +
+             znacka(1, "Tatra", zeme("Polsko", "\n  ")),
+         2, 5, false},
+        {"a comment inside a value, a make without countries",
+         znacka(2, "Ta<!-- c -->tra", QString()) +
+             znacka(4, "Avia", zeme("Pol<!-- x -->sko", "1<!-- y -->2")),
+         2, 3, false},
+        {"a block in capitals first, a prefixed one next",
+         jinak(znacka(5, "Velká", QString()), "TABULKA1A2SEQ") +
+             jinak(znacka(6, "Předpona", zeme("Polsko", "3")), "p:tabulka1a2Seq", " xmlns:p=\"urn:p\"") +
+             znacka(7, "Avia", QString()),
+         3, 4, false},
+        {"no makes", QStringLiteral(" \n "), 0, 0, false},
+        {"a block that cannot be read",
+         znacka(1, "Tatra", QString()) +
+             QString(znacka(2, "Avia", QString())).replace("<poradoveCislo>2<", "<poradoveCislo>x<"),
+         0, 0, true},
+    };
+    static const QRegularExpression sekce2(QStringLiteral("<sekce2>.*</sekce2>"));
+    for (int rok : {2015, 2016, 2020}) {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(std::to_string(rok) + ": " + p.popis);
+            const QString soubor = dir.filePath(QStringLiteral("bloky%1.xml").arg(rok));
+            zapisText(soubor,
+                      vozXml(rok).replace(sekce2, QStringLiteral("<sekce2>%1</sekce2>").arg(p.sekce2)));
+            const bool r2015 = rok == 2015;
+            const QString sablona = r2015 ? QStringLiteral("repOdpVoz") : QStringLiteral("repODPRZ_VOZ");
+            const QString sada1 =
+                r2015 ? QStringLiteral("frxSetOdpVozTab1") : QStringLiteral("frxSetODPRZ_VOZ_Tab1");
+            const QString sada2 =
+                r2015 ? QStringLiteral("frxSetOdpVozTab2") : QStringLiteral("frxSetODPRZ_VOZ_Tab2");
+            // The form as the reader makes it: its head bound, its blocks walked.
+            std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
+            TfrxDBDataset* t1 = dm->Dataset(sada1);
+            TfrxDBDataset* t2 = dm->Dataset(sada2);
+            QString chybaFormulare;
+            try {
+                if (r2015) {
+                    auto h = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(soubor);
+                    h->SetSetTab1(t1);
+                    h->SetSetTab2(t2);
+                    form = std::move(h);
+                    form->p_LoadXmlObject(soubor);
+                    form->p_ImportDat();
+                    form->p_VyplnReport(dm->Report(sablona));
+                } else {
+                    vyplnFormular(formularRoku(kFormulare, rok)(soubor, {t1, t2}), soubor,
+                                  dm->Report(sablona));
+                }
+            } catch (const DAerror::Exception& e) {
+                chybaFormulare = e.message();
+            }
+            // The same tables from the whole document of the file.
+            const QDomDocument cely = DA_LoadXmlDocument(soubor);
+            std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
+            TfrxDBDataset* c1 = dmCely->Dataset(sada1);
+            TfrxDBDataset* c2 = dmCely->Dataset(sada2);
+            QString chybaCeleho;
+            try {
+                DS_VyplnTabulkyVOZ(TXmlElement(cely.documentElement()).Child(QStringLiteral("sekce2")), c1,
+                                   c2, DS_EdiceVOZ(rok));
+            } catch (const DAerror::Exception& e) {
+                chybaCeleho = e.message();
+            }
+            if (p.chyba) {
+                EXPECT_FALSE(chybaFormulare.isEmpty());
+                EXPECT_EQ(chybaFormulare, chybaCeleho);
+                continue;
+            }
+            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
+            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            // The form's document holds no block of the list: the tables came from the walk.
+            for (const TXmlElement& b : form->XmlObjekt().FindChild(QStringLiteral("sekce2")).ChildElements())
+                EXPECT_NE(b.NodeName().toStdString(), "tabulka1a2Seq");
+            ocekavejStejneTabulky({t1, t2}, {c1, c2}, {p.bloku, p.radku});
+        }
+    }
+}
+
 const TOdber2015 k2015[] = {
-    {"Voz", "repOdpVoz", 3, {}, {"memIco9"}, &voz2015, 4, {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
+    {"Voz",
+     "repOdpVoz",
+     3,
+     {},
+     {"memIco9"},
+     &voz2015,
+     4,
+     {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-     {{1, "0 5 0 3 2 1"}}, {}},
+     {{1, "0 5 0 3 2 1"}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
-INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)),
+                         jmenoSablony);
 INSTANTIATE_TEST_SUITE_P(Voz, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

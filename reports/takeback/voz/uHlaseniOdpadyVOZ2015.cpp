@@ -20,7 +20,8 @@ TSekce1OdpadyVoz* THlaseniOdpadyVOZ2015::GetSekce1Voz() const {
 
 bool THlaseniOdpadyVOZ2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    return true;
 }
 
 bool THlaseniOdpadyVOZ2015::p_ImportDat() {
@@ -33,5 +34,6 @@ void THlaseniOdpadyVOZ2015::p_VyplnReport(report::Report* pReport) {
     THlaseni::p_InicializujDatasety({FSetTab1, FSetTab2});
     DS_VyplnSekci1_2015(*FSekce1, pReport);
     DS_ZobrazTypVyrobce(pReport, GetSekce1Voz()->Vyrobce());
-    DS_VyplnTabulkyVOZ(FXmlObjekt.Child(QStringLiteral("sekce2")), FSetTab1, FSetTab2, DS_EdiceVOZ(2015));
+    DS_VyplnTabulkyVOZ(m_vazba.Seznamy(FXmlObjekt.Child(QStringLiteral("sekce2"))), FSetTab1, FSetTab2,
+                       DS_EdiceVOZ(2015));
 }

@@ -32,4 +32,5 @@ class THlaseniOdpadyVOZ2015 : public THlaseni2015 {
   private:
     TfrxDBDataset* FSetTab1 = nullptr;
     TfrxDBDataset* FSetTab2 = nullptr;
+    TVazbaHlavy m_vazba{DS_SeznamyVOZ()};  // the head bound, the blocks of the makes walked
 };

@@ -73,7 +73,8 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnReport(report::Report* pReport) {
     THlaseni::p_InicializujDatasety({FTab1DataSet, FTab2DataSet});
     p_VyplnSekci1(pReport);
     if (FTab1DataSet && FTab2DataSet)
-        DS_VyplnTabulkyVOZ(this->FXmlObjekt.Child(QStringLiteral("sekce2")), FTab1DataSet, FTab2DataSet, Edice());
+        DS_VyplnTabulkyVOZ(this->Seznamy(this->FXmlObjekt.Child(QStringLiteral("sekce2"))), FTab1DataSet,
+                           FTab2DataSet, Edice());
 }
 
 template <int Y>
@@ -85,11 +86,13 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
     DS_ZobrazTypVyrobce(pReport, typ == QLatin1String("VYROBCE"));
 }
 
+QStringList DS_SeznamyVOZ() { return {QStringLiteral("sekce2/tabulka1a2Seq")}; }
+
 void DS_ZobrazTypVyrobce(report::Report* pReport, bool pVyrobce) {
     zobrazNaStrane(pReport, 1, pVyrobce ? QStringLiteral("chkBoxVyrobce") : QStringLiteral("chkBoxZastupce"));
 }
 
-void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
+void DS_VyplnTabulkyVOZ(const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
                         const TEdiceVOZ& pEdice) {
     if (!pTab1 || !pTab2) return;
     const TEdiceVOZ& e = pEdice;
@@ -140,8 +143,13 @@ void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDB
     };
 
     int r = 0;
-    for (const TXmlElement& seq : pSekce2.ChildElements()) {
-        if (!TXmlElement::SameName(seq.NodeName(), QStringLiteral("tabulka1a2Seq"))) continue;
+    // A block by its name in any case, a prefixed one too (as the namespaces of a whole
+    // document name it; the head's elements keep their qualified names).
+    const QString blok = QStringLiteral("tabulka1a2Seq");
+    const auto jeBlok = [&](const TXmlElement& b) {
+        return TXmlElement::SameName(b.NodeName(), blok) || TXmlElement::SameName(b.LocalName(), blok);
+    };
+    pSekce2.Kazdy(blok, jeBlok, [&](const TXmlElement& seq) {
         const TXmlElement tab1 = seq.Child(QStringLiteral("tabulka1"));
         const TXmlElement tab2 = seq.Child(QStringLiteral("tabulka2"));
         const int id = tab1.Child(QStringLiteral("poradoveCislo")).IntValue();
@@ -160,7 +168,8 @@ void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDB
             if (TXmlElement::SameName(z.NodeName(), QStringLiteral("tabulka2Seq")))
                 radekTab2(r++, id, text(z, "zemeVyvozuNazev"), z);
         radekTab2(r++, id, QStringLiteral("Celkem"), tab2.Child(QStringLiteral("tabulka2Celkem")));
-    }
+        return true;
+    });
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t1));
     v.push_back(std::move(t2));

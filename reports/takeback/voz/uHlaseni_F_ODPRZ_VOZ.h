@@ -2,10 +2,13 @@
 // (root "F_ODPRZ_VOZ", print form repODPRZ_VOZ): section 1 with the producer or
 // representative box, table 1 as one block per vehicle make and table 2 (export
 // countries and the total row) as its detail. One implementation; the edition
-// descriptor holds what the years differ in.
+// descriptor holds what the years differ in. The blocks of the makes (the report's list
+// that grows with it) are left out of the bound document and walked in the file
+// (DS_SeznamyVOZ).
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "ReportModel.h"
@@ -13,6 +16,7 @@
 #include "uHlaseniEdice.h"
 #include "uOdberEdice.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 
 struct TEdiceVOZ {
     int Rok = 0;
@@ -26,9 +30,12 @@ struct TEdiceVOZ {
 // The descriptor of an edition 2015 to 2020; raises DAerror::Exception for another year.
 const TEdiceVOZ& DS_EdiceVOZ(int pRok);
 
-// Tables 1 and 2 of every edition (the 2015 class uses it too): nothing unless both
-// links are given.
-void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
+// The lists the forms of every edition walk in the file: the blocks of the makes.
+QStringList DS_SeznamyVOZ();
+
+// Tables 1 and 2 of every edition (the 2015 class uses it too) from the blocks under
+// "sekce2" of the document or walked in the file: nothing unless both links are given.
+void DS_VyplnTabulkyVOZ(const TSeznamyHlaseni& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
                         const TEdiceVOZ& pEdice);
 // Shows the check box of a producer ("VYROBCE", exactly) or of a representative on the
 // first page after the data page.
@@ -72,6 +79,7 @@ class THlaseni_F_ODPRZ_VOZEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_VOZ
 
   protected:
     void p_PoNacteni(TfrxDBDataset* pTab1DataSet, TfrxDBDataset* pTab2DataSet);
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyVOZ(); }
 
   private:
     TfrxDBDataset* FTab1DataSet = nullptr;

@@ -1,0 +1,37 @@
+#include "uSeznamyHlaseni.h"
+
+bool TSeznamyHlaseni::Prazdna() const {
+    if (m_rodic.HasChildNodes()) return false;
+    for (int n : m_vynechano)
+        if (n > 0) return false;
+    return true;
+}
+
+void TSeznamyHlaseni::Kazdy(const QString& pNazev, const TKazdy& pKazdy) const {
+    Kazdy(
+        pNazev, [&](const TXmlElement& e) { return e.LocalName() == pNazev || e.NodeName() == pNazev; },
+        pKazdy);
+}
+
+void TSeznamyHlaseni::Kazdy(const QString& pNazev, const std::function<bool(const TXmlElement&)>& pVybrat,
+                            const TKazdy& pKazdy) const {
+    if (m_rodic)
+        for (const TXmlElement& e : m_rodic.ChildElements())
+            if (pVybrat(e) && !pKazdy(e)) return;
+    for (int i = 0; i < m_cesty.size(); ++i) {
+        if (m_vynechano.value(i) <= 0 || m_cesty[i].section(QLatin1Char('/'), -1) != pNazev) continue;
+        DA_WalkXmlLists(
+            m_soubor, {m_cesty[i]}, [&](int, const TXmlElement& e) { return pKazdy(e); }, m_maxPrvek);
+        return;
+    }
+}
+
+TXmlElement TVazbaHlavy::Nacti(const QString& pSoubor) {
+    m_vynechano.clear();
+    m_soubor.clear();
+    TXmlElement koren(m_seznamy.isEmpty()
+                          ? DA_LoadXmlDocument(pSoubor).documentElement()
+                          : DA_LoadXmlHead(pSoubor, m_seznamy, &m_vynechano).documentElement());
+    m_soubor = pSoubor;
+    return koren;
+}
