@@ -365,6 +365,30 @@ inline void ocekavejChybuTisku(const TXmlFixture& pDokument, const QString& pJme
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
+// What a fill refused with, in Czech; empty when it filled.
+inline QString odmitnuti(const std::function<void()>& pVypln) {
+    try {
+        pVypln();
+    } catch (const DAerror::Exception& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// The walked fill (pFormular: what it refused with) and the whole document's (pCely) end
+// alike: refused with one text where the case is a refusal (pOdmitnout), both filled
+// otherwise. True when there are tables to compare.
+inline bool obeVyplnena(const QString& pFormular, const QString& pCely, bool pOdmitnout) {
+    if (pOdmitnout) {
+        EXPECT_FALSE(pFormular.isEmpty());
+        EXPECT_EQ(pFormular, pCely);
+        return false;
+    }
+    EXPECT_TRUE(pFormular.isEmpty()) << pFormular.toStdString();
+    EXPECT_TRUE(pCely.isEmpty()) << pCely.toStdString();
+    return pFormular.isEmpty() && pCely.isEmpty();
+}
+
 // The tables of the links pProchazene (filled by a form from the lists it walked in the
 // file) are cell for cell those of pCele (filled from the whole document), values and null
 // cells alike, with pRadku rows each.

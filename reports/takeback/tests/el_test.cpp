@@ -656,35 +656,23 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
             // The form as the reader makes it: its head bound, its lists walked.
             std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
             TfrxDBDataset *t2 = dm->Dataset(sady[0]), *t3 = dm->Dataset(sady[1]), *t4 = dm->Dataset(sady[2]);
-            QString chybaFormulare;
-            try {
+            const QString chybaFormulare = odmitnuti([&] {
                 if (r2015)
                     form = vyplnFormular2015<THlaseniOdpadyEL2015>(
                         soubor, dm->Report(sablona), [&](THlaseniOdpadyEL2015& h) { h.SetSety(t2, t3, t4); });
                 else
                     vyplnFormular(formularRoku(kFormulare, rok)(soubor, {t2, t3, t4}), soubor,
                                   dm->Report(sablona));
-            } catch (const DAerror::Exception& e) {
-                chybaFormulare = e.message();
-            }
+            });
             // The same tables from the whole document of the file.
             const QDomDocument cely = DA_LoadXmlDocument(soubor);
             std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
             TfrxDBDataset *c2 = dmCely->Dataset(sady[0]), *c3 = dmCely->Dataset(sady[1]);
-            QString chybaCeleho;
-            try {
+            const QString chybaCeleho = odmitnuti([&] {
                 DS_VyplnTabulky2a3EL(TXmlElement(cely.documentElement()).Child(QStringLiteral("sekce3")), c2,
                                      c3, DS_EdiceEL(rok));
-            } catch (const DAerror::Exception& e) {
-                chybaCeleho = e.message();
-            }
-            if (c.chyba) {
-                EXPECT_FALSE(chybaFormulare.isEmpty());
-                EXPECT_EQ(chybaFormulare, chybaCeleho);
-                continue;
-            }
-            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
-            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            });
+            if (!obeVyplnena(chybaFormulare, chybaCeleho, c.chyba)) continue;
             // The form's document holds no element of the lists: the tables came from the walk.
             for (const TXmlElement& e :
                  form->XmlObjekt().FindChild(QStringLiteral("sekce3")).ChildElements()) {

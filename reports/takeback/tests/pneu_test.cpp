@@ -426,38 +426,26 @@ TEST_F(Pneu, TheRowsWalkedInTheFileFillTable2AsTheWholeDocument) {
             // The form as the reader makes it: its head bound, its rows walked.
             std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
             TfrxDBDataset* link = dm->Dataset(sada);
-            QString chybaFormulare;
-            try {
+            const QString chybaFormulare = odmitnuti([&] {
                 if (rok == 2015)
                     form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(
                         soubor, dm->Report(sablona),
                         [link](THlaseniOdpadyPNEU2015& h) { h.SetSetTab2(link); });
                 else
                     vyplnFormular(formularRoku(kFormulare, rok)(soubor, {link}), soubor, dm->Report(sablona));
-            } catch (const DAerror::Exception& e) {
-                chybaFormulare = e.message();
-            }
+            });
             // The same table from the whole document of the file.
             const QDomDocument cely = DA_LoadXmlDocument(soubor);
             std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
             TfrxDBDataset* linkCely = dmCely->Dataset(sada);
-            QString chybaCeleho;
-            try {
+            const QString chybaCeleho = odmitnuti([&] {
                 DS_VyplnTabulku2PNEU(TXmlElement(cely.documentElement())
                                          .Child(QStringLiteral("sekce2"))
                                          .Child(QStringLiteral("tabulka1a2"))
                                          .Child(QStringLiteral("tabulka2")),
                                      linkCely, DS_EdicePNEU(rok));
-            } catch (const DAerror::Exception& e) {
-                chybaCeleho = e.message();
-            }
-            if (p.chyba) {
-                EXPECT_FALSE(chybaFormulare.isEmpty());
-                EXPECT_EQ(chybaFormulare, chybaCeleho);
-                continue;
-            }
-            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
-            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            });
+            if (!obeVyplnena(chybaFormulare, chybaCeleho, p.chyba)) continue;
             // The form's document holds no row of the list: the table came from the walk.
             const TXmlElement t2 = form->XmlObjekt()
                                        .FindChild(QStringLiteral("sekce2"))

@@ -407,8 +407,7 @@ TEST_F(Voz, TheBlocksWalkedInTheFileFillTheTablesAsTheWholeDocument) {
             std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
             TfrxDBDataset* t1 = dm->Dataset(sada1);
             TfrxDBDataset* t2 = dm->Dataset(sada2);
-            QString chybaFormulare;
-            try {
+            const QString chybaFormulare = odmitnuti([&] {
                 if (r2015) {
                     auto h = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(soubor);
                     h->SetSetTab1(t1);
@@ -421,28 +420,17 @@ TEST_F(Voz, TheBlocksWalkedInTheFileFillTheTablesAsTheWholeDocument) {
                     vyplnFormular(formularRoku(kFormulare, rok)(soubor, {t1, t2}), soubor,
                                   dm->Report(sablona));
                 }
-            } catch (const DAerror::Exception& e) {
-                chybaFormulare = e.message();
-            }
+            });
             // The same tables from the whole document of the file.
             const QDomDocument cely = DA_LoadXmlDocument(soubor);
             std::unique_ptr<TdmReporty> dmCely = DS_VytvorDmReporty(rok);
             TfrxDBDataset* c1 = dmCely->Dataset(sada1);
             TfrxDBDataset* c2 = dmCely->Dataset(sada2);
-            QString chybaCeleho;
-            try {
+            const QString chybaCeleho = odmitnuti([&] {
                 DS_VyplnTabulkyVOZ(TXmlElement(cely.documentElement()).Child(QStringLiteral("sekce2")), c1,
                                    c2, DS_EdiceVOZ(rok));
-            } catch (const DAerror::Exception& e) {
-                chybaCeleho = e.message();
-            }
-            if (p.chyba) {
-                EXPECT_FALSE(chybaFormulare.isEmpty());
-                EXPECT_EQ(chybaFormulare, chybaCeleho);
-                continue;
-            }
-            ASSERT_TRUE(chybaFormulare.isEmpty()) << chybaFormulare.toStdString();
-            ASSERT_TRUE(chybaCeleho.isEmpty()) << chybaCeleho.toStdString();
+            });
+            if (!obeVyplnena(chybaFormulare, chybaCeleho, p.chyba)) continue;
             // The form's document holds no block of the list: the tables came from the walk.
             for (const TXmlElement& b : form->XmlObjekt().FindChild(QStringLiteral("sekce2")).ChildElements())
                 EXPECT_NE(b.NodeName().toStdString(), "tabulka1a2Seq");
