@@ -2,7 +2,9 @@
 // takes: the type recognition of the file choice (TDS2012::GetHlaseniType), the reader's
 // load of the whole document (DA_LoadXmlDocument) and the import's load of the head with
 // the lists left out (Nacti with Vynechat) followed by its walk of the lists one element
-// at a time (Projdi). What the head load counted as left out, the walk must give.
+// at a time (Projdi). What the head load counted as left out, the walk must give. The
+// reader's print takes the same two steps read as its whole document is read (prefixes
+// checked, values of blanks kept: DA_LoadXmlHead, DA_WalkXmlLists), with the same rule.
 #include <QDomDocument>
 #include <cstdlib>
 
@@ -56,5 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same file on both roads: refused on both, or the same elements on both.
     if (hlava != pruchod) std::abort();
     if (hlava && vynechano != videno) std::abort();
+    QList<int> vynechanoCtecky;
+    bool hlavaCtecky = false;
+    try {
+        const QDomDocument doc = DA_LoadXmlHead(in.Path(), cesty, &vynechanoCtecky);
+        (void)doc.documentElement().tagName();
+        hlavaCtecky = true;
+    } catch (const DAerror::Exception&) {
+    }
+    QList<int> videnoCteckou(cesty.size(), 0);
+    bool pruchodCtecky = false;
+    try {
+        DA_WalkXmlLists(in.Path(), cesty, [&](int pSeznam, const TXmlElement& e) {
+            if (pSeznam < 0 || pSeznam >= cesty.size()) std::abort();
+            ++videnoCteckou[pSeznam];
+            (void)e.NodeName();
+            return true;
+        });
+        pruchodCtecky = true;
+    } catch (const DAerror::Exception&) {
+    }
+    if (hlavaCtecky != pruchodCtecky) std::abort();
+    if (hlavaCtecky && vynechanoCtecky != videnoCteckou) std::abort();
     return 0;
 }
