@@ -485,7 +485,8 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             return true;
         };
         try {
-            TStavba stavba(pCesty, pVolby.HodnotyMezer);
+            const int cest = int(pCesty.size());  // the paths after them are the nested ones
+            TStavba stavba(pCesty + pVolby.Vnorene, pVolby.HodnotyMezer);
             TZname zname(pVolby.Zname, pVolby.Neznamych);
             QDomDocument kus;
             QDomNode kam;
@@ -497,6 +498,25 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             bool zacatekHlavy = false;  // what came before the first element was handed over
             int cesta = -1, od = 0;  // the path of the element being built and its depth
             qint64 zacatek = 0;      // where it began in the file
+            // The nested element being built inside it (TVolby::Vnorene): its path, its depth
+            // (0 outside one), where it began; and the characters its element's nested ones took.
+            QDomDocument vnorenyKus;
+            QDomNode kamVnoreneho;
+            int vnoreny = -1, vnorenyOd = 0;
+            qint64 zacatekVnoreneho = 0, znakuVnorenych = 0;
+            // The element ended is in the batch: handed over once the batch is full.
+            const auto pridano = [&](int pCesta, QDomDocument& pKus, QDomNode& pKam, qint64 pZnaku) {
+                davka.prvky.emplace_back(pCesta, pKus);
+                davka.znaku += pZnaku;
+                pKus = QDomDocument();
+                pKam = QDomNode();
+                if ((davka.prvky.size() >= kDavka || davka.znaku >= kZnakuDavky) && !predej()) throw TKonec{};
+            };
+            const auto prilisDlouhy = [&](const QXmlStreamReader& r, const QString& pCesta) {
+                odmitni(pSoubor, r,
+                        QStringLiteral("prvek %1 je delší než %2, načíst lze prvek nejvýše o této velikosti")
+                            .arg(pCesta, VelikostTextem(maxPrvek)));
+            };
             qint64 konecMinuleho = 0;  // where the token before ended: where this one began
             davka.prvky.reserve(kDavka);
             TVolby kontrola;  // the walk's own check: the caller's Pruchod is not called from this thread
@@ -508,9 +528,11 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                 stavba.cesta(r);
                 if (od == 0 && r.isStartElement() && !neznamy) {
                     cesta = stavba.cestaOtevreneho();
+                    if (cesta >= cest) cesta = -1;  // a nested path counts inside its element only
                     if (cesta >= 0) {
                         od = stavba.hloubka();
                         zacatek = zacatekTokenu;
+                        znakuVnorenych = 0;
                         if (sHlavou && !zacatekHlavy) {
                             zacatekHlavy = true;
                             davka.prvky.emplace_back(kZacatekHlavy, hlava.cloneNode(true).toDocument());
@@ -525,19 +547,31 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                     if (sHlavou && !neznamy) stavba.token(r, hlava, kamHlavy);
                     return;
                 }
-                const qint64 znaku = r.characterOffset() - zacatek;
-                if (znaku > maxPrvek)
-                    odmitni(pSoubor, r,
-                            QStringLiteral("prvek %1 je delší než %2, načíst lze prvek nejvýše o této velikosti")
-                                .arg(pCesty.value(cesta), VelikostTextem(maxPrvek)));
+                if (vnorenyOd == 0 && r.isStartElement() && !neznamy && stavba.hloubka() > od) {
+                    const int j = stavba.cestaOtevreneho();
+                    if (j >= cest) {
+                        vnoreny = j;
+                        vnorenyOd = stavba.hloubka();
+                        zacatekVnoreneho = zacatekTokenu;
+                    }
+                }
+                if (vnorenyOd > 0) {
+                    const qint64 znaku = r.characterOffset() - zacatekVnoreneho;
+                    if (znaku > maxPrvek) prilisDlouhy(r, pVolby.Vnorene.value(vnoreny - cest));
+                    if (!neznamy) stavba.token(r, vnorenyKus, kamVnoreneho);
+                    if (r.isEndElement() && stavba.hloubka() < vnorenyOd) {
+                        vnorenyOd = 0;
+                        znakuVnorenych += znaku;
+                        pridano(vnoreny, vnorenyKus, kamVnoreneho, znaku);
+                    }
+                    return;
+                }
+                const qint64 znaku = r.characterOffset() - zacatek - znakuVnorenych;
+                if (znaku > maxPrvek) prilisDlouhy(r, pCesty.value(cesta));
                 if (!neznamy) stavba.token(r, kus, kam);
                 if (r.isEndElement() && stavba.hloubka() < od) {
                     od = 0;
-                    davka.prvky.emplace_back(cesta, kus);
-                    davka.znaku += znaku;
-                    kus = QDomDocument();
-                    kam = QDomNode();
-                    if ((davka.prvky.size() >= kDavka || davka.znaku >= kZnakuDavky) && !predej()) throw TKonec{};
+                    pridano(cesta, kus, kam, znaku);
                 }
             });
             if (sHlavou) davka.prvky.emplace_back(kCelaHlava, hlava);

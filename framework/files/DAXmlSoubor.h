@@ -117,6 +117,16 @@ struct TVolby {
     // The longest element that Projdi hands over, in characters of the file (its document
     // takes many times that); a longer one is refused. 0 or less: kVychoziMaxPrvek.
     qint64 MaxPrvek = 0;
+    // For Projdi: paths below the root inside the elements at its paths
+    // ("sekce3/tabulka2a3Seq/tabulka3/odpadList3Seq" inside "sekce3/tabulka2a3Seq"), whose
+    // elements are handed over one at a time as they end, with the index pCesty.size() + j
+    // of their path here, and left out of the element holding them. That element is then
+    // handed over when it ends, after all its nested ones: a nested element lies in the
+    // element of pCesty handed over next. Each nested element and what its element holds
+    // beside them are bounded by MaxPrvek alike, so that one element of many nested ones
+    // (a group of all its wastes) is never held whole. Elements at these paths outside the
+    // elements walked are not handed over.
+    QStringList Vnorene;
     // For Projdi: the document of all that is not at its paths (as Nacti with Vynechat
     // builds it, bounded alike) is built in the same pass and given here on the caller's
     // thread, twice: before the first element at a path with what came before it
@@ -138,8 +148,8 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
 // through the same checks again (it may have changed); raises as Zkontroluj, and for an
-// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek, Hlava,
-// HodnotyMezer and (with it) JmenneProstory count.
+// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek, Vnorene,
+// Hlava, HodnotyMezer and (with it) JmenneProstory count.
 // The file is read ahead by a thread of the walk's own (at most 80 elements and some
 // 8 MB of the file ahead); pKazdy runs on the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,

@@ -488,6 +488,59 @@ TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
     }
 }
 
+// Elements nested in the walked ones (a group's wastes) handed over on their own, each
+// before the element holding them, which comes without them: in the file's order, whatever
+// stands before or after them in their element; those of another name or outside a walked
+// element stay where they are. The bound of one element holds for each nested one and for
+// what its element holds beside them, so an element of many nested ones passes whole.
+TEST_F(XmlSoubor, NestedElementsComeBeforeTheElementHoldingThemAndWithoutIt) {
+    const QString f = soubor(QStringLiteral("vnorene.xml"),
+                             "<r><s><g><t2>A</t2><t3><o>1</o> <o>2</o></t3></g><g><t3/><t2>B</t2></g>"
+                             "<g><t3><O>v</O><o>3</o></t3><t2>C</t2><t3><o>4</o></t3></g><o>mimo</o></s>"
+                             "<x><g><t3><o>ne</o></t3></g></x></r>");
+    const QStringList cesty{QStringLiteral("s/g")};
+    DAXmlSoubor::TVolby v;
+    v.Vnorene = QStringList{QStringLiteral("s/g/t3/o"), QStringLiteral("s/o")};
+    QStringList videno;
+    DAXmlSoubor::Projdi(f, cesty, zapisDo(videno), v);
+    EXPECT_EQ(videno,
+              (QStringList{"1:<o>1</o>", "1:<o>2</o>", "0:<g><t2>A</t2><t3/></g>", "0:<g><t3/><t2>B</t2></g>",
+                           "1:<o>3</o>", "1:<o>4</o>", "0:<g><t3><O>v</O></t3><t2>C</t2><t3/></g>"}));
+
+    // Five nested elements of 57 characters beside 125 of their element's own, then one
+    // nested element of 307.
+    QByteArray g = "<g><t2>" + QByteArray(100, 'y') + "</t2><t3>";
+    for (int i = 0; i < 5; ++i) g += "<o>" + QByteArray(50, 'x') + "</o>";
+    const QString dlouhy =
+        soubor(QStringLiteral("dlouhe.xml"),
+               "<r><s>" + g + "</t3></g><g><t3><o>" + QByteArray(300, 'z') + "</o></t3></g></s></r>");
+    const struct {
+        qint64 max;
+        int videno;         // elements handed over
+        const char* cesta;  // the path of the element refused, "" none
+    } pripady[] = {{400, 8, ""}, {200, 6, "s/g/t3/o"}, {100, 0, "s/g"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.max);
+        DAXmlSoubor::TVolby vp;
+        vp.Vnorene = QStringList{QStringLiteral("s/g/t3/o")};
+        vp.MaxPrvek = c.max;
+        int pocet = 0;
+        QString chyba;
+        try {
+            DAXmlSoubor::Projdi(
+                dlouhy, cesty, [&](int, const QDomElement&) { return ++pocet > 0; }, vp);
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            chyba = e.message();
+        }
+        EXPECT_EQ(pocet, c.videno);
+        if (*c.cesta)
+            EXPECT_TRUE(chyba.contains(QStringLiteral("prvek %1 je delší než").arg(QLatin1String(c.cesta))))
+                << chyba.toStdString();
+        else
+            EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    }
+}
+
 // A walk of many elements (read ahead by a thread of the walk's own): every element in
 // the file's order with its own content, a fault of the file only after all elements
 // before it, and the walk over when the caller stops or fails, however much is left.

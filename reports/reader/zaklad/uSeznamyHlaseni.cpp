@@ -15,13 +15,21 @@ void TSeznamyHlaseni::Kazdy(const QString& pNazev, const TKazdy& pKazdy) const {
 
 void TSeznamyHlaseni::Kazdy(const QString& pNazev, const std::function<bool(const TXmlElement&)>& pVybrat,
                             const TKazdy& pKazdy) const {
+    Kazdy(pNazev, {}, pVybrat, [&](int, const TXmlElement& e) { return pKazdy(e); });
+}
+
+void TSeznamyHlaseni::Kazdy(const QString& pNazev, const QStringList& pVnorene,
+                            const std::function<bool(const TXmlElement&)>& pVybrat,
+                            const TKazdyVnorene& pKazdy) const {
     if (m_rodic)
         for (const TXmlElement& e : m_rodic.ChildElements())
-            if (pVybrat(e) && !pKazdy(e)) return;
+            if (pVybrat(e) && !pKazdy(0, e)) return;
     for (int i = 0; i < m_cesty.size(); ++i) {
         if (m_vynechano.value(i) <= 0 || m_cesty[i].section(QLatin1Char('/'), -1) != pNazev) continue;
+        QStringList vnorene;
+        for (const QString& v : pVnorene) vnorene << m_cesty[i] + QLatin1Char('/') + v;
         DA_WalkXmlLists(
-            m_soubor, {m_cesty[i]}, [&](int, const TXmlElement& e) { return pKazdy(e); }, m_maxPrvek);
+            m_soubor, {m_cesty[i]}, [&](int s, const TXmlElement& e) { return pKazdy(s, e); }, vnorene);
         return;
     }
 }

@@ -38,10 +38,6 @@ class TSeznamyHlaseni {
         : m_rodic(pRodic), m_soubor(pSoubor), m_cesty(pCesty), m_vynechano(pVynechano) {}
 
     const TXmlElement& Rodic() const { return m_rodic; }
-    // The longest element walked, in characters of the file (0, the default: the loader's
-    // bound of one element); for a list one element of which may hold a large part of the
-    // report (a group with all its lines), the bound of the whole file.
-    void NastavMaxPrvek(qint64 pZnaku) { m_maxPrvek = pZnaku; }
     // The parent holds nothing: no child node in the document, no element left out.
     bool Prazdna() const;
     // Each element of that name under the parent in the file's order (those in the
@@ -52,13 +48,21 @@ class TSeznamyHlaseni {
     // elements (a form's own rule of names); those left out are pNazev's.
     void Kazdy(const QString& pNazev, const std::function<bool(const TXmlElement&)>& pVybrat,
                const TKazdy& pKazdy) const;
+    // The same for a list whose elements hold long lists of their own (a group and its
+    // wastes), pVnorene the paths of those below the list's element ("tabulka3/odpadList3Seq"):
+    // of an element walked in the file, each nested element comes on its own first
+    // (pKazdy(1 + j, e)), then the element without them (pKazdy(0, e)); an element of the
+    // document comes whole (pKazdy(0, e)). A fill reads the nested elements of pKazdy(0, e)
+    // too: those it holds are the ones not walked (another letter case, a prefix).
+    using TKazdyVnorene = std::function<bool(int pVnoreny, const TXmlElement&)>;
+    void Kazdy(const QString& pNazev, const QStringList& pVnorene,
+               const std::function<bool(const TXmlElement&)>& pVybrat, const TKazdyVnorene& pKazdy) const;
 
   private:
     TXmlElement m_rodic;
     QString m_soubor;
     QStringList m_cesty;
     QList<int> m_vynechano;
-    qint64 m_maxPrvek = 0;
 };
 
 // A form's binding of a report's head without its lists (DA_LoadXmlHead), remembering what

@@ -206,11 +206,11 @@ QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznam
 
 void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
                      const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
-                     qint64 pMaxPrvek) {
+                     const QStringList& pVnorene) {
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
-    volby.MaxPrvek = pMaxPrvek;
+    volby.Vnorene = pVnorene;
     DAXmlSoubor::Projdi(
         pFileName, pSeznamy, [&](int pSeznam, const QDomElement& e) { return pKazdy(pSeznam, TXmlElement(e)); },
         volby);

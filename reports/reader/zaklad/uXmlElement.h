@@ -80,8 +80,12 @@ QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznam
                             const QStringList& pZname = {});
 // The elements at pSeznamy walked in the file's order, each read as DA_LoadXmlHead reads
 // the head; pKazdy gets the index of the path and the element (its document lives for the
-// call), false stops the walk. One element longer than pMaxPrvek characters of the file
-// (0 or less: DAXmlSoubor::kVychoziMaxPrvek) is refused. Raises as DA_LoadXmlDocument.
+// call), false stops the walk. The elements at pVnorene (paths below the root inside the
+// elements of pSeznamy) are handed over on their own as pSeznamy.size() + j, each before
+// the element holding them, which then lacks them (DAXmlSoubor::TVolby::Vnorene). One
+// element longer than DAXmlSoubor::kVychoziMaxPrvek characters of the file (a nested one,
+// or what its element holds beside its nested ones) is refused. Raises as
+// DA_LoadXmlDocument.
 void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
                      const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
-                     qint64 pMaxPrvek = 0);
+                     const QStringList& pVnorene = {});

@@ -4,7 +4,6 @@
 #include <QSet>
 #include <functional>
 
-#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "StringExtended.h"
@@ -116,19 +115,20 @@ void zobrazNaStrane(report::Report* pReport, int pStrana, const QString& pName) 
     if (o && s && s == pReport->page(pStrana)) o->Visible = true;
 }
 
-QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
-    QList<TXmlElement> out;
-    for (const TXmlElement& c : pNode.ChildElements())
-        if (TXmlElement::SameName(c.NodeName(), pName)) out << c;
-    return out;
-}
-
 // An element of a list by its name in any case, a prefixed one too (as the namespaces of a
-// whole document name it; the head's elements keep their qualified names).
+// whole document name it; the head's elements and the walked ones keep their qualified names).
 std::function<bool(const TXmlElement&)> jmenem(const QString& pName) {
     return [pName](const TXmlElement& c) {
         return TXmlElement::SameName(c.NodeName(), pName) || TXmlElement::SameName(c.LocalName(), pName);
     };
+}
+
+QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
+    QList<TXmlElement> out;
+    const auto vybrat = jmenem(pName);
+    for (const TXmlElement& c : pNode.ChildElements())
+        if (vybrat(c)) out << c;
+    return out;
 }
 
 // The partner texts of section 3 by index, read once as the list is walked: the first entry
@@ -342,60 +342,90 @@ void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, 
     const QHash<int, QString> partneri = textyPartneru(pSekce3, e);
     int citac = 1;
     int i = 0;
-    // One group with all its lines may be a large part of the report: walked within the
-    // bound of the whole file.
-    TSeznamyHlaseni skupiny = pSekce3;
-    skupiny.NastavMaxPrvek(DAXmlSoubor::MaxVelikost());
-    const QString skupina = QStringLiteral("tabulka2a3Seq");
-    skupiny.Kazdy(skupina, jmenem(skupina), [&](const TXmlElement& seq) {
+    // The group being read: its lines and wastes so far, the first of its rows in table 3.
+    int radku = 0, odpadu = 0, prvniRadek = 0;
+    const auto pole = [&](const char* pNazev) { return t3->fieldIndex(QString::fromLatin1(pNazev)); };
+    const int poli = int(t3->fieldNames().size()), idRadku = pole("TAB3_ID"), idSkupiny = pole("TAB2_ID"),
+              kodSkupiny = pole("SKUPINA"), katalogPole = pole("ODP_KATALOG"),
+              kategoriePole = pole("ODP_KATEGORIE"), nazevPole = pole("ODP_NAZEV"),
+              mnozstviPole = pole("MNOZSTVI"), zpusobPole = pole("ZPUSOBNAKL"), partnerPole = pole("PARTNER"),
+              ucelPole = pole("UCEL_VYUZITI");
+    // The lines of one waste into table 3 under the group, each row written whole at once
+    // (a row set field by field would leave a copy of itself behind for each field). pKod
+    // empty: the group's code comes with its end, written over a code of the field's full
+    // length, so that it takes the row's own place.
+    const auto radkyOdpadu = [&](const TXmlElement& odpad, const QString& pKod) {
+        const QList<TXmlElement> bilance = deti(odpad, QStringLiteral("bilanceSeq"));
+        radku += int(bilance.size());
+        ++odpadu;
+        const TXmlElement kat = odpad.Child(QStringLiteral("katalogoveCisloOdpadu"));
+        const QString katalog = text(kat, QStringLiteral("kod")), nazev = text(kat, QStringLiteral("nazev"));
+        const QString kategorie = text(odpad, QStringLiteral("kategorieOdpaduVyberVycet"))
+                                      .replace(QLatin1Char('_'), QLatin1Char('/'));
+        for (const TXmlElement& b : bilance) {
+            QVariantList r(poli);
+            r[idRadku] = citac++;
+            r[idSkupiny] = i;
+            r[kodSkupiny] = pKod.isEmpty() ? QStringLiteral("XXX") : pKod;
+            r[katalogPole] = katalog;
+            r[kategoriePole] = kategorie;
+            r[nazevPole] = nazev;
+            r[mnozstviPole] = mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e);
+            r[zpusobPole] = text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod"));
+            if (b.FindChild(QStringLiteral("partnerIndex")))
+                r[partnerPole] = partneri.value(b.Child(QStringLiteral("partnerIndex")).IntValue());
+            if (e.UcelVyuziti && b.FindChild(QStringLiteral("ucelVyuziti")))
+                r[ucelPole] = text(b, QStringLiteral("ucelVyuziti")).left(4);
+            t3->appendRow(r);
+        }
+    };
+    // The group's end: its row of table 2, its code into the lines of its wastes walked
+    // before it (its table 2 may follow them), then the wastes it still holds (not walked:
+    // the whole document's, or named otherwise).
+    const auto konecSkupiny = [&](const TXmlElement& seq) {
         const TXmlElement tab2 = seq.Child(QStringLiteral("tabulka2"));
         const TXmlElement tab3 = seq.Child(QStringLiteral("tabulka3"));
         const QString kod = DS_KodSkupinyEL(text(tab2, QStringLiteral("skupinaElektrozarizeniVyberVycet")));
-        int k = 1;
         t2->append();
         t2->setValue(QStringLiteral("TAB2_ID"), i);
         t2->setValue(QStringLiteral("SKUPINA"), kod);
         for (const TPar& p : pary) {
             TXmlElement q = tab2.Child(QString::fromLatin1(p.uzel));
             if (p.prvek) q = q.Child(jmeno(e, p.prvek));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"),
+                         mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"),
+                         mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e));
         }
         t2->setValue(QStringLiteral("POZNAMKA"), text(tab2, QStringLiteral("poznamka")));
-        const QList<TXmlElement> odpady = deti(tab3, QStringLiteral("odpadList3Seq"));
-        for (const TXmlElement& odpad : odpady) {
-            const QList<TXmlElement> bilance = deti(odpad, QStringLiteral("bilanceSeq"));
-            k += int(bilance.size());
-            const TXmlElement kat = odpad.Child(QStringLiteral("katalogoveCisloOdpadu"));
-            for (const TXmlElement& b : bilance) {
-                t3->append();
-                t3->setValue(QStringLiteral("TAB3_ID"), citac++);
-                t3->setValue(QStringLiteral("TAB2_ID"), i);
-                t3->setValue(QStringLiteral("SKUPINA"), kod);
-                t3->setValue(QStringLiteral("ODP_KATALOG"), text(kat, QStringLiteral("kod")));
-                t3->setValue(QStringLiteral("ODP_KATEGORIE"),
-                             text(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
-                t3->setValue(QStringLiteral("ODP_NAZEV"), text(kat, QStringLiteral("nazev")));
-                t3->setValue(QStringLiteral("MNOZSTVI"),
-                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e));
-                t3->setValue(QStringLiteral("ZPUSOBNAKL"), text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
-                if (b.FindChild(QStringLiteral("partnerIndex")))
-                    t3->setValue(QStringLiteral("PARTNER"),
-                                 partneri.value(b.Child(QStringLiteral("partnerIndex")).IntValue()));
-                if (e.UcelVyuziti && b.FindChild(QStringLiteral("ucelVyuziti")))
-                    t3->setValue(QStringLiteral("UCEL_VYUZITI"), text(b, QStringLiteral("ucelVyuziti")).left(4));
-            }
+        for (int r = prvniRadek; r < t3->rowCount(); ++r) {
+            t3->setRow(r);
+            t3->setValue(QStringLiteral("SKUPINA"), kod);
         }
-        if (odpady.isEmpty()) {
+        for (const TXmlElement& odpad : deti(tab3, QStringLiteral("odpadList3Seq"))) radkyOdpadu(odpad, kod);
+        if (odpadu == 0) {
             t3->append();
             t3->setValue(QStringLiteral("TAB3_ID"), citac++);
             t3->setValue(QStringLiteral("TAB2_ID"), i);
             t3->setValue(QStringLiteral("SKUPINA"), kod);
         }
-        t2->setValue(QStringLiteral("POCET_STRANEK_TAB3"), THlaseni::p_VratPocetStran(float(k), 1.3f, 5.0f));
+        t2->setValue(QStringLiteral("POCET_STRANEK_TAB3"),
+                     THlaseni::p_VratPocetStran(float(1 + radku), 1.3f, 5.0f));
         ++i;
-        return true;
-    });
+        radku = odpadu = 0;
+        prvniRadek = t3->rowCount();
+    };
+    // A group with all its lines may be a large part of the report: its wastes are walked
+    // one at a time, each before the rest of its group.
+    const QString skupina = QStringLiteral("tabulka2a3Seq");
+    pSekce3.Kazdy(skupina, {QStringLiteral("tabulka3/odpadList3Seq")}, jmenem(skupina),
+                  [&](int pVnoreny, const TXmlElement& pPrvek) {
+                      if (pVnoreny > 0)
+                          radkyOdpadu(pPrvek, QString());
+                      else
+                          konecSkupiny(pPrvek);
+                      return true;
+                  });
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t2));
     v.push_back(std::move(t3));

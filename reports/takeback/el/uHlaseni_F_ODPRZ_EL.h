@@ -5,7 +5,9 @@
 // implementation; the edition descriptor holds what the years differ in. The partners and
 // the groups of section 3 (the lists that grow with the report) are left out of the bound
 // document and walked in the file (DS_SeznamyEL): the partners once into their texts by
-// index, then the groups one at a time.
+// index, then the groups, the wastes of each one at a time before the rest of their group
+// (so that a group of many wastes is never held whole); a line of table 3 is one row
+// written whole.
 #pragma once
 
 #include <QString>

@@ -572,7 +572,10 @@ TEST_F(El2015, TheDateBoxesSkipTheCentury) {
 // first counts), an index that is no number (the partners after it print empty), values of
 // blanks and CDATA, a group named in capitals and a prefixed partner (both kept in the head's
 // document, read all the same), no groups; a line whose partner index is no number fails the
-// fill alike.
+// fill alike. The wastes of a group are walked one at a time before the rest of it: a group
+// with no wastes, its table 2 after its wastes (their lines take its code all the same), a
+// waste without lines, wastes named otherwise (kept in the group, read after the walked
+// ones), a group of more wastes than the walk hands over at once, followed by another.
 TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
     const auto s = [](int pRok, const char* pSkupina, const QString& pTabulka3,
                       const char* pNazev = "tabulka2a3Seq") {
@@ -589,6 +592,13 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
             .arg(QLatin1String(pPrvek), QLatin1String(pDeklarace), QLatin1String(pIndex),
                  QString::fromUtf8(pNazev));
     };
+    // A group whose table 3 comes before its table 2.
+    const auto t3prvni = [](int pRok, const char* pSkupina, const QString& pTabulka3) {
+        return QStringLiteral("<tabulka2a3Seq><tabulka3>%1</tabulka3>%2</tabulka2a3Seq>")
+            .arg(pTabulka3, tabulka2(pRok, QString::fromLatin1(pSkupina)));
+    };
+    QString mnohoOdpadu;
+    for (int j = 0; j < 300; ++j) mnohoOdpadu += odpad(bilance(j % 2 + 1));
     const QString blanky = QStringLiteral(
         "<bilanceSeq><celkoveMnozstviOdpadu> "
         "</celkoveMnozstviOdpadu><kodZpusobuNakladani><kod><![CDATA[R5]]></kod>"
@@ -632,6 +642,50 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
          false,
          {{0, "(Firma) 12345678, Předpona,"}, {1, "(Firma) 12345678, První,"}}},
         {"no groups", [&](int) { return p("1", "Sám"); }, 0, 0, false},
+        {"table 2 after the wastes of its group, a waste without lines, a group with no wastes",
+         [&](int r) {
+             return t3prvni(r, "SKUPINA_3", odpad(bilance(1) + bilance(2)) + odpad(QString())) +
+                    s(r, "SKUPINA_5", QString()) + s(r, "SKUPINA_1", odpad(bilance(3))) + p("1", "První") +
+                    p("2", "Druhý") + p("3", "Třetí");
+         },
+         3,
+         4,
+         false,
+         {{0, "(Firma) 12345678, První,"},
+          {1, "(Firma) 12345678, Druhý,"},
+          {2, ""},
+          {3, "(Firma) 12345678, Třetí,"}}},
+        {"wastes named otherwise: in capitals and prefixed after the walked ones, a prefixed line",
+         [&](int r) {
+             const auto predpona = [](QString pXml, const QString& pPrvek) {
+                 return pXml.replace("<" + pPrvek + ">", "<q:" + pPrvek + " xmlns:q=\"urn:q\">")
+                     .replace("</" + pPrvek + ">", "</q:" + pPrvek + ">");
+             };
+             return s(r, "SKUPINA_1",
+                      odpad(bilance(1) + predpona(bilance(2), "bilanceSeq")) +
+                          QString(odpad(bilance(2))).replace("odpadList3Seq", "ODPADLIST3SEQ") +
+                          predpona(odpad(bilance(1)), "odpadList3Seq")) +
+                    s(r, "SKUPINA_2", odpad(bilance(2))) + p("1", "První") + p("2", "Druhý");
+         },
+         2,
+         5,
+         false,
+         {{0, "(Firma) 12345678, První,"},
+          {1, "(Firma) 12345678, Druhý,"},
+          {2, "(Firma) 12345678, Druhý,"},
+          {3, "(Firma) 12345678, První,"},
+          {4, "(Firma) 12345678, Druhý,"}}},
+        {"a group of many wastes, then another",
+         [&](int r) {
+             return s(r, "SKUPINA_2", mnohoOdpadu) + s(r, "SKUPINA_6", odpad(bilance(1))) + p("1", "První") +
+                    p("2", "Druhý");
+         },
+         2,
+         301,
+         false,
+         {{0, "(Firma) 12345678, První,"},
+          {299, "(Firma) 12345678, Druhý,"},
+          {300, "(Firma) 12345678, První,"}}},
         {"a line whose partner index is no number",
          [&](int r) {
              return p("1", "První") +

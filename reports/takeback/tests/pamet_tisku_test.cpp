@@ -30,6 +30,10 @@ const TFormular kFormulare[] = {
     // 200 makes (320 kB) and 1,000 (1.6 MB, a page a make).
     {"voz", &fixtures::velkyOdberVoz, 200, 1000, 3 << 19,
      [](int n) { return QStringLiteral("Značka %1").arg(n); }},
+    // 2,000 lines (560 kB, 100 wastes) and 14,000 (3.9 MB, some 400 pages), in seven groups:
+    // a group of the large report holds 100 wastes, some 550 kB of the file.
+    {"el", &fixtures::velkyOdberEl, 2000, 14000, 3 << 20,
+     [](int n) { return QStringLiteral("Partner %1").arg(n / 4 + 1); }},
 };
 
 }  // namespace
