@@ -5,6 +5,10 @@
 // at a time (Projdi). What the head load counted as left out, the walk must give. The
 // reader's print takes the same two steps read as its whole document is read (prefixes
 // checked, values of blanks kept: DA_LoadXmlHead, DA_WalkXmlLists), with the same rule.
+// Its walk of elements nested in the walked ones (each waste's balance lines handed over on
+// their own, before the waste without them) bounds each part alone, so it reads every file
+// the plain walk reads, with the same wastes and partners, and every nested element before
+// the element that held it.
 #include <QDomDocument>
 #include <cstdlib>
 
@@ -80,5 +84,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (hlavaCtecky != pruchodCtecky) std::abort();
     if (hlavaCtecky && vynechanoCtecky != videnoCteckou) std::abort();
+    const QStringList vnorene = {prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance};
+    QList<int> videnoVnorene(cesty.size(), 0);
+    int cekajicich = 0;  // nested elements handed over whose waste has not come yet
+    bool pruchodVnorene = false;
+    try {
+        DA_WalkXmlLists(
+            in.Path(), cesty,
+            [&](int pSeznam, const TXmlElement& e) {
+                if (pSeznam < 0 || pSeznam >= cesty.size() + vnorene.size()) std::abort();
+                (void)e.NodeName();
+                if (pSeznam >= cesty.size()) {
+                    ++cekajicich;
+                    return true;
+                }
+                // A waste comes after its balance lines and without them; nothing else comes
+                // between them.
+                if (pSeznam == 0 && !e.dom().firstChildElement(prodxml::kBilance).isNull()) std::abort();
+                if (pSeznam != 0 && cekajicich != 0) std::abort();
+                cekajicich = 0;
+                ++videnoVnorene[pSeznam];
+                return true;
+            },
+            vnorene);
+        if (cekajicich != 0) std::abort();
+        pruchodVnorene = true;
+    } catch (const DAerror::Exception&) {
+    }
+    if (pruchodCtecky && !pruchodVnorene) std::abort();
+    if (pruchodCtecky && videnoVnorene != videnoCteckou) std::abort();
     return 0;
 }
