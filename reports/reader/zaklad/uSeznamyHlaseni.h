@@ -77,6 +77,9 @@ class TVazbaHlavy {
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const {
         return TSeznamyHlaseni(pRodic, m_soubor, m_seznamy, m_vynechano);
     }
+    // The same for the lists whose parent is at pCestaRodice ("skupina2/sekce5"), where
+    // lists of one name lie under several parents.
+    TSeznamyHlaseni Seznamy(const TXmlElement& pRodic, const QString& pCestaRodice) const;
 
   private:
     QStringList m_seznamy;

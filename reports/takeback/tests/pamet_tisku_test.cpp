@@ -21,6 +21,9 @@ const pamettisku::TFormularTisku kFormulare[] = {
     // 200 makes (320 kB) and 1,000 (1.6 MB, a page a make).
     {"voz", &fixtures::velkyOdberVoz, 200, 1000, 3 << 19,
      [](int n) { return QStringLiteral("Značka %1").arg(n); }},
+    // 2,000 rows of table 5 (850 kB) and 10,000 (4.2 MB), a quarter as many producers in table 7.
+    {"bat", &fixtures::velkyOdberBat, 2000, 10000, 3 << 20,
+     [](int n) { return QStringLiteral("Partner %1").arg(n); }},
 };
 
 }  // namespace
