@@ -1,6 +1,5 @@
 #include "uKompost.h"
 
-#include <functional>
 #include <memory>
 
 #include "ReportData.h"
@@ -28,14 +27,6 @@ QString ulice(const TXmlElement& cr) {
 
 void nahrazujDokud(QString& s, const QString& co, const QString& cim) {
     for (int i = s.indexOf(co); i >= 0; i = s.indexOf(co)) s.replace(i, co.size(), cim);
-}
-
-// A list's element by its name in any case, a prefixed one too (as the namespaces of a
-// whole document name it; the head's elements keep their qualified names).
-std::function<bool(const TXmlElement&)> jmenem(const QString& pName) {
-    return [pName](const TXmlElement& e) {
-        return TXmlElement::SameName(e.NodeName(), pName) || TXmlElement::SameName(e.LocalName(), pName);
-    };
 }
 
 // The text of a partner entry: its municipality's data, empty without them.
@@ -89,7 +80,7 @@ QStringList DS_SeznamyKompost() {
 QHash<int, QString> DS_KompostPartneri(const TSeznamyHlaseni& pSekceHlaseniMnozstvi) {
     QHash<int, QString> texty;
     const QString partner = QStringLiteral("partnerSeq");
-    pSekceHlaseniMnozstvi.Kazdy(partner, jmenem(partner), [&](const TXmlElement& e) {
+    pSekceHlaseniMnozstvi.Kazdy(partner, TSeznamyHlaseni::JmenemVKazdePodobe(partner), [&](const TXmlElement& e) {
         bool ok = false;
         const int i = e.Child(QStringLiteral("partnerIndex")).Text().trimmed().toInt(&ok);
         if (!ok) return false;
@@ -111,7 +102,7 @@ void DS_VyplnKompostMnozstvi(const TSeznamyHlaseni& pSekceHlaseniMnozstvi, TfrxD
     t->addField(QStringLiteral("MNOZSTVI"), 20);
     t->addField(QStringLiteral("PARTNER"), 500);
     const QString radek = QStringLiteral("mnozstviSeq");
-    pSekceHlaseniMnozstvi.Kazdy(radek, jmenem(radek), [&](const TXmlElement& e) {
+    pSekceHlaseniMnozstvi.Kazdy(radek, TSeznamyHlaseni::JmenemVKazdePodobe(radek), [&](const TXmlElement& e) {
         QString partner;
         const QString idx = text(e, "partnerIndex");
         if (!idx.isEmpty()) {

@@ -26,6 +26,12 @@ void TSeznamyHlaseni::Kazdy(const QString& pNazev, const std::function<bool(cons
     }
 }
 
+std::function<bool(const TXmlElement&)> TSeznamyHlaseni::JmenemVKazdePodobe(const QString& pNazev) {
+    return [pNazev](const TXmlElement& e) {
+        return TXmlElement::SameName(e.NodeName(), pNazev) || TXmlElement::SameName(e.LocalName(), pNazev);
+    };
+}
+
 TSeznamyHlaseni TVazbaHlavy::Seznamy(const TXmlElement& pRodic, const QString& pCestaRodice) const {
     QStringList cesty;
     QList<int> vynechano;

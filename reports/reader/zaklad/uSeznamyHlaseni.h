@@ -52,6 +52,10 @@ class TSeznamyHlaseni {
     // elements (a form's own rule of names); those left out are pNazev's.
     void Kazdy(const QString& pNazev, const std::function<bool(const TXmlElement&)>& pVybrat,
                const TKazdy& pKazdy) const;
+    // The rule of names of the forms that read a list's elements in any letter case: the
+    // name pNazev in any case, a prefixed one too (as the namespaces of a whole document
+    // name it; the head's elements keep their qualified names).
+    static std::function<bool(const TXmlElement&)> JmenemVKazdePodobe(const QString& pNazev);
 
   private:
     TXmlElement m_rodic;

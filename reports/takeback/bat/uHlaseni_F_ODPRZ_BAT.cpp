@@ -64,13 +64,6 @@ QString skupina(int pSkupina) {
     return QStringLiteral("Sk%1").arg(pSkupina + 1);
 }
 
-// The rows of a table: its "zaznam" elements in any case, a prefixed one too (as the
-// namespaces of a whole document name it; the head's elements keep their qualified names).
-bool zaznam(const TXmlElement& e) {
-    return TXmlElement::SameName(e.NodeName(), QStringLiteral("zaznam")) ||
-           TXmlElement::SameName(e.LocalName(), QStringLiteral("zaznam"));
-}
-
 }  // namespace
 
 const TEdiceBAT& DS_EdiceBAT(int pRok) {
@@ -290,7 +283,8 @@ void DS_VyplnTabulku5BAT(const TSeznamyHlaseni& pSekce5, TfrxDBDataset* pDataSet
     t->addField(QStringLiteral("PARTNER"), 200);
     t->setUniqueKey(QStringLiteral("ID"));
     int n = 0;
-    pSekce5.Kazdy(QStringLiteral("zaznam"), zaznam, [&](const TXmlElement& z) {
+    const QString zaznam = QStringLiteral("zaznam");
+    pSekce5.Kazdy(zaznam, TSeznamyHlaseni::JmenemVKazdePodobe(zaznam), [&](const TXmlElement& z) {
         t->append();
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("ZPUSOBNAKL"),
@@ -326,7 +320,8 @@ void DS_VyplnTabulku7BAT(const TSeznamyHlaseni& pSekce7, TfrxDBDataset* pDataSet
     t->addField(QStringLiteral("ICO"), 8);
     t->setUniqueKey(QStringLiteral("ID"));
     int n = 0;
-    pSekce7.Kazdy(QStringLiteral("zaznam"), zaznam, [&](const TXmlElement& z) {
+    const QString zaznam = QStringLiteral("zaznam");
+    pSekce7.Kazdy(zaznam, TSeznamyHlaseni::JmenemVKazdePodobe(zaznam), [&](const TXmlElement& z) {
         t->append();
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("CISLO"), z.Child(QStringLiteral("cislo")).IntValue());
