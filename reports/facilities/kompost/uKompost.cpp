@@ -1,5 +1,7 @@
 #include "uKompost.h"
 
+#include <memory>
+
 #include "ReportData.h"
 #include "uHlaseni.h"
 
@@ -25,6 +27,20 @@ QString ulice(const TXmlElement& cr) {
 
 void nahrazujDokud(QString& s, const QString& co, const QString& cim) {
     for (int i = s.indexOf(co); i >= 0; i = s.indexOf(co)) s.replace(i, co.size(), cim);
+}
+
+// The text of a partner entry: its municipality's data, empty without them.
+QString textPartnera(const TXmlElement& pPartnerSeq) {
+    const TXmlElement obec = pPartnerSeq.Child(QStringLiteral("partner")).Child(QStringLiteral("obec"));
+    if (!obsah(obec)) return QString();
+    QString s = QStringLiteral("%1, %2, %3 %4, %5, %6, %7")
+                    .arg(text(obec, "ic"), text(obec, "nazev"), text(obec, "ulice"),
+                         THlaseni::SlozCisloPopisne(text(obec, "cisloPopisne"), text(obec, "cisloOrientacni")),
+                         text(obec, "obecNazev"), text(obec, "psc"), text(obec, "iczuj"));
+    s = THlaseni::p_NormalizovatRetezec(s);
+    nahrazujDokud(s, QStringLiteral(", ,"), QStringLiteral(", "));
+    nahrazujDokud(s, QStringLiteral(",,"), QStringLiteral(","));
+    return s;
 }
 
 }  // namespace
@@ -57,50 +73,48 @@ void DS_VyplnKompostProvozovnu(const TXmlElement& pOhlasovatelOstatni, const TXm
                          THlaseni::p_VratHodnotuProReport(pProvozovna, QStringLiteral("orp"), true, {}));
 }
 
-QString DS_KompostPartner(const TXmlElement& pSekceHlaseniMnozstvi, int pIndex) {
-    for (const TXmlElement& e : pSekceHlaseniMnozstvi.ChildElements()) {
-        if (!TXmlElement::SameName(e.NodeName(), QStringLiteral("partnerSeq"))) continue;
-        bool ok = false;
-        const int i = e.Child(QStringLiteral("partnerIndex")).Text().trimmed().toInt(&ok);
-        if (!ok) return QString();
-        if (i != pIndex) continue;
-        const TXmlElement obec = e.Child(QStringLiteral("partner")).Child(QStringLiteral("obec"));
-        if (!obsah(obec)) return QString();
-        QString s = QStringLiteral("%1, %2, %3 %4, %5, %6, %7")
-                        .arg(text(obec, "ic"), text(obec, "nazev"), text(obec, "ulice"),
-                             THlaseni::SlozCisloPopisne(text(obec, "cisloPopisne"), text(obec, "cisloOrientacni")),
-                             text(obec, "obecNazev"), text(obec, "psc"), text(obec, "iczuj"));
-        s = THlaseni::p_NormalizovatRetezec(s);
-        nahrazujDokud(s, QStringLiteral(", ,"), QStringLiteral(", "));
-        nahrazujDokud(s, QStringLiteral(",,"), QStringLiteral(","));
-        return s;
-    }
-    return QString();
+QStringList DS_SeznamyKompost() {
+    return {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), QStringLiteral("sekceHlaseniMnozstvi/partnerSeq")};
 }
 
-void DS_VyplnKompostMnozstvi(const TXmlElement& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
+QHash<int, QString> DS_KompostPartneri(const TSeznamyHlaseni& pSekceHlaseniMnozstvi) {
+    QHash<int, QString> texty;
+    const QString partner = QStringLiteral("partnerSeq");
+    pSekceHlaseniMnozstvi.Kazdy(partner, TSeznamyHlaseni::JmenemVKazdePodobe(partner), [&](const TXmlElement& e) {
+        bool ok = false;
+        const int i = e.Child(QStringLiteral("partnerIndex")).Text().trimmed().toInt(&ok);
+        if (!ok) return false;
+        if (!texty.contains(i)) texty.insert(i, textPartnera(e));
+        return true;
+    });
+    return texty;
+}
+
+void DS_VyplnKompostMnozstvi(const TSeznamyHlaseni& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
                              report::Report* pReport) {
-    if (!obsah(pSekceHlaseniMnozstvi)) {
+    if (pSekceHlaseniMnozstvi.Prazdna()) {
         if (report::Page* p = pReport->page(2)) p->Visible = false;
         return;
     }
-    auto* t = new report::MemTable();
+    const QHash<int, QString> partneri = DS_KompostPartneri(pSekceHlaseniMnozstvi);
+    auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"), 5);
     t->addField(QStringLiteral("MNOZSTVI"), 20);
     t->addField(QStringLiteral("PARTNER"), 500);
-    for (const TXmlElement& e : pSekceHlaseniMnozstvi.ChildElements()) {
-        if (!TXmlElement::SameName(e.NodeName(), QStringLiteral("mnozstviSeq"))) continue;
+    const QString radek = QStringLiteral("mnozstviSeq");
+    pSekceHlaseniMnozstvi.Kazdy(radek, TSeznamyHlaseni::JmenemVKazdePodobe(radek), [&](const TXmlElement& e) {
         QString partner;
         const QString idx = text(e, "partnerIndex");
         if (!idx.isEmpty()) {
             bool ok = false;
             const int i = idx.trimmed().toInt(&ok);
-            if (ok) partner = DS_KompostPartner(pSekceHlaseniMnozstvi, i);
+            if (ok) partner = partneri.value(i);
         }
         t->appendRow({THlaseni::p_VratCisloText(e, QStringLiteral("poradoveCislo"), false, {}, true, 6),
                       THlaseni::p_VratCisloText(e, QStringLiteral("mnozstvi"), false, {}, true, 6), partner});
-    }
-    pSetMnozstvi->SetDataSet(t);
+        return true;
+    });
+    pSetMnozstvi->SetDataSet(t.release());
 }
 
 void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce) {

@@ -3,15 +3,20 @@
 // list of served municipalities.
 //
 // The three editions read the same elements; one implementation serves them, the
-// edition year chooses the year base.
+// edition year chooses the year base. The quantity rows and the partners (the lists that
+// grow with the report) are left out of the bound document and walked in the file
+// (DS_SeznamyKompost): the partners once into their texts by index, then the rows.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 #include "uZarizeniFormular.h"
 
 // Section 1 ("sekceZakladniUdaje"): the reporter's other data and the site are fields of
@@ -50,13 +55,20 @@ class TSekce1KompostEdice : public TSekce1_ODPEdice<Y> {
 // "proMisto", "proPsc", "proZuj", "proOrp").
 void DS_VyplnKompostProvozovnu(const TXmlElement& pOhlasovatelOstatni, const TXmlElement& pProvozovna,
                                report::Report* pReport);
-// The quantity table into the link; hides "Page2" when the section has no content.
-void DS_VyplnKompostMnozstvi(const TXmlElement& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
+// The lists every edition walks in the file: the quantity rows and the partners of the
+// quantity section.
+QStringList DS_SeznamyKompost();
+// The quantity table into the link, from the lists under "sekceHlaseniMnozstvi" of the
+// document or walked in the file; hides "Page2" when the section has no content.
+void DS_VyplnKompostMnozstvi(const TSeznamyHlaseni& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
                              report::Report* pReport);
-// The served municipalities into the link (nothing without entries).
+// The served municipalities into the link (nothing without entries). They stay in the
+// bound document: one entry a municipality of the country at most.
 void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce);
-// The partner text of a quantity row, empty when there is none.
-QString DS_KompostPartner(const TXmlElement& pSekceHlaseniMnozstvi, int pIndex);
+// The partner texts of the quantity rows by index, read once as the list is walked: the
+// first entry of an index gives its text (empty without the municipality's data); the list
+// ends at the first index that is no whole number.
+QHash<int, QString> DS_KompostPartneri(const TSeznamyHlaseni& pSekceHlaseniMnozstvi);
 
 template <int Y>
 class THlaseniKompostEdice
@@ -85,8 +97,8 @@ class THlaseniKompostEdice
         THlaseni::p_VymazPromenneReportu(pReport);
         p_VyplnSekci1(pReport);
         if (SetMnozstvi() && SetObce()) {
-            DS_VyplnKompostMnozstvi(this->FXmlObjekt.Child(QStringLiteral("sekceHlaseniMnozstvi")), SetMnozstvi(),
-                                    pReport);
+            DS_VyplnKompostMnozstvi(this->Seznamy(this->FXmlObjekt.Child(QStringLiteral("sekceHlaseniMnozstvi"))),
+                                    SetMnozstvi(), pReport);
             DS_VyplnKompostObce(
                 this->FXmlObjekt.Child(QStringLiteral("sekceZakladniUdaje")).Child(QStringLiteral("proObce")),
                 SetObce());
@@ -96,6 +108,7 @@ class THlaseniKompostEdice
   protected:
     // The section object is made on the base data.
     QString p_UzelSekce1() const override { return QStringLiteral("sekceZakladniUdaje"); }
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyKompost(); }
 
   private:
     TfrxDBDataset* m_setMnozstvi;

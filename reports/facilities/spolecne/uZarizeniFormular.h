@@ -1,14 +1,19 @@
 // uZarizeniFormular: the base of the facility and operator print forms over any year
 // base: the loader that takes no empty path and makes the section object at the first
-// load, and the section object as the form's own section class.
+// load, and the section object as the form's own section class. A form whose tables grow
+// with the report names their lists (SeznamyVeSouboru): its load binds the report's head
+// without them and its fills walk them in the file one element at a time (Seznamy), so
+// that a print never holds a tree of the whole file.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 
 template <class TRodic, class TSekceFormulare>
 class THlaseniFormularZarizeni : public TRodic {
@@ -16,11 +21,18 @@ class THlaseniFormularZarizeni : public TRodic {
     using TSekce = TSekceFormulare;
     using TRodic::TRodic;
 
-    // False for an empty path; otherwise the document is loaded (its errors leave) and,
-    // at the first load, the section object is made on its section-1 element.
+    // False for an empty path; otherwise the document is loaded (its errors leave), the
+    // lists of SeznamyVeSouboru left out, and, at the first load, the section object is
+    // made on its section-1 element.
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
         if (pXmlSouborCesta.isEmpty()) return false;
-        if (!TRodic::p_LoadXmlObject(pXmlSouborCesta)) return false;
+        const QStringList seznamy = SeznamyVeSouboru();
+        if (seznamy.isEmpty()) {
+            if (!TRodic::p_LoadXmlObject(pXmlSouborCesta)) return false;
+        } else {
+            m_vazba = TVazbaHlavy(seznamy);
+            this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+        }
         if (!this->FSekce1)
             this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(p_UzelSekce1()));
         return true;
@@ -29,10 +41,18 @@ class THlaseniFormularZarizeni : public TRodic {
   protected:
     // The element the section object is made on.
     virtual QString p_UzelSekce1() const { return QStringLiteral("sekce1"); }
+    // The lists of the form's tables, as paths from the root, that its fills walk in the
+    // file; none (the default): the whole document is bound.
+    virtual QStringList SeznamyVeSouboru() const { return {}; }
+    // The lists under pRodic (an element of the bound document) as the fills read them.
+    TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const { return m_vazba.Seznamy(pRodic); }
 
     // The section object as this form's section; another class raises the invalid-cast
     // error, no object gives nil.
     TSekce* SekceFormulare() const { return DS_SekceTypu<TSekce>(TRodic::GetSekce1()); }
+
+  private:
+    TVazbaHlavy m_vazba;
 };
 
 // A facility form over the take-back year base with the tables of accepted wastes and

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "../../reader/tests/TabulkyTestUtil.h"
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
@@ -15,6 +16,7 @@
 #include "uHlaseni_F_ODP_KOMPOST_2024.h"
 
 using namespace factest;
+using tabulkytest::ocekavejStejneTabulky;
 
 namespace {
 
@@ -62,6 +64,7 @@ struct Beh {
     std::unique_ptr<report::Report> rep;
     TfrxDBDataset mnozstvi{QStringLiteral("frxSetKompost"), QStringLiteral("frsetKompost")};
     TfrxDBDataset obce{QStringLiteral("frxSetKompostObce"), QStringLiteral("frsetKompostObce")};
+    std::unique_ptr<THlaseni> form;  // the form of the last fill
     ~Beh() {
         delete mnozstvi.DataSet();
         delete obce.DataSet();
@@ -69,31 +72,40 @@ struct Beh {
     report::MemTable* tabulka(TfrxDBDataset& l) { return dynamic_cast<report::MemTable*>(l.DataSet()); }
 };
 
+// The form T made on the report file as the reader makes it (its head bound, its lists
+// left in the file), loaded, imported and filled into the run's report.
 template <class T>
-void vypln(Beh& b, const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("k.xml"));
+void vyplnSoubor(Beh& b, const QString& pSoubor) {
     b.rep = sablona(2021, QStringLiteral("repKompost"));
     b.rep->registerDataSource(&b.mnozstvi);
     b.rep->registerDataSource(&b.obce);
-    auto h = THlaseniBasic::Vytvor<T>(p, &b.mnozstvi, &b.obce);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
+    auto h = THlaseniBasic::Vytvor<T>(pSoubor, &b.mnozstvi, &b.obce);
+    EXPECT_TRUE(h->p_LoadXmlObject(pSoubor));
     h->p_ImportDat();
     h->p_VyplnReport(b.rep.get());
+    b.form = std::move(h);
+}
+
+template <class T>
+void vypln(Beh& b, const Fixture& f) {
+    QTemporaryDir dir;
+    vyplnSoubor<T>(b, f.write(dir, QStringLiteral("k.xml")));
 }
 
 using TFill = void (*)(Beh&, const Fixture&);
+using TFillSouboru = void (*)(Beh&, const QString&);
 struct TEdice {
     const char* first;  // the version
     TFill second;
+    TFillSouboru souboru;  // the same fill of a report file as written
 };
 // The edition's version names its parameterised tests.
 void PrintTo(const TEdice& e, std::ostream* os) { *os << e.first; }
 const TEdice kEdice[] = {
-    {"2021", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
-    {"2022", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
-    {"2023", &vypln<THlaseni_F_ODP_KOMPOST_2023>},
-    {"2024", &vypln<THlaseni_F_ODP_KOMPOST_2024>},
+    {"2021", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>, &vyplnSoubor<THlaseni_F_ODP_KOMPOST_2021_1>},
+    {"2022", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>, &vyplnSoubor<THlaseni_F_ODP_KOMPOST_2021_1>},
+    {"2023", &vypln<THlaseni_F_ODP_KOMPOST_2023>, &vyplnSoubor<THlaseni_F_ODP_KOMPOST_2023>},
+    {"2024", &vypln<THlaseni_F_ODP_KOMPOST_2024>, &vyplnSoubor<THlaseni_F_ODP_KOMPOST_2024>},
 };
 
 const QString kMnozstvi = QStringLiteral("sekceHlaseniMnozstvi");
@@ -153,7 +165,8 @@ TEST(KompostSablona, TheTemplateKeepsItsContract) {
 }
 
 TEST_P(KompostEdice, EveryEditionFillsSection1TheSiteAndBothTables) {
-    const auto& [version, fill] = GetParam();
+    const char* version = GetParam().first;
+    const TFill fill = GetParam().second;
     Beh b;
     fill(b, Fixture(kompostXml(QString::fromLatin1(version))));
     report::Report& r = *b.rep;
@@ -310,6 +323,112 @@ TEST(Kompost, TheSitesNumberInBothLayouts) {
         Beh b;
         fill(b, f);
         EXPECT_EQ(hodnota(*b.rep, "proCislo"), QStringLiteral("CZK00777"));
+    }
+}
+
+// The quantity table filled from the rows and partners the form's load left out of its
+// document and walked in the file (the partners once, then the rows) is cell for cell the
+// table filled from the whole document of the same file, in every edition: partners after,
+// before and between the rows, a repeated index (the first counts, an empty one too), an
+// index that is no number (the partners after it print empty), a partner no row names and a
+// row naming none, values of blanks, CDATA, an entity and a comment, a row and a partner in
+// capitals and a prefixed row (kept in the head's document, read all the same), no rows, and
+// a section holding nothing or blanks alone (the page hidden in both).
+TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocument) {
+    const char* version = GetParam().first;
+    const TFillSouboru souboru = GetParam().souboru;
+    const auto r = [](const char* pCislo, const char* pMnozstvi, const char* pIndex = nullptr,
+                      const char* pNazev = "mnozstviSeq", const char* pDeklarace = "") {
+        return QStringLiteral("<%1%2><poradoveCislo>%3</poradoveCislo><mnozstvi>%4</mnozstvi>%5</%1>")
+            .arg(QLatin1String(pNazev), QLatin1String(pDeklarace), QLatin1String(pCislo),
+                 QString::fromUtf8(pMnozstvi),
+                 pIndex ? QStringLiteral("<partnerIndex>%1</partnerIndex>").arg(QString::fromUtf8(pIndex))
+                        : QString());
+    };
+    const auto p = [](const char* pIndex, const QString& pObec, const char* pNazev = "partnerSeq") {
+        return QStringLiteral("<%1><partnerIndex>%2</partnerIndex><partner><obec>%3</obec></partner></%1>")
+            .arg(QLatin1String(pNazev), QLatin1String(pIndex), pObec);
+    };
+    const auto obec = [](const char* pNazev) {
+        return QStringLiteral("<ic>00000123</ic><nazev>%1</nazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne>"
+                              "<obecNazev>Lhota</obecNazev><psc>25001</psc><iczuj>500001</iczuj>")
+            .arg(QString::fromUtf8(pNazev));
+    };
+    const QString prvni = obec("První"), druha = obec("Druhá &amp; syn"), opak = obec("Opakovaná"),
+                     mezery = obec("<![CDATA[Za  mezerou]]>"), velka = obec("Velká");
+    struct Pripad {
+        const char* popis;
+        QString mnozstvi;  // the content of "sekceHlaseniMnozstvi" as written in the file
+        int radku;         // rows of the table; -1: no table, the page hidden
+        // Rows and the partner each names (the start of its text; "" none).
+        QList<std::pair<int, const char*>> partneri = {};
+    };
+    const Pripad pripady[] = {
+        {"partners after the rows, a repeated index, blanks, CDATA, an entity and a comment",
+         r("1", "2.5", "1") + r("2", " ", "2") + r("3", "<![CDATA[7]]>", "1") + r("4", "1<!-- x -->2", "9") +
+             r("5", "3") + r("6", "4", " 3 ") + r("7", "5", "4") + p("1", prvni) + p("2", druha) + p("1", opak) +
+             p("3", mezery) + p("4", QString()) + p("4", velka) + p("8", prvni),
+         7,
+         {{0, "00000123, První,"}, {1, "00000123, Druhá & syn,"}, {2, "00000123, První,"}, {3, ""}, {4, ""},
+          {5, "00000123, Za mezerou,"}, {6, ""}}},
+        {"partners before and between the rows, an index that is no number",
+         p("2", prvni) + r("1", "1", "2") + p("x", druha) + p("1", opak) + r("2", "2", "1") + p("4", velka) +
+             r("3", "3", "4"),
+         3,
+         {{0, "00000123, První,"}, {1, ""}, {2, ""}}},
+        {"a row and a partner in capitals, a prefixed row, first",
+         r("1", "1", "5", "MNOZSTVISEQ") + p("5", velka, "PARTNERSEQ") +
+             r("2", "2", "6", "q:mnozstviSeq", " xmlns:q=\"urn:q\"") + r("3", "3", "5") + r("4", "4", "6") +
+             p("6", prvni),
+         4,
+         {{0, "00000123, Velká,"}, {1, "00000123, První,"}, {2, "00000123, Velká,"}, {3, "00000123, První,"}}},
+        {"no partners", r("1", "1", "1") + r("2", "2"), 2, {{0, ""}, {1, ""}}},
+        {"no rows, a partner alone", p("1", prvni), 0},
+        {"nothing", QString(), -1},
+        {"blanks alone", QStringLiteral("\n  "), -1},
+    };
+    static const QRegularExpression sekce(QStringLiteral("<sekceHlaseniMnozstvi>.*</sekceHlaseniMnozstvi>"));
+    QTemporaryDir dir;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        const QString soubor = dir.filePath(QStringLiteral("mnozstvi.xml"));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(kompostXml(QString::fromLatin1(version))
+                    .replace(sekce, QStringLiteral("<sekceHlaseniMnozstvi>%1</sekceHlaseniMnozstvi>").arg(c.mnozstvi))
+                    .toUtf8());
+        f.close();
+        // The form as the reader makes it: its head bound, its lists walked.
+        Beh b;
+        souboru(b, soubor);
+        // The same table from the whole document of the file.
+        const QDomDocument cely = DA_LoadXmlDocument(soubor);
+        std::unique_ptr<report::Report> rep = sablona(2021, QStringLiteral("repKompost"));
+        TfrxDBDataset celeMnozstvi(QStringLiteral("frxSetKompost"), QStringLiteral("frsetKompost"));
+        DS_VyplnKompostMnozstvi(TXmlElement(cely.documentElement()).Child(kMnozstvi), &celeMnozstvi, rep.get());
+        const std::unique_ptr<report::DataSource> celaTabulka(celeMnozstvi.DataSet());
+        // The form's document holds no element of the lists in the file's own names: the
+        // table came from the walk.
+        ASSERT_NE(b.form, nullptr);
+        for (const TXmlElement& e : b.form->XmlObjekt().FindChild(kMnozstvi).ChildElements()) {
+            EXPECT_NE(e.NodeName().toStdString(), "mnozstviSeq");
+            EXPECT_NE(e.NodeName().toStdString(), "partnerSeq");
+        }
+        EXPECT_EQ(b.rep->page(2)->Visible, c.radku >= 0);
+        EXPECT_EQ(rep->page(2)->Visible, c.radku >= 0);
+        if (c.radku < 0) {
+            EXPECT_EQ(b.mnozstvi.DataSet(), nullptr);
+            EXPECT_EQ(celeMnozstvi.DataSet(), nullptr);
+            continue;
+        }
+        ocekavejStejneTabulky({&b.mnozstvi}, {&celeMnozstvi}, {c.radku});
+        report::MemTable* t = b.tabulka(b.mnozstvi);
+        ASSERT_NE(t, nullptr);
+        for (const auto& [radek, text] : c.partneri) {
+            const QString v = t->cell(radek, QStringLiteral("PARTNER")).toString();
+            EXPECT_TRUE(*text ? v.startsWith(QString::fromUtf8(text)) : v.isEmpty())
+                << radek << ": " << v.toStdString() << " / " << text;
+        }
     }
 }
 

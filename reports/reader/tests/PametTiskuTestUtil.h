@@ -9,8 +9,19 @@
 //
 // A small report's print gives what a print takes whatever the file (the report module,
 // the template, the PDF writer, the loader's read-ahead); a larger one may grow its child
-// by at most four times its file more than that.
+// by at most four times its file more than that. The forms whose reports a generator
+// makes are measured as a table of forms, one helper for every folder of forms:
+//
+//     const pamettisku::TFormularTisku kFormulare[] = {{"pneu", &fixtures::velkyOdberPneu, ...}};
+//     for (const auto& f : kFormulare) pamettisku::ocekavejPametTisku(f);
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include <QByteArray>
 #include <QFile>
@@ -72,5 +83,64 @@ class PracovniSlozky {
     QByteArray m_puvodni;
     bool m_bylo;
 };
+
+// A form's generated report: its rows, and the text that its last row prints.
+struct TFormularTisku {
+    const char* nazev;
+    qint64 (*vytvor)(const QString& pSoubor, int pRadku);  // the size written, -1 on failure
+    int malo, hodne;  // rows of the small report (more than the loader reads ahead) and of the large
+    qint64 nejmene;   // bytes the large report has at least
+    QString (*posledni)(int pRadku);
+};
+
+// The text of a PDF as pdftotext reads it, its pages ended by form feeds.
+inline QString textPdf(const QString& pPdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"),
+                                          pPdf, QStringLiteral("-")});
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pages of a PDF as pdfinfo counts them (-1 when it cannot tell).
+inline int stranPdf(const QString& pPdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pPdf});
+    p.waitForFinished(60000);
+    static const QRegularExpression rx(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = rx.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The form's small and large reports generated and printed, each in a child of its own (the
+// forms of their folder installed): both print with no box but those of pDovolene, the
+// large one to its last row, growing its child by at most four times its file beyond what
+// the small one's print grew it.
+inline void ocekavejPametTisku(const TFormularTisku& f, const QStringList& pDovolene = {}) {
+    SCOPED_TRACE(f.nazev);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PracovniSlozky slozky(dir.path());
+    const QString maly = dir.filePath(QStringLiteral("maly.xml")), velky = dir.filePath(QStringLiteral("velky.xml"));
+    ASSERT_GT(f.vytvor(maly, f.malo), 0);
+    const qint64 bajtu = f.vytvor(velky, f.hodne);
+    ASSERT_GT(bajtu, f.nejmene);
+    const QString malyPdf = dir.filePath(QStringLiteral("maly.pdf"));
+    const QString velkyPdf = dir.filePath(QStringLiteral("velky.pdf"));
+    const nerta::testing::ChildResult zaklad = tiskVDitku(maly, malyPdf, pDovolene);
+    ASSERT_TRUE(zaklad.exited && zaklad.code == 0) << zaklad.describe().toStdString();
+    const nerta::testing::ChildResult r = tiskVDitku(velky, velkyPdf, pDovolene);
+    ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
+    // Printed to its end: the last row's text is on a page.
+    const int stran = stranPdf(velkyPdf);
+    EXPECT_GT(stran, stranPdf(malyPdf));
+    EXPECT_TRUE(textPdf(velkyPdf).contains(f.posledni(f.hodne)));
+    const long budgetKb = zaklad.grownKb + long(4 * kSanitizer * double(bajtu) / 1024);
+    printf("%s print memory: small report %ld kB, %lld kB report %ld kB in %d pages (budget %ld kB; %.2fx the "
+           "file beyond the small one), %lld ms of processor\n",
+           f.nazev, zaklad.grownKb, qlonglong(bajtu / 1024), r.grownKb, stran, budgetKb,
+           double(r.grownKb - zaklad.grownKb) * 1024 / double(bajtu), qlonglong(r.cpuMs));
+    EXPECT_LE(r.grownKb, budgetKb) << r.describe().toStdString();
+}
 
 }  // namespace pamettisku

@@ -34,6 +34,23 @@ void TSeznamyHlaseni::Kazdy(const QString& pNazev, const QStringList& pVnorene,
     }
 }
 
+std::function<bool(const TXmlElement&)> TSeznamyHlaseni::JmenemVKazdePodobe(const QString& pNazev) {
+    return [pNazev](const TXmlElement& e) {
+        return TXmlElement::SameName(e.NodeName(), pNazev) || TXmlElement::SameName(e.LocalName(), pNazev);
+    };
+}
+
+TSeznamyHlaseni TVazbaHlavy::Seznamy(const TXmlElement& pRodic, const QString& pCestaRodice) const {
+    QStringList cesty;
+    QList<int> vynechano;
+    for (qsizetype i = 0; i < m_seznamy.size(); ++i)
+        if (m_seznamy[i].section(QLatin1Char('/'), 0, -2) == pCestaRodice) {
+            cesty << m_seznamy[i];
+            vynechano << m_vynechano.value(i);
+        }
+    return TSeznamyHlaseni(pRodic, m_soubor, cesty, vynechano);
+}
+
 TXmlElement TVazbaHlavy::Nacti(const QString& pSoubor) {
     m_vynechano.clear();
     m_soubor.clear();

@@ -57,6 +57,10 @@ class TSeznamyHlaseni {
     using TKazdyVnorene = std::function<bool(int pVnoreny, const TXmlElement&)>;
     void Kazdy(const QString& pNazev, const QStringList& pVnorene,
                const std::function<bool(const TXmlElement&)>& pVybrat, const TKazdyVnorene& pKazdy) const;
+    // The rule of names of the forms that read a list's elements in any letter case: the
+    // name pNazev in any case, a prefixed one too (as the namespaces of a whole document
+    // name it; the head's elements keep their qualified names).
+    static std::function<bool(const TXmlElement&)> JmenemVKazdePodobe(const QString& pNazev);
 
   private:
     TXmlElement m_rodic;
@@ -81,6 +85,9 @@ class TVazbaHlavy {
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const {
         return TSeznamyHlaseni(pRodic, m_soubor, m_seznamy, m_vynechano);
     }
+    // The same for the lists whose parent is at pCestaRodice ("skupina2/sekce5"), where
+    // lists of one name lie under several parents.
+    TSeznamyHlaseni Seznamy(const TXmlElement& pRodic, const QString& pCestaRodice) const;
 
   private:
     QStringList m_seznamy;

@@ -30,7 +30,8 @@ TSekce1OdpadyBat* THlaseniOdpadyBAT2015::GetSekce1Bat() const {
 
 bool THlaseniOdpadyBAT2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    return true;
 }
 
 bool THlaseniOdpadyBAT2015::p_ImportDat() {
@@ -48,8 +49,8 @@ void THlaseniOdpadyBAT2015::p_VyplnReport(report::Report* pReport) {
                          THlaseni::QuotedStr(DS_TypHlaseniBAT(s->ZpusobPlneniPovinnosti())));
     pReport->setVariable(QStringLiteral("p1_ZaSpravnost"), THlaseni::QuotedStr(s->ZaSpravnostOdpovida()));
     DS_VyplnTabulku2BAT(pReport, FXmlObjekt.Child(QStringLiteral("sekce2")), e);
-    DS_VyplnSkupinyBAT(pReport, FXmlObjekt, FSetTab5, FSetTab7, int(s->Rok()), 2, e);
-    DS_VyplnTabulku7BAT(FXmlObjekt.Child(QStringLiteral("sekce7")), FSetTab7);
+    DS_VyplnSkupinyBAT(pReport, FXmlObjekt, m_vazba, FSetTab5, FSetTab7, int(s->Rok()), 2, e);
+    DS_VyplnTabulku7BAT(m_vazba.Seznamy(FXmlObjekt.Child(QStringLiteral("sekce7")), QStringLiteral("sekce7")), FSetTab7);
     pReport->setVariable(QStringLiteral("tab7_totalpages"),
                          THlaseni::QuotedStr(QString::number(THlaseni::p_VratPocetStranDatasetu(FSetTab7, 0.9f, 4.5f))));
     DS_VyplnTabulku8BAT(pReport, FXmlObjekt.Child(QStringLiteral("sekce8")), false);

@@ -1,7 +1,7 @@
 // uHlaseniOdpadyBAT2015: the battery take-back print form of the 2015 edition (print
 // form repOdpBat of twelve pages): the 2015 design, section 1 read when the data are
 // imported, the tables filled by the fillers of the later editions with the 2015
-// descriptor (values as written).
+// descriptor (values as written); the rows of tables 5 and 7 walked in the file.
 #pragma once
 
 #include "uHlaseni2015.h"
@@ -39,4 +39,5 @@ class THlaseniOdpadyBAT2015 : public THlaseni2015 {
   private:
     TfrxDBDataset* FSetTab5[3] = {nullptr, nullptr, nullptr};
     TfrxDBDataset* FSetTab7 = nullptr;
+    TVazbaHlavy m_vazba{DS_SeznamyBAT()};  // the head bound, the rows of tables 5 and 7 walked
 };

@@ -74,6 +74,11 @@ const TEdiceBAT& DS_EdiceBAT(int pRok) {
     return e[pRok - 2015];
 }
 
+QStringList DS_SeznamyBAT() {
+    return {QStringLiteral("skupina1/sekce5/zaznam"), QStringLiteral("skupina2/sekce5/zaznam"),
+            QStringLiteral("skupina3/sekce5/zaznam"), QStringLiteral("sekce7/zaznam")};
+}
+
 QString DS_TypHlaseniBAT(const QString& pKod) {
     if (pKod == QLatin1String("INDIVIDUALNI")) return QStringLiteral("Individuální");
     if (pKod == QLatin1String("SOLIDARNI_SYSTEM")) return QStringLiteral("Solidární systém");
@@ -115,7 +120,8 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnReport(report::Report* pReport) {
     DS_VyplnTabulku2BAT(pReport, root.Child(QStringLiteral("sekce2")), Edice());
     if (FTab5DataSet[0] && FTab5DataSet[1] && FTab5DataSet[2]) p_VyplnSkupiny(pReport);
     if (FTab7DataSet) {
-        DS_VyplnTabulku7BAT(root.Child(QStringLiteral("sekce7")), FTab7DataSet);
+        DS_VyplnTabulku7BAT(this->Vazba().Seznamy(root.Child(QStringLiteral("sekce7")), QStringLiteral("sekce7")),
+                            FTab7DataSet);
         pReport->setVariable(QStringLiteral("tab7_totalpages"),
                              THlaseni::QuotedStr(QString::number(THlaseni::p_VratPocetStranDatasetu(FTab7DataSet, 0.9f, 4.5f))));
     }
@@ -139,11 +145,12 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
 template <int Y>
 void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSkupiny(report::Report* pReport) {
     const int rok = this->Sekce1() ? int(this->Sekce1()->Rok()) : 0;
-    DS_VyplnSkupinyBAT(pReport, this->FXmlObjekt, FTab5DataSet, FTab7DataSet, rok, 3, Edice());
+    DS_VyplnSkupinyBAT(pReport, this->FXmlObjekt, this->Vazba(), FTab5DataSet, FTab7DataSet, rok, 3, Edice());
 }
 
-void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, TfrxDBDataset* const (&pTab5)[3],
-                        TfrxDBDataset* pTab7, int pRok, int pPrvniStrana, const TEdiceBAT& e) {
+void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, const TVazbaHlavy& pVazba,
+                        TfrxDBDataset* const (&pTab5)[3], TfrxDBDataset* pTab7, int pRok, int pPrvniStrana,
+                        const TEdiceBAT& e) {
     // One empty table for the three groups, in place of what the fill attached first.
     auto* prazdna = new report::MemTable();
     {
@@ -174,7 +181,9 @@ void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, TfrxD
         }
         DS_VyplnTabulku4BAT(pReport, g, sk.Child(QStringLiteral("sekce4")), e);
         pReport->page(strana + 1)->Visible = true;
-        DS_VyplnTabulku5BAT(sk.Child(QStringLiteral("sekce5")), pTab5[g], e);
+        DS_VyplnTabulku5BAT(
+            pVazba.Seznamy(sk.Child(QStringLiteral("sekce5")), QStringLiteral("skupina%1/sekce5").arg(g + 1)),
+            pTab5[g], e);
         pReport->setVariable(
             QStringLiteral("tab5sk%1_totalpages").arg(g + 1),
             THlaseni::QuotedStr(QString::number(THlaseni::p_VratPocetStranDatasetu(pTab5[g], 0.9f, 5.9f))));
@@ -265,7 +274,7 @@ void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElemen
                                       pEdice.Rocnik2015 ? "DosazenaUrovenZpetOdberu" : "dosazenaUrovenZpetOdberu"));
 }
 
-void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice) {
+void DS_VyplnTabulku5BAT(const TSeznamyHlaseni& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice) {
     if (!pDataSet) return;
     auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"));
@@ -274,8 +283,8 @@ void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, co
     t->addField(QStringLiteral("PARTNER"), 200);
     t->setUniqueKey(QStringLiteral("ID"));
     int n = 0;
-    for (const TXmlElement& z : pSekce5.ChildElements()) {
-        if (!TXmlElement::SameName(z.NodeName(), QStringLiteral("zaznam"))) continue;
+    const QString zaznam = QStringLiteral("zaznam");
+    pSekce5.Kazdy(zaznam, TSeznamyHlaseni::JmenemVKazdePodobe(zaznam), [&](const TXmlElement& z) {
         t->append();
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("ZPUSOBNAKL"),
@@ -285,7 +294,8 @@ void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, co
         const QString partner =
             DS_TextPartneraDruhu(z.Child(QStringLiteral("partner")), pEdice.Partneri, {}, &nalezen);
         if (nalezen) t->setValue(QStringLiteral("PARTNER"), DS_UklidText(partner, pEdice.UklidBunky));
-    }
+        return true;
+    });
     // The empty table the groups shared stays with the other groups; this one replaces it here.
     pDataSet->SetDataSet(t.release());
 }
@@ -301,7 +311,7 @@ void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElemen
     }
 }
 
-void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet) {
+void DS_VyplnTabulku7BAT(const TSeznamyHlaseni& pSekce7, TfrxDBDataset* pDataSet) {
     if (!pDataSet) return;
     auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"));
@@ -310,14 +320,15 @@ void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet) {
     t->addField(QStringLiteral("ICO"), 8);
     t->setUniqueKey(QStringLiteral("ID"));
     int n = 0;
-    for (const TXmlElement& z : pSekce7.ChildElements()) {
-        if (!TXmlElement::SameName(z.NodeName(), QStringLiteral("zaznam"))) continue;
+    const QString zaznam = QStringLiteral("zaznam");
+    pSekce7.Kazdy(zaznam, TSeznamyHlaseni::JmenemVKazdePodobe(zaznam), [&](const TXmlElement& z) {
         t->append();
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("CISLO"), z.Child(QStringLiteral("cislo")).IntValue());
         t->setValue(QStringLiteral("VYROBCE"), THlaseni::p_VratHodnotuProReport(z, QStringLiteral("vyrobce"), false, QString()));
         t->setValue(QStringLiteral("ICO"), THlaseni::p_NormalizujIco(z.Child(QStringLiteral("ico")).Text()));
-    }
+        return true;
+    });
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t));
     DS_PripojTabulky({pDataSet}, std::move(v));

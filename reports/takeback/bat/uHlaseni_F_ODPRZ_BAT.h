@@ -2,10 +2,13 @@
 // (root "F_ODPRZ_BAT", print form repODPRZ_BAT of thirteen pages): section 1, table 2,
 // and for each selected battery group its three pages (tables 4, 5 and 6; table 3 with
 // group 1), table 7 and the annexes of table 8. One implementation; the edition
-// descriptor holds what the years differ in.
+// descriptor holds what the years differ in. The rows of table 5 of each group and of
+// table 7 (the lists that grow with the report) are left out of the bound document and
+// walked in the file one at a time (DS_SeznamyBAT).
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "ReportModel.h"
@@ -14,6 +17,7 @@
 #include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 
 struct TEdiceBAT {
     int Rok = 0;
@@ -32,6 +36,9 @@ const TEdiceBAT& DS_EdiceBAT(int pRok);
 // "INDIVIDUALNI" -> "Individuální", "SOLIDARNI_SYSTEM" -> "Solidární systém", anything
 // else "Kolektivní systém".
 QString DS_TypHlaseniBAT(const QString& pKod);
+// The lists the forms of every edition walk in the file: the rows of table 5 of the three
+// groups and of table 7.
+QStringList DS_SeznamyBAT();
 
 template <int Y>
 class TSekce1_ODPRZ_BATEdice : public TSekce1_ODPRZEdice<Y> {
@@ -70,6 +77,7 @@ class THlaseni_F_ODPRZ_BATEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_BAT
 
   protected:
     void p_PoNacteni(TfrxDBDataset* pSk1, TfrxDBDataset* pSk2, TfrxDBDataset* pSk3, TfrxDBDataset* pTab7);
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyBAT(); }
 
   private:
     void p_VyplnSkupiny(report::Report* pReport);
@@ -78,15 +86,18 @@ class THlaseni_F_ODPRZ_BATEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_BAT
     TfrxDBDataset* FTab7DataSet = nullptr;
 };
 
-// The fillers of the tables (any edition of the descriptor).
+// The fillers of the tables (any edition of the descriptor); tables 5 and 7 from their rows
+// in the document or walked in the file.
 void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4,
                          const TEdiceBAT& pEdice);
-void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice);
+void DS_VyplnTabulku5BAT(const TSeznamyHlaseni& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce6, const TEdiceBAT& pEdice);
-void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet);
+void DS_VyplnTabulku7BAT(const TSeznamyHlaseni& pSekce7, TfrxDBDataset* pDataSet);
 void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8, bool pSamostatna = true);
 // The groups: one empty table for the three table-5 data sets, the years before, and
-// for each selected group its three pages from pPrvniStrana on (tables 3 and 4, 5, 6).
-void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, TfrxDBDataset* const (&pTab5)[3],
-                        TfrxDBDataset* pTab7, int pRok, int pPrvniStrana, const TEdiceBAT& pEdice);
+// for each selected group its three pages from pPrvniStrana on (tables 3 and 4, 5, 6); the
+// rows of table 5 as pVazba left them (a binding of no load: those of pRoot's document).
+void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, const TVazbaHlavy& pVazba,
+                        TfrxDBDataset* const (&pTab5)[3], TfrxDBDataset* pTab7, int pRok, int pPrvniStrana,
+                        const TEdiceBAT& pEdice);

@@ -115,13 +115,8 @@ void zobrazNaStrane(report::Report* pReport, int pStrana, const QString& pName) 
     if (o && s && s == pReport->page(pStrana)) o->Visible = true;
 }
 
-// An element of a list by its name in any case, a prefixed one too (as the namespaces of a
-// whole document name it; the head's elements and the walked ones keep their qualified names).
-std::function<bool(const TXmlElement&)> jmenem(const QString& pName) {
-    return [pName](const TXmlElement& c) {
-        return TXmlElement::SameName(c.NodeName(), pName) || TXmlElement::SameName(c.LocalName(), pName);
-    };
-}
+// An element of a list by its name in any case, a prefixed one too.
+const auto jmenem = TSeznamyHlaseni::JmenemVKazdePodobe;
 
 QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
     QList<TXmlElement> out;

@@ -34,6 +34,8 @@ class THlaseniOdberEdice : public THlaseniEdice_ODPRZ<Y> {
     virtual QStringList SeznamyVeSouboru() const { return {}; }
     // The lists under pRodic (an element of the bound document) as the fills read them.
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const { return m_vazba.Seznamy(pRodic); }
+    // The binding of the last load (what its lists left out), for fills of several parents.
+    const TVazbaHlavy& Vazba() const { return m_vazba; }
 
     // The section object as the form's section; another class raises the invalid cast.
     TSekce* SekceOdberu() const { return DS_SekceTypu<TSekce>(this->Sekce1()); }

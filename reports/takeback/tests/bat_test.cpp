@@ -79,10 +79,13 @@ QString batXml(int pRok, const QString& pVersion = QString()) {
 }
 
 struct TModul {
+    // The 2015 module has its own names.
     explicit TModul(int pRok) : dm(DS_VytvorDmReporty(pRok)) {
-        rep = dm->Report(QStringLiteral("repODPRZ_BAT"));
-        for (int g = 0; g < 3; ++g) t5[g] = dm->Dataset(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk%1").arg(g + 1));
-        t7 = dm->Dataset(QStringLiteral("frxSetODPRZ_BAT_Tab7"));
+        const bool r2015 = pRok == 2015;
+        rep = dm->Report(r2015 ? QStringLiteral("repOdpBat") : QStringLiteral("repODPRZ_BAT"));
+        const QString sada = r2015 ? QStringLiteral("frxSetOdpBatTab") : QStringLiteral("frxSetODPRZ_BAT_Tab");
+        for (int g = 0; g < 3; ++g) t5[g] = dm->Dataset(sada + QStringLiteral("5Sk%1").arg(g + 1));
+        t7 = dm->Dataset(sada + QStringLiteral("7"));
     }
     report::MemTable* m(TfrxDBDataset* l) const { return dynamic_cast<report::MemTable*>(l->DataSet()); }
     QString var(const QString& n) const { return rep->variableValue(n); }
@@ -511,4 +514,106 @@ TEST_F(Bat2015, TemplateContractAndPdf) {
     EXPECT_TRUE(pages[8].contains("p6.pdf"));
     EXPECT_FALSE(pages[8].contains("samostatna.zip"));
     EXPECT_FALSE(pages.join("\n").contains("[Sk"));
+}
+
+namespace {
+
+// The content of the pKolikaty-th (from 0) element pNazev of the text replaced by pObsah.
+QString sObsahem(QString pXml, const QString& pNazev, int pKolikaty, const QString& pObsah) {
+    const QRegularExpression rx(QStringLiteral("<%1>.*?</%1>").arg(pNazev));
+    auto it = rx.globalMatch(pXml);
+    for (int i = 0; it.hasNext(); ++i) {
+        const QRegularExpressionMatch m = it.next();
+        if (i == pKolikaty)
+            return pXml.replace(m.capturedStart(), m.capturedLength(),
+                                QStringLiteral("<%1>%2</%1>").arg(pNazev, pObsah));
+    }
+    ADD_FAILURE() << pNazev.toStdString() << " " << pKolikaty;
+    return pXml;
+}
+
+}  // namespace
+
+// Table 5 of each group and table 7 filled from the rows the form's load left out of its
+// document and walked in the file are cell for cell the tables filled from the whole
+// document of the same file, in the editions of both partner layouts (2016, 2021) and in
+// 2015: values of blanks, CDATA, an entity and a comment, a foreign partner and none, a row
+// in capitals and a prefixed one (both kept in the head's document, read all the same), a
+// table of no rows, the rows of one group never taken for another's; a partner's postcode
+// that is no number fails the fill alike.
+TEST_F(Bat, TheRowsWalkedInTheFileFillTables5And7AsTheWholeDocument) {
+    const auto z5 = [](const char* pKod, const char* pMnozstvi, const char* pNazev = "zaznam",
+                       const char* pDeklarace = "", const char* pPsc = "11000") {
+        return QStringLiteral("<%1%2><zpusobNakladaniKod>%3</zpusobNakladaniKod><predaneMnozstvi>%4</predaneMnozstvi>"
+                              "<partner><subjekt><ic>12345678</ic><icp><icp>1001</icp></icp><nazev>Firma %3</nazev>"
+                              "<ulice>Dlouhá</ulice><cisloPopisne>1</cisloPopisne><psc>%5</psc><obecNazev>Praha"
+                              "</obecNazev><iczuj>554782</iczuj></subjekt></partner></%1>")
+            .arg(QLatin1String(pNazev), QLatin1String(pDeklarace), QString::fromUtf8(pKod),
+                 QString::fromUtf8(pMnozstvi), QLatin1String(pPsc));
+    };
+    const QString cizi = QStringLiteral(
+        "<zaznam><zpusobNakladaniKod>R4</zpusobNakladaniKod><predaneMnozstvi>2</predaneMnozstvi><partner>"
+        "<zahranicniSubjekt><statKod>DE</statKod><statNazev>Německo</statNazev></zahranicniSubjekt></partner>"
+        "</zaznam><zaznam><zpusobNakladaniKod>D10</zpusobNakladaniKod></zaznam>");
+    const auto z7 = [](const char* pCislo, const char* pVyrobce, const char* pNazev = "zaznam") {
+        return QStringLiteral("<%1><cislo>%2</cislo><vyrobce>%3</vyrobce><ico>1234</ico></%1>")
+            .arg(QLatin1String(pNazev), QLatin1String(pCislo), QString::fromUtf8(pVyrobce));
+    };
+    struct Pripad {
+        const char* popis;
+        QString skupina1, skupina3, sekce7;  // the contents of table 5 of groups 1 and 3 and of table 7
+        int radku1, radku3, radku7;           // rows of those tables
+        bool chyba = false;                   // the fill fails
+    };
+    const Pripad pripady[] = {
+        {"blanks, CDATA, an entity and a comment; a foreign partner and none",
+         z5("R3", " ") + z5("<![CDATA[R5]]>", "1<!-- x -->2.5") + cizi, z5("Dvůr &amp; syn", "7"),
+         z7("1", " ") + z7("2", "<![CDATA[Články]]>") + z7("3", "A &amp; B"), 4, 1, 3},
+        {"a row in capitals and a prefixed one first",
+         z5("R1", "1", "ZAZNAM") + z5("R2", "2", "q:zaznam", " xmlns:q=\"urn:q\"") + z5("R3", "3"),
+         z5("R9", "9"), z7("1", "Velký", "ZAZNAM") + z7("2", "Malý"), 3, 1, 2},
+        {"tables of no rows", QString(), QString(), QString(), 0, 0, 0},
+        {"a partner's postcode that is no number",
+         z5("R1", "1") + z5("R2", "2", "zaznam", "", "110 00"), z5("R9", "9"), z7("1", "V"), 0, 0, 0, true},
+    };
+    for (int rok : {2015, 2016, 2021}) {
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(std::to_string(rok) + ": " + c.popis);
+            const bool r2015 = rok == 2015;
+            QString xml = r2015 ? bat2015Xml() : batXml(rok);
+            xml = sObsahem(xml, QStringLiteral("sekce5"), 0, c.skupina1);
+            xml = sObsahem(xml, QStringLiteral("sekce5"), 2, c.skupina3);
+            xml = sObsahem(xml, QStringLiteral("sekce7"), 0, c.sekce7);
+            const QString soubor = dir.filePath(QStringLiteral("radky%1.xml").arg(rok));
+            zapisText(soubor, xml);
+            // The form as the reader makes it: its head bound, its rows walked.
+            TModul m(rok);
+            const QString chybaFormulare = odmitnuti([&] {
+                if (r2015)
+                    form = vyplnFormular2015<THlaseniOdpadyBAT2015>(soubor, m.rep, [&](THlaseniOdpadyBAT2015& h) {
+                        h.SetSety(m.t5[0], m.t5[1], m.t5[2], m.t7);
+                    });
+                else
+                    vyplnFormular(vytvor(rok, soubor, m), soubor, m.rep);
+            });
+            // The same tables from the whole document of the file.
+            const QDomDocument cely = DA_LoadXmlDocument(soubor);
+            const TXmlElement koren(cely.documentElement());
+            TModul mc(rok);
+            const QString chybaCeleho = odmitnuti([&] {
+                DS_VyplnSkupinyBAT(mc.rep, koren, TVazbaHlavy(), mc.t5, mc.t7, rok, r2015 ? 2 : 3,
+                                   DS_EdiceBAT(rok));
+                DS_VyplnTabulku7BAT(koren.Child(QStringLiteral("sekce7")), mc.t7);
+            });
+            if (!obeVyplnena(chybaFormulare, chybaCeleho, c.chyba)) continue;
+            // The form's document holds no row of the lists: the tables came from the walk.
+            for (const char* cesta : {"skupina1/sekce5", "skupina3/sekce5", "sekce7"}) {
+                TXmlElement e = form->XmlObjekt();
+                for (const QString& n : QString::fromLatin1(cesta).split(QLatin1Char('/'))) e = e.FindChild(n);
+                for (const TXmlElement& r : e.ChildElements()) EXPECT_NE(r.NodeName().toStdString(), "zaznam");
+            }
+            ocekavejStejneTabulky({m.t5[0], m.t5[1], m.t5[2], m.t7}, {mc.t5[0], mc.t5[1], mc.t5[2], mc.t7},
+                                  {c.radku1, 0, c.radku3, c.radku7});
+        }
+    }
 }
