@@ -1,5 +1,6 @@
 #include "DAFormatSettings.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,17 @@ const TFormatSettings& SystemFormat() {
 }
 
 namespace {
+
+// The pattern compiled once a thread and kept (a print reads thousands of numbers, and
+// compiling the pattern anew for each took most of its time); a few separators are in use,
+// so the kept patterns are few.
+const QRegularExpression& compiled(const QString& pattern) {
+    thread_local QHash<QString, QRegularExpression> kept;
+    auto it = kept.constFind(pattern);
+    if (it != kept.constEnd()) return *it;
+    if (kept.size() >= 16) kept.clear();
+    return *kept.insert(pattern, QRegularExpression(pattern));
+}
 
 // Groups the digits of a whole-number text by three from the right.
 QString groupThousands(const QString& digits, QChar separator) {
@@ -80,7 +92,7 @@ QString FormatFloat(double value, int decimals, bool thousands, const TFormatSet
 
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& fs) {
     const QString sep = QRegularExpression::escape(QString(fs.DecimalSeparator));
-    const QRegularExpression re(
+    const QRegularExpression& re = compiled(
         QStringLiteral("^\\s*([+-]?)(?:([0-9]+)(?:%1([0-9]*))?|%1([0-9]+))(?:[eE]([+-]?[0-9]+))?\\s*$")
             .arg(sep));
     const QRegularExpressionMatch m = re.match(text);
@@ -131,7 +143,7 @@ QString datePattern(const TFormatSettings& fs) {
 }  // namespace
 
 bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs) {
-    const QRegularExpression re(QStringLiteral("^\\s*%1\\s*$").arg(datePattern(fs)));
+    const QRegularExpression& re = compiled(QStringLiteral("^\\s*%1\\s*$").arg(datePattern(fs)));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch()) return false;
     const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
@@ -142,7 +154,7 @@ bool TryStrToDate(const QString& text, QDate& date, const TFormatSettings& fs) {
 
 bool TryStrToDateTime(const QString& text, QDateTime& dateTime, const TFormatSettings& fs) {
     const QString ts = QRegularExpression::escape(QString(fs.TimeSeparator));
-    const QRegularExpression re(
+    const QRegularExpression& re = compiled(
         QStringLiteral("^\\s*%1(?:\\s+([0-9]{1,2})%2([0-9]{2})(?:%2([0-9]{2}))?)?\\s*$")
             .arg(datePattern(fs), ts));
     const QRegularExpressionMatch m = re.match(text);

@@ -273,6 +273,50 @@ TEST(SystemFormat, TextToFloat) {
     EXPECT_DOUBLE_EQ(DAFormatSettings::StrToFloatDef(QStringLiteral("x"), 4.5), 4.5);
 }
 
+TEST(SystemFormat, TextToFloatAndDateReadTheSeparatorsOfTheSettingsOfEachCall) {
+    // Each call with the settings given to it, one after another in the same thread: what a
+    // call of one separator read never decides how a call of another reads.
+    struct Case {
+        QChar decimal, date;
+        const char* number;  // a number of the decimal separator: 1.5 in its writing
+        const char* other;   // with a separator that is not this settings' own
+        const char* day;     // 7 March 2024 in the date separator
+    };
+    const Case cases[] = {
+        {QLatin1Char(','), QLatin1Char('.'), "1,5", "1.5", "07.03.2024"},
+        {QLatin1Char('.'), QLatin1Char('/'), "1.5", "1,5", "07/03/2024"},
+        {QLatin1Char(','), QLatin1Char('.'), "1,5", "1.5", "07.03.2024"},
+        {QLatin1Char(';'), QLatin1Char('-'), "1;5", "1,5", "07-03-2024"},
+        {QLatin1Char('.'), QLatin1Char('/'), "1.5", "1;5", "07/03/2024"},
+    };
+    // Twice over, and between the rounds a score of other separators, so that any kept
+    // readings of the first round have gone before the second.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("round %1, number %2").arg(round + 1).arg(QLatin1String(c.number)).toStdString());
+            DAFormatSettings::TFormatSettings fs;
+            fs.DecimalSeparator = c.decimal;
+            fs.DateSeparator = c.date;
+            double v = -1;
+            EXPECT_TRUE(DAFormatSettings::TryStrToFloat(QString::fromLatin1(c.number), v, fs));
+            EXPECT_DOUBLE_EQ(v, 1.5);
+            EXPECT_FALSE(DAFormatSettings::TryStrToFloat(QString::fromLatin1(c.other), v, fs));
+            QDate d;
+            EXPECT_TRUE(DAFormatSettings::TryStrToDate(QString::fromLatin1(c.day), d, fs));
+            EXPECT_EQ(d, QDate(2024, 3, 7));
+            EXPECT_FALSE(DAFormatSettings::TryStrToDate(QStringLiteral("07:03:2024"), d, fs));
+        }
+        for (const char sep : QByteArray("!#$%&*<>?@^_|~'\"`=")) {
+            DAFormatSettings::TFormatSettings fs;
+            fs.DecimalSeparator = QLatin1Char(sep);
+            double v = -1;
+            EXPECT_TRUE(DAFormatSettings::TryStrToFloat(QString(QLatin1Char('2')) + QLatin1Char(sep) + QLatin1Char('5'), v, fs))
+                << sep;
+            EXPECT_DOUBLE_EQ(v, 2.5) << sep;
+        }
+    }
+}
+
 TEST(SystemFormat, DatesAndTimes) {
     using namespace DAFormatSettings;
     EXPECT_EQ(TimeToStr(QTime(9, 5, 0)), QStringLiteral("09:05:00"));

@@ -42,8 +42,13 @@ class DataSource {
     void startRange();
     // While a report prepares, the rows of a detail source are found through an index
     // of its detail field (built at the first use): the data do not change meanwhile.
+    // The preparation starts and ends every source the report knows and every source
+    // that one passes on (forwardsTo), so a detail table behind a link is indexed too.
     void beginPrint();
     void endPrint();
+    // The source whose rows this one passes on unchanged (a link that shows a table
+    // attached to it), nullptr for a source of its own rows.
+    virtual DataSource* forwardsTo() const { return nullptr; }
 
     QVariant value(const QString& field) const;  // QVariant() for NULL
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }

@@ -1107,13 +1107,18 @@ class Engine {
 };
 
 // The sources' positions, restored after the preparation; meanwhile the sources find
-// their detail rows through their index.
+// their detail rows through their index. A source that another one passes on is reached
+// through it (once, however many pass it on): a detail table behind a link would
+// otherwise search its rows from the first for every row of its master.
 struct Positions {
     explicit Positions(const Report& r) {
-        for (DataSource* s : r.dataSources()) {
-            saved.push_back({s, s->position()});
-            s->beginPrint();
-        }
+        QSet<DataSource*> seen;
+        for (DataSource* s : r.dataSources())
+            for (DataSource* d = s; d && !seen.contains(d); d = d->forwardsTo()) {
+                seen.insert(d);
+                saved.push_back({d, d->position()});
+                d->beginPrint();
+            }
     }
     ~Positions() {
         for (auto& p : saved) p.first->endPrint();

@@ -1,14 +1,22 @@
-// Helpers of the report tests: reading PDFs back with pdftotext, small templates.
+// Helpers of the report tests: reading PDFs back with pdftotext, small templates, a
+// master-detail print whose detail table counts the steps of its cursor.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-#include "QtPrinters.h"
 #include "KeptFiles.h"
+#include "QtPrinters.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
 
 namespace reporttest {
 
@@ -68,6 +76,89 @@ inline QByteArray templateXml(const QString& bands, const QString& variables = Q
             (variables.isEmpty() ? QString() : QStringLiteral("<Variables>") + variables + QStringLiteral("</Variables>")) +
             QStringLiteral("<Page Name=\"Page1\">") + bands + QStringLiteral("</Page></Report>"))
         .toUtf8();
+}
+
+// A table that counts the steps of its own cursor (to its first row, to the next one).
+class CountedRows : public report::MemTable {
+  public:
+    using report::MemTable::MemTable;
+    long steps = 0;
+
+  protected:
+    void rawFirst() override {
+        ++steps;
+        report::MemTable::rawFirst();
+    }
+    void rawNext() override {
+        ++steps;
+        report::MemTable::rawNext();
+    }
+};
+
+// A master-detail print: what it printed and how many steps the detail table's cursor took.
+struct MasterDetailPrint {
+    QStringList texts;  // every page's texts in order
+    long detailSteps = 0;
+};
+
+// The expected lines of printMasterDetail over `makes` makes: each make, then its two countries.
+inline QStringList masterDetailLines(int makes) {
+    QStringList out;
+    for (int i = 1; i <= makes; ++i)
+        out << QStringLiteral("Značka %1").arg(i) << QStringLiteral("Země %1 A").arg(i)
+            << QStringLiteral("Země %1 B").arg(i);
+    return out;
+}
+
+// Prints a master table "m" of `makes` makes (field ID) with a detail table "d" of two
+// countries each (field ID_M), the detail's rows of one make apart (every make's first
+// country, then every make's second). `sources` gives the report the sources its bands
+// name "m" and "d" (the tables themselves or links over them); the detail follows the
+// master as `sources` links it.
+inline MasterDetailPrint printMasterDetail(
+    int makes, const std::function<QList<report::DataSource*>(report::MemTable& m, report::MemTable& d)>& sources) {
+    report::Report r;
+    report::loadTemplate(
+        r, templateXml(QStringLiteral(
+               "<Band Name=\"Znacky\" Kind=\"MasterData\" Top=\"10\" Height=\"20\" DataSet=\"m\">"
+               "<Memo Name=\"memZnacka\" Width=\"300\" Height=\"20\">Značka [m.\"ID\"]</Memo></Band>"
+               "<Band Name=\"Zeme\" Kind=\"DetailData\" Top=\"40\" Height=\"20\" DataSet=\"d\">"
+               "<Memo Name=\"memZeme\" Left=\"20\" Width=\"300\" Height=\"20\">Země [d.\"ZEME\"]</Memo></Band>"
+               "<Band Name=\"PF\" Kind=\"PageFooter\" Top=\"70\" Height=\"20\"><Memo Name=\"mF\" Width=\"300\" "
+               "Height=\"20\">Strana [Page#] z [TotalPages#]</Memo></Band>")));
+    report::MemTable m(QStringLiteral("m"), {{QStringLiteral("ID"), 0}});
+    CountedRows d(QStringLiteral("d"), {{QStringLiteral("ID_M"), 0}, {QStringLiteral("ZEME"), 0}});
+    for (int i = 1; i <= makes; ++i) m.appendRow({i});
+    for (const char* zeme : {"A", "B"})
+        for (int i = 1; i <= makes; ++i) d.appendRow({i, QStringLiteral("%1 %2").arg(i).arg(QLatin1String(zeme))});
+    for (report::DataSource* s : sources(m, d)) r.registerDataSource(s);
+    d.steps = 0;
+    report::PreparedReport p;
+    report::prepare(r, p);
+    MasterDetailPrint out;
+    out.detailSteps = d.steps;
+    for (int i = 0; i < p.pageCount(); ++i)
+        for (const QString& t : p.pageTexts(i))
+            if (!t.startsWith(QLatin1String("Strana "))) out.texts << t;
+    return out;
+}
+
+// The detail's steps per make of printMasterDetail at `makes` makes and at four times as
+// many (each print's lines checked): searching the detail from its first row for each make
+// makes them grow with the makes, an index built once keeps them.
+struct StepsPerMake {
+    int makes[2];
+    double steps[2];
+};
+inline StepsPerMake detailStepsPerMake(
+    int makes, const std::function<QList<report::DataSource*>(report::MemTable& m, report::MemTable& d)>& sources) {
+    StepsPerMake out{{makes, 4 * makes}, {0, 0}};
+    for (int k = 0; k < 2; ++k) {
+        const MasterDetailPrint p = printMasterDetail(out.makes[k], sources);
+        EXPECT_EQ(p.texts, masterDetailLines(out.makes[k]));
+        out.steps[k] = double(p.detailSteps) / out.makes[k];
+    }
+    return out;
 }
 
 }  // namespace reporttest

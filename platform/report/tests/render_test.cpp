@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Db.h"
 #include "ReportData.h"
@@ -275,6 +278,80 @@ TEST(ReportRender, MasterDetailWithPagePerGroup) {
     EXPECT_TRUE(pdfText(pdf.FileName, 2).contains(QStringLiteral("Kraj Plzeňský")));
     // The data sources are back where they were.
     EXPECT_EQ(firmy.position(), 2);
+}
+
+// A source that passes on the rows of the table attached to it, as a data module's link does.
+class Link : public DataSource {
+  public:
+    Link(const QString& name, DataSource* of) : m_of(of) { UserName = name; }
+    DataSource* forwardsTo() const override { return m_of; }
+    QStringList fieldNames() const override { return m_of->fieldNames(); }
+    int fieldIndex(const QString& field) const override { return m_of->fieldIndex(field); }
+    QVariant valueAt(int fieldIndex) const override { return m_of->valueAt(fieldIndex); }
+    int rowCount() const override { return m_of->rowCount(); }
+    int position() const override { return m_of->position(); }
+    void setPosition(int pos) override { m_of->setPosition(pos); }
+
+  protected:
+    void rawFirst() override { m_of->first(); }
+    void rawNext() override { m_of->next(); }
+    bool rawEof() const override { return m_of->eof(); }
+
+  private:
+    DataSource* m_of;
+};
+
+TEST(ReportRender, DetailRowsAreNotSearchedFromTheFirstForEachMasterRow) {
+    using Links = std::vector<std::unique_ptr<Link>>;
+    const auto link = [](Links& keep, const QString& name, DataSource* of) {
+        keep.push_back(std::make_unique<Link>(name, of));
+        return keep.back().get();
+    };
+    const auto detailOfTable = [](MemTable& m, MemTable& d) {
+        d.setMaster(&m, QStringLiteral("ID"), QStringLiteral("ID_M"));
+    };
+    struct Case {
+        const char* name;
+        std::function<QList<DataSource*>(Links&, MemTable&, MemTable&)> sources;
+    };
+    const Case cases[] = {
+        {"the tables registered",
+         [&](Links&, MemTable& m, MemTable& d) {
+             detailOfTable(m, d);
+             return QList<DataSource*>{&m, &d};
+         }},
+        {"the detail table behind a link",
+         [&](Links& k, MemTable& m, MemTable& d) {
+             detailOfTable(m, d);
+             return QList<DataSource*>{&m, link(k, QStringLiteral("d"), &d)};
+         }},
+        {"both tables behind links",
+         [&](Links& k, MemTable& m, MemTable& d) {
+             detailOfTable(m, d);
+             return QList<DataSource*>{link(k, QStringLiteral("m"), &m), link(k, QStringLiteral("d"), &d)};
+         }},
+        {"the detail table behind a link over a link",
+         [&](Links& k, MemTable& m, MemTable& d) {
+             detailOfTable(m, d);
+             return QList<DataSource*>{link(k, QStringLiteral("m"), &m),
+                                       link(k, QStringLiteral("d"), link(k, QStringLiteral("d0"), &d))};
+         }},
+        {"the detail's link following the master's link",
+         [&](Links& k, MemTable& m, MemTable& d) {
+             Link* lm = link(k, QStringLiteral("m"), &m);
+             Link* ld = link(k, QStringLiteral("d"), &d);
+             ld->setMaster(lm, QStringLiteral("ID"), QStringLiteral("ID_M"));
+             return QList<DataSource*>{lm, ld};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Links keep;
+        const reporttest::StepsPerMake s = reporttest::detailStepsPerMake(
+            40, [&](MemTable& m, MemTable& d) { return c.sources(keep, m, d); });
+        EXPECT_LT(s.steps[1], 1.5 * s.steps[0]) << "steps of the detail per make: " << s.steps[0] << " at "
+                                                 << s.makes[0] << " makes, " << s.steps[1] << " at " << s.makes[1];
+    }
 }
 
 TEST(ReportRender, DataBandLeftOutWithItsHeaderGroupsAndFooter) {

@@ -4,8 +4,11 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "DAerror.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 #include "ReaderTestUtil.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
@@ -198,6 +201,23 @@ TEST(ReportHelpers, VariablesPagesAndDatasets) {
                   2);
     }
     EXPECT_EQ(freed, 1);
+}
+
+TEST(ReportHelpers, ATableBehindALinkFindsItsDetailRowsThroughAnIndex) {
+    // As the print forms attach them: each table to a link of the data module, the
+    // detail table following the master table (not its link).
+    std::vector<std::unique_ptr<TfrxDBDataset>> links;
+    const reporttest::StepsPerMake s =
+        reporttest::detailStepsPerMake(40, [&](report::MemTable& m, report::MemTable& d) {
+            d.setMaster(&m, QStringLiteral("ID"), QStringLiteral("ID_M"));
+            links.push_back(std::make_unique<TfrxDBDataset>(QStringLiteral("frxSetM"), QStringLiteral("m")));
+            links.back()->SetDataSet(&m);
+            links.push_back(std::make_unique<TfrxDBDataset>(QStringLiteral("frxSetD"), QStringLiteral("d")));
+            links.back()->SetDataSet(&d);
+            return QList<report::DataSource*>{links[links.size() - 2].get(), links.back().get()};
+        });
+    EXPECT_LT(s.steps[1], 1.5 * s.steps[0]) << "steps of the detail per make: " << s.steps[0] << " at " << s.makes[0]
+                                             << " makes, " << s.steps[1] << " at " << s.makes[1];
 }
 
 TEST(ReportHelpers, DataModulesHoldTheirYearsComponents) {

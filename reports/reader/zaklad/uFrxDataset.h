@@ -20,6 +20,8 @@ class TfrxDBDataset : public report::DataSource {
     report::DataSource* DataSet() const { return m_ds; }
     void SetDataSet(report::DataSource* pDataSet) { m_ds = pDataSet; }
     int RecordCount() const { return m_ds ? m_ds->rowCount() : 0; }
+    // A print reaches the attached data set through the link (its detail rows indexed).
+    report::DataSource* forwardsTo() const override { return m_ds; }
 
     QStringList fieldNames() const override;
     int fieldIndex(const QString& field) const override;
