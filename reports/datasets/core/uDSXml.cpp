@@ -221,6 +221,11 @@ namespace {
 
 const QString kZnackaSeznamu = QStringLiteral("nerta:seznam");
 
+// The elements written out together: the text of one small document of a few dozen
+// elements costs little more than that of one (a list of short elements, a partner or a
+// waste of one line each, was made and written as a document of its own per element).
+constexpr int kPrvkuNaZapis = 64;
+
 [[noreturn]] void chybaSpoolu(const QIODevice& f) {
     throw DAerror::Exception(
         QStringLiteral("Do pomocného souboru exportu nelze zapisovat!\r\n%1").arg(f.errorString()));
@@ -240,6 +245,13 @@ struct TDSXmlSeznam::TData {
         if (pDelka > 0 && spool.write(pText, pDelka) != pDelka) chybaSpoolu(spool);
     }
     void uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny);
+
+    // How many elements of the list the small document holds.
+    int drzenych() const {
+        QDomElement e = kus.documentElement();
+        for (qsizetype i = 0; i < rodic.size(); ++i) e = e.firstChildElement();
+        return e.childNodes().size();
+    }
 
     void novyKus() {
         kus = QDomDocument();
@@ -263,6 +275,7 @@ TDSXml TDSXmlSeznam::Koren() const {
 }
 
 void TDSXmlSeznam::Uloz() {
+    if (d->drzenych() < kPrvkuNaZapis) return;
     d->uloz(*this, false);
 }
 
@@ -350,7 +363,7 @@ bool TDSXmlSeznam::Misto(const TDSXml& pKoren) const {
 }
 
 bool TDSXmlSeznam::ZapisDokument(const QDomDocument& pDokument, QIODevice& pCil) {
-    Uloz();
+    d->uloz(*this, false);
     QDomElement rodic = pDokument.documentElement();
     for (const QString& k : std::as_const(d->rodic)) rodic = rodic.isNull() ? rodic : rodic.firstChildElement(k);
     QDomNode znacka = znackaSeznamu(rodic);
