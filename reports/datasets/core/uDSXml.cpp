@@ -139,11 +139,13 @@ TDSXml TDSXml::Dalsi() const {
 }
 
 TDSXml TDSXml::Dite(const QString& pCesta) const {
+    // The path walked step by step without splitting it into a list (written for every
+    // value of large exports).
     QDomElement e = m_e;
-    for (const QString& k : kroky(pCesta)) {
+    for (const QStringView k : QStringTokenizer(pCesta, QLatin1Char('/'), Qt::SkipEmptyParts)) {
         QDomElement d = dite(e, k);
         if (d.isNull()) {
-            d = e.ownerDocument().createElement(k);
+            d = e.ownerDocument().createElement(k.toString());
             e.appendChild(d);
         }
         e = d;
