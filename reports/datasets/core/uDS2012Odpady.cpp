@@ -13,23 +13,41 @@
 
 namespace {
 
-// The row read: of a data set or of a query.
-template <typename Zdroj>
-QVariant pole(const Zdroj& ds, const char* nazev) {
-    return ds.value(QString::fromLatin1(nazev));
-}
+// The columns a prepared row is read from.
+enum TSloupec {
+    cParTyp,
+    cParZuj,
+    cParIco,
+    cParProvoz,
+    cParIcz,
+    cParIcp,
+    cParInterniIcp,
+    cParIcs,
+    cParIcob,
+    cParStat,
+    cParIdent,
+    cKodOdp,
+    cKtg,
+    cNazev,
+    cVrakDruh,
+    cVrakKus,
+    cVrakZnacka,
+    cUpres,
+    cKodNakl,
+    cZVraku,
+    cMnP,
+    cMnM,
+    cOsved,
+    cElektroskup,
+    kSloupcu
+};
+const char* const kNazvySloupcu[kSloupcu] = {
+    "PAR_TYP",  "PAR_ZUJ",   "PAR_ICO",   "PAR_PROVOZ", "PAR_ICZ",    "PAR_ICP",  "PAR_INTERNI_ICP", "PAR_ICS",
+    "PAR_ICOB", "PAR_STAT",  "PAR_IDENT", "KOD_ODP",    "O_KTG",      "NAZEV",    "VRAK_DRUH",       "VRAK_KUS",
+    "VRAKZNACKA", "UPRES",   "KOD_NAKL",  "ZVRAKU",     "MN_P",       "MN_M",     "OSVED",           "ELEKTROSKUP"};
 
-template <typename Zdroj>
-QString text(const Zdroj& ds, const char* nazev) {
-    const QVariant v = pole(ds, nazev);
-    return v.isNull() ? QString() : v.toString();
-}
-
-// The first character of a column that is not NULL (and not empty); else blank.
-template <typename Zdroj>
-QChar prvni(const Zdroj& ds, const char* nazev, QChar vychozi) {
-    const QString t = text(ds, nazev);
-    return t.isEmpty() ? vychozi : t.at(0);
+QString nazevSloupce(TSloupec c) {
+    return QString::fromLatin1(kNazvySloupcu[c]);
 }
 
 bool maPole(const db::DataSet& ds, const QString& pNazev) {
@@ -38,6 +56,39 @@ bool maPole(const db::DataSet& ds, const QString& pNazev) {
 
 bool maPole(const db::Query& q, const QString& pNazev) {
     return q.fieldIndex(pNazev) >= 0;
+}
+
+// A row read by the columns' names: of a data set or of a query.
+template <typename Zdroj>
+struct TPodleJmen {
+    const Zdroj& zdroj;
+    QVariant pole(TSloupec c) const { return zdroj.value(nazevSloupce(c)); }
+    bool ma(TSloupec c) const { return maPole(zdroj, nazevSloupce(c)); }
+};
+
+// A row of a query read by the columns' positions, found once for its rows; a column
+// the rows lack is asked by its name (which raises for it).
+struct TPodlePozic {
+    const db::Query& dotaz;
+    const std::vector<int>& pozice;
+    QVariant pole(TSloupec c) const {
+        const int i = pozice[size_t(c)];
+        return i >= 0 ? dotaz.value(i) : dotaz.value(nazevSloupce(c));
+    }
+    bool ma(TSloupec c) const { return pozice[size_t(c)] >= 0; }
+};
+
+template <typename Cteni>
+QString text(const Cteni& r, TSloupec c) {
+    const QVariant v = r.pole(c);
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The first character of a column that is not NULL (and not empty); else blank.
+template <typename Cteni>
+QChar prvni(const Cteni& r, TSloupec c, QChar vychozi) {
+    const QString t = text(r, c);
+    return t.isEmpty() ? vychozi : t.at(0);
 }
 
 // Four characters that read as a number other than zero.
@@ -75,54 +126,63 @@ void TOdpadyPracovni::p_Vymaz() {
 }
 
 void TOdpadyPracovni::InitData(const db::DataSet& ds) {
-    nactiRadek(ds);
+    nactiRadek(TPodleJmen<db::DataSet>{ds});
 }
 
 void TOdpadyPracovni::InitData(const db::Query& q) {
-    nactiRadek(q);
+    nactiRadek(TPodleJmen<db::Query>{q});
 }
 
-template <typename Zdroj>
-void TOdpadyPracovni::nactiRadek(const Zdroj& ds) {
+TOdpadyPracovni::TSloupce::TSloupce(const db::Query& pDotaz) : m_pozice(kSloupcu, -1) {
+    for (int c = 0; c < kSloupcu; ++c) m_pozice[size_t(c)] = pDotaz.fieldIndex(nazevSloupce(TSloupec(c)));
+}
+
+void TOdpadyPracovni::InitData(const db::Query& q, const TSloupce& pSloupce) {
+    nactiRadek(TPodlePozic{q, pSloupce.m_pozice});
+}
+
+template <typename Cteni>
+void TOdpadyPracovni::nactiRadek(const Cteni& ds) {
     p_Vymaz();
-    Partner.Typ = prvni(ds, "PAR_TYP", QLatin1Char(' '));
+    Partner.Typ = prvni(ds, cParTyp, QLatin1Char(' '));
     if (Partner.Typ == QLatin1Char('O')) {
-        Partner.Ico = text(ds, "PAR_ZUJ");
+        Partner.Ico = text(ds, cParZuj);
         Partner.Zuj = Partner.Ico;
         Partner.Provoz = Partner.Ico;
     } else {
-        Partner.Ico = text(ds, "PAR_ICO");
-        Partner.Zuj = text(ds, "PAR_ZUJ");
-        Partner.Provoz = text(ds, "PAR_PROVOZ");
+        Partner.Ico = text(ds, cParIco);
+        Partner.Zuj = text(ds, cParZuj);
+        Partner.Provoz = text(ds, cParProvoz);
     }
-    Partner.Icz = text(ds, "PAR_ICZ");
-    Partner.Icp = text(ds, "PAR_ICP");
-    Partner.InterniIcp = text(ds, "PAR_INTERNI_ICP");
-    Partner.Ics = text(ds, "PAR_ICS");
-    Partner.Icob = text(ds, "PAR_ICOB");
-    Partner.Stat = text(ds, "PAR_STAT");
-    Partner.Ident = text(ds, "PAR_IDENT");
+    Partner.Icz = text(ds, cParIcz);
+    Partner.Icp = text(ds, cParIcp);
+    Partner.InterniIcp = text(ds, cParInterniIcp);
+    Partner.Ics = text(ds, cParIcs);
+    Partner.Icob = text(ds, cParIcob);
+    Partner.Stat = text(ds, cParStat);
+    Partner.Ident = text(ds, cParIdent);
 
     Datum = TDS2012::NulovyDatum();
-    KodOdpadu = text(ds, "KOD_ODP");
-    Kategorie = prvni(ds, "O_KTG", QLatin1Char(' '));
-    Nazev = text(ds, "NAZEV");
+    KodOdpadu = text(ds, cKodOdp);
+    Kategorie = prvni(ds, cKtg, QLatin1Char(' '));
+    Nazev = text(ds, cNazev);
     const bool vrak = RIdiro::DA_OdpadJeVrak(KodOdpadu);
     if (vrak) {
-        vrakDruh = prvni(ds, "VRAK_DRUH", QLatin1Char(' '));
-        vrakPocet = pole(ds, "VRAK_KUS").toLongLong();
+        vrakDruh = prvni(ds, cVrakDruh, QLatin1Char(' '));
+        vrakPocet = ds.pole(cVrakKus).toLongLong();
     }
-    if (vrak && vrakDruh != QLatin1Char('O') && maPole(ds, QStringLiteral("VRAKZNACKA")))
-        Upresneni = text(ds, "VRAKZNACKA");
+    if (vrak && vrakDruh != QLatin1Char('O') && ds.ma(cVrakZnacka))
+        Upresneni = text(ds, cVrakZnacka);
     else if (RIdiro::DA_IsKodOdpLength(KodOdpadu) && KodOdpadu.mid(4, 2) == QLatin1String("99"))
-        Upresneni = text(ds, "UPRES");
+        Upresneni = text(ds, cUpres);
 
-    KodNakladani = text(ds, "KOD_NAKL");
-    ZVraku = pole(ds, "ZVRAKU").toLongLong() != 0 || pole(ds, "ZVRAKU").toBool();
-    MnozstviPlus = pole(ds, "MN_P").toDouble();
-    MnozstviMinus = pole(ds, "MN_M").toDouble();
-    Osvedceni = text(ds, "OSVED");
-    const QVariant el = pole(ds, "ELEKTROSKUP");
+    KodNakladani = text(ds, cKodNakl);
+    const QVariant zVraku = ds.pole(cZVraku);
+    ZVraku = zVraku.toLongLong() != 0 || zVraku.toBool();
+    MnozstviPlus = ds.pole(cMnP).toDouble();
+    MnozstviMinus = ds.pole(cMnM).toDouble();
+    Osvedceni = text(ds, cOsved);
+    const QVariant el = ds.pole(cElektroskup);
     if (!el.isNull()) Elektroskupina = FRokHlaseni > 2018 ? el.toString() : el.toString().left(1);
 }
 

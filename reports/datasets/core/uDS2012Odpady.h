@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 namespace db {
 class DataSet;
@@ -38,6 +39,21 @@ class TOdpadyPracovni {
     void InitData(const db::DataSet& pDataset);
     // The same from the current row of a query read forward (which keeps no rows).
     void InitData(const db::Query& pDotaz);
+
+    // Where the columns of the preparation table lie in the rows of one statement; found
+    // once for its rows (the name is searched among the columns for each value otherwise).
+    // Valid while the statement's text stays; a required column it lacks raises, as by
+    // name, when a row is read.
+    class TSloupce {
+      public:
+        explicit TSloupce(const db::Query& pDotaz);
+
+      private:
+        friend class TOdpadyPracovni;
+        std::vector<int> m_pozice;  // per column a row is read from; -1 for one the rows lack
+    };
+    // The current row of pDotaz, whose columns pSloupce found.
+    void InitData(const db::Query& pDotaz, const TSloupce& pSloupce);
     // Every field cleared; the year and Polozka stay.
     void p_Vymaz();
 
@@ -61,7 +77,7 @@ class TOdpadyPracovni {
     bool ZVraku = false;
 
   private:
-    template <typename Zdroj>
-    void nactiRadek(const Zdroj& pRadek);
+    template <typename Cteni>
+    void nactiRadek(const Cteni& pRadek);
     quint16 FRokHlaseni;
 };

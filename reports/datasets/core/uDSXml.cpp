@@ -139,11 +139,13 @@ TDSXml TDSXml::Dalsi() const {
 }
 
 TDSXml TDSXml::Dite(const QString& pCesta) const {
+    // The path walked step by step without splitting it into a list (written for every
+    // value of large exports).
     QDomElement e = m_e;
-    for (const QString& k : kroky(pCesta)) {
+    for (const QStringView k : QStringTokenizer(pCesta, QLatin1Char('/'), Qt::SkipEmptyParts)) {
         QDomElement d = dite(e, k);
         if (d.isNull()) {
-            d = e.ownerDocument().createElement(k);
+            d = e.ownerDocument().createElement(k.toString());
             e.appendChild(d);
         }
         e = d;
@@ -221,6 +223,11 @@ namespace {
 
 const QString kZnackaSeznamu = QStringLiteral("nerta:seznam");
 
+// The elements written out together: the text of one small document of a few dozen
+// elements costs little more than that of one (a list of short elements, a partner or a
+// waste of one line each, was made and written as a document of its own per element).
+constexpr int kPrvkuNaZapis = 64;
+
 [[noreturn]] void chybaSpoolu(const QIODevice& f) {
     throw DAerror::Exception(
         QStringLiteral("Do pomocného souboru exportu nelze zapisovat!\r\n%1").arg(f.errorString()));
@@ -240,6 +247,13 @@ struct TDSXmlSeznam::TData {
         if (pDelka > 0 && spool.write(pText, pDelka) != pDelka) chybaSpoolu(spool);
     }
     void uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny);
+
+    // How many elements of the list the small document holds.
+    int drzenych() const {
+        QDomElement e = kus.documentElement();
+        for (qsizetype i = 0; i < rodic.size(); ++i) e = e.firstChildElement();
+        return e.childNodes().size();
+    }
 
     void novyKus() {
         kus = QDomDocument();
@@ -263,6 +277,7 @@ TDSXml TDSXmlSeznam::Koren() const {
 }
 
 void TDSXmlSeznam::Uloz() {
+    if (d->drzenych() < kPrvkuNaZapis) return;
     d->uloz(*this, false);
 }
 
@@ -350,7 +365,7 @@ bool TDSXmlSeznam::Misto(const TDSXml& pKoren) const {
 }
 
 bool TDSXmlSeznam::ZapisDokument(const QDomDocument& pDokument, QIODevice& pCil) {
-    Uloz();
+    d->uloz(*this, false);
     QDomElement rodic = pDokument.documentElement();
     for (const QString& k : std::as_const(d->rodic)) rodic = rodic.isNull() ? rodic : rodic.firstChildElement(k);
     QDomNode znacka = znackaSeznamu(rodic);

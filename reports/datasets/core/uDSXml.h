@@ -95,7 +95,7 @@ class TDSXmlDeti {
 //
 //   TDSXmlSeznam seznam(QStringLiteral("sekce2"));
 //   TDSXml odpad = seznam.Koren().Pridej(QStringLiteral("sekce2/odpadSeq"));   // filled, then
-//   seznam.Uloz();                                  // its text goes to the spool file
+//   seznam.Uloz();                                  // done: its text goes to the spool file
 //                                                   // (UlozOtevreny: what it holds so far)
 //   seznam.Misto(koren);                            // the list's place in the document
 //                                                   // (before or after the elements)
@@ -117,7 +117,9 @@ class TDSXmlSeznam {
     // The root of the small document the next elements are made in (named as the real
     // root is only in the text, which is not written).
     TDSXml Koren() const;
-    // Writes the elements made since the last call into the spool and starts anew.
+    // The elements made so far are done: they go into the spool, together once there are
+    // a few dozen of them (at the latest with ZapisDokument or UlozOtevreny), and new ones
+    // follow them. An element is not changed after it is done.
     void Uloz();
     // As Uloz, but the last element stays open: its start and the children made so far
     // go to the spool and leave the small document, the element itself stays, empty, for
@@ -125,7 +127,8 @@ class TDSXmlSeznam {
     // children (a waste of thousands of lines) written as they come. The last element
     // must hold elements only (no text of its own).
     void UlozOtevreny();
-    // How many elements were written into the spool.
+    // How many elements were written into the spool (those done but held are counted when
+    // they are written).
     qint64 Pocet() const { return m_pocet; }
     // Marks the list's place: an empty mark under pRodic of pKoren (created where
     // missing), after what it holds; true when the mark was there already (the list

@@ -34,7 +34,9 @@ QString castka(double v) {
 }
 
 // The grouped rows of the prepared table: the partner identification normalised by
-// its kind, the amounts summed per waste, handling and partner.
+// its kind, the amounts summed per waste, handling and partner. The grouping columns
+// begin with those of the order, in its order, so that the engine sorts the rows once
+// (grouped and ordered by one sort) and not a second time for the order.
 QString seskupenyDotaz(const QString& pTabulka) {
     return QStringLiteral(
                "select\r\n"
@@ -54,8 +56,8 @@ QString seskupenyDotaz(const QString& pTabulka) {
                "  T.KODODP as KOD_ODP, T.KTG as O_KTG, T.KODNAKL as KOD_NAKL,\r\n"
                "  sum(T.MN_P) as MN_P, sum(T.MN_M) as MN_M, sum(T.VRAK_POCET) as VRAK_KUS\r\n"
                "from %1 T\r\n"
-               "group by T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ZUJ, T.PAR_TYP, T.PAR_STAT, T.PAR_IDENT, T.PAR_ICZ, T.PAR_ICP,\r\n"
-               "  T.PAR_INTERNI_ICP, T.DATUM, T.KODODP, T.KTG, T.NAZEV, T.UPRES, T.KODNAKL, T.OSVED, T.ELEKTROSKUP,\r\n"
+               "group by T.DATUM, T.KODODP, T.KTG, T.UPRES, T.KODNAKL, T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ZUJ, T.PAR_TYP,\r\n"
+               "  T.PAR_STAT, T.PAR_IDENT, T.PAR_ICZ, T.PAR_ICP, T.PAR_INTERNI_ICP, T.NAZEV, T.OSVED, T.ELEKTROSKUP,\r\n"
                "  T.VRAK_DRUH, T.ZVRAKU, T.PAR_ICS, T.PAR_ICOB\r\n"
                "order by T.DATUM, T.KODODP, T.KTG, T.UPRES, T.KODNAKL, T.PAR_ICO, T.PAR_PROVOZ")
         .arg(pTabulka);
@@ -180,13 +182,14 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     }
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
+    const TOdpadyPracovni::TSloupce sloupce(ds);
     const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
     QString kod, ktg, upres, osved;
     bool prvni = true;
     TDSXml odpadSeq;
     int hotovo = 0, radkuOdpadu = 0;
     for (; !ds.eof(); ds.next()) {
-        odpad.InitData(ds);
+        odpad.InitData(ds, sloupce);
         odpad.Evident = evident;
         const QString k = QString(odpad.Kategorie);
         if (prvni || odpad.KodOdpadu != kod || k != ktg || odpad.Upresneni != upres || odpad.Osvedceni != osved) {

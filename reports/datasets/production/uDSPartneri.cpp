@@ -282,8 +282,12 @@ void TDS2012::p_ExportujPartnery() {
     } konec{FCteniPartneru};
     const int iIndex = memPartIdxExp->fieldIndex(QStringLiteral("partnerIndex"));
     const auto t = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    // The columns' positions found once, not by name for every value of every partner.
+    QHash<const char*, int> pozice;
     const auto pole = [&](int radek, const char* nazev) {
-        return t(memPartIdxExp->valueAt(radek, memPartIdxExp->fieldIndex(QString::fromLatin1(nazev))));
+        auto it = pozice.constFind(nazev);
+        if (it == pozice.constEnd()) it = pozice.insert(nazev, memPartIdxExp->fieldIndex(QString::fromLatin1(nazev)));
+        return t(memPartIdxExp->valueAt(radek, it.value()));
     };
     // The stored subjects of all partners in one pass, before the records are built.
     QList<qint32> ica;

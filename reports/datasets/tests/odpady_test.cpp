@@ -3,6 +3,7 @@
 
 #include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
+#include "Db.h"
 #include "RIdiro.h"
 #include "fixtures/DatasetyDb.h"
 #include "uDS2012.h"
@@ -145,6 +146,120 @@ TEST_F(OdpadyDb, CertificateOfAnOpeningBalance) {
         EXPECT_EQ(ds.p_OsvedceniOdpadu(o, novy), p.vysledek) << p.osvedceni << " " << p.nakl << " " << p.kod;
         EXPECT_EQ(novy, p.novy) << p.osvedceni << " " << p.nakl;
     }
+}
+
+// Every field of a read row, for comparing two reads of it.
+QStringList pole(const TOdpadyPracovni& o) {
+    const TOdpadyPracovniSubjekt& p = o.Partner;
+    return {QString(p.Typ),
+            p.Ico,
+            p.Zuj,
+            p.Provoz,
+            p.Icz,
+            p.Icp,
+            p.InterniIcp,
+            p.Ics,
+            p.Icob,
+            p.Stat,
+            p.Ident,
+            o.KodOdpadu,
+            QString(o.Kategorie),
+            o.Nazev,
+            o.Upresneni,
+            o.KodNakladani,
+            QString::number(o.MnozstviPlus),
+            QString::number(o.MnozstviMinus),
+            o.Osvedceni,
+            QString(o.vrakDruh),
+            QString::number(o.vrakPocet),
+            o.Elektroskupina,
+            o.ZVraku ? QStringLiteral("1") : QStringLiteral("0"),
+            o.Datum.toString(Qt::ISODate)};
+}
+
+TEST_F(OdpadyDb, RowsReadByTheColumnsPositionsAsByTheirNames) {
+    // Rows of a statement whose columns stand in another order than the reading's; each
+    // with what the reading must give (partner IČO, specification, vehicle count).
+    struct Radek {
+        const char *typ, *ico, *zuj, *provoz, *kod, *ktg, *upres, *znacka, *druh, *el, *osved;
+        int kusu, zVraku;
+        double plus, minus;
+        const char *cekanyIco, *cekaneUpresneni;
+        qint64 cekanychKusu;
+    };
+    const Radek radky[] = {
+        {"OB", "123", "500054", "7", "200301", "O", "", "", "", "", "X1", 0, 1, 1.5, 0.25, "500054", "", 0},
+        {"F", "00000123", "500054", "7", "200199", "N", "zbytky", "", "", "1a", "", 0, 0, 0, 2, "00000123",
+         "zbytky", 0},
+        {"F", "456", "582786", "2", "160104", "N", "nic", "SKODA", "M1", "", "", 3, 0, 4, 0, "456", "SKODA",
+         3},
+        {"Z", "", "", "", "160106", "O", "", "SKODA", "O", "", "", 2, 1, 0, 1, "", "", 2},
+    };
+    const auto t = [](const char* v) {
+        return QStringLiteral("cast('%1' as varchar(40))").arg(QString::fromUtf8(v));
+    };
+    const auto dotaz = [&](bool sZnackou, bool sNakladanim) {
+        QStringList casti;
+        for (const Radek& r : radky)
+            casti << QStringLiteral(
+                         "select %1 as ELEKTROSKUP, %2 as OSVED, cast(%3 as double precision) as MN_M, "
+                         "cast(%4 as double precision) as MN_P, cast(%5 as smallint) as ZVRAKU, %6"
+                         "%7 as UPRES, %8 as VRAK_DRUH, cast(%9 as bigint) as VRAK_KUS, "
+                         "cast('Název' as varchar(40)) as NAZEV, %10 as O_KTG, %11 as KOD_ODP, "
+                         "cast(null as varchar(12)) as PAR_IDENT, cast('CZ' as varchar(3)) as PAR_STAT, "
+                         "%12 as PAR_PROVOZ, %13 as PAR_ZUJ, %14 as PAR_ICO, %15 as PAR_TYP, "
+                         "cast('ICZ1' as varchar(12)) as PAR_ICZ, cast('ICP1' as varchar(12)) as PAR_ICP, "
+                         "cast('I1' as varchar(20)) as PAR_INTERNI_ICP, cast('S1' as varchar(12)) as "
+                         "PAR_ICS, cast('B1' as varchar(12)) as PAR_ICOB%16 from RDB$DATABASE")
+                         .arg(t(r.el), t(r.osved), QString::number(r.minus), QString::number(r.plus),
+                              QString::number(r.zVraku),
+                              sNakladanim ? QStringLiteral("cast('BN30' as varchar(5)) as KOD_NAKL, ")
+                                          : QString(),
+                              t(r.upres), t(r.druh), QString::number(r.kusu), t(r.ktg), t(r.kod))
+                         .arg(t(r.provoz), t(r.zuj), t(r.ico), t(r.typ),
+                              sZnackou ? QStringLiteral(", %1 as VRAKZNACKA").arg(t(r.znacka)) : QString());
+        return casti.join(QStringLiteral(" union all "));
+    };
+    db::Transaction tr(&tlm->db());
+    tr.start();
+    for (const bool sZnackou : {true, false}) {
+        db::Query q(&tr);
+        q.setSql(dotaz(sZnackou, true));
+        q.execQuery();
+        const TOdpadyPracovni::TSloupce sloupce(q);
+        TOdpadyPracovni podleJmen(2024), podlePozic(2024);
+        int i = 0;
+        for (; !q.eof(); q.next(), ++i) {
+            ASSERT_LT(i, int(std::size(radky)));
+            const Radek& r = radky[i];
+            podleJmen.InitData(q);
+            podlePozic.InitData(q, sloupce);
+            const QString kde = QStringLiteral("row %1%2").arg(i).arg(sZnackou ? "" : ", no VRAKZNACKA");
+            EXPECT_EQ(pole(podlePozic), pole(podleJmen)) << qPrintable(kde);
+            EXPECT_EQ(podlePozic.Partner.Ico, QString::fromUtf8(r.cekanyIco)) << qPrintable(kde);
+            EXPECT_EQ(podlePozic.Upresneni,
+                      QString::fromUtf8(sZnackou || r.cekanychKusu == 0 ? r.cekaneUpresneni : ""))
+                << qPrintable(kde);
+            EXPECT_EQ(podlePozic.vrakPocet, r.cekanychKusu) << qPrintable(kde);
+            EXPECT_EQ(podlePozic.KodOdpadu, QString::fromUtf8(r.kod)) << qPrintable(kde);
+            EXPECT_DOUBLE_EQ(podlePozic.MnozstviPlus, r.plus) << qPrintable(kde);
+            EXPECT_DOUBLE_EQ(podlePozic.MnozstviMinus, r.minus) << qPrintable(kde);
+            EXPECT_EQ(podlePozic.Partner.Icob, QStringLiteral("B1")) << qPrintable(kde);
+            EXPECT_EQ(podlePozic.KodNakladani, QStringLiteral("BN30")) << qPrintable(kde);
+        }
+        EXPECT_EQ(i, int(std::size(radky)));
+        q.close();
+    }
+    // A required column the statement lacks raises as in the reading by names.
+    db::Query q(&tr);
+    q.setSql(dotaz(true, false));
+    q.execQuery();
+    const TOdpadyPracovni::TSloupce sloupce(q);
+    TOdpadyPracovni o(2024);
+    EXPECT_ANY_THROW(o.InitData(q));
+    EXPECT_ANY_THROW(o.InitData(q, sloupce));
+    q.close();
+    tr.commit();
 }
 
 TEST_F(OdpadyDb, DistrictCheck) {

@@ -112,6 +112,14 @@ TEST(ProdXml, CurrentAndOlderEditionsReadThroughTheSamePaths) {
 // element, a a child of elements, t a child of text, | the spool left with the last element
 // open, . the spool written.
 TEST(ProdXml, AListWrittenOutWithItsLastElementOpenIsTheWholeDocumentsText) {
+    // More elements done than are held before they are written out together.
+    const auto hotovych = [](int pocet) {
+        std::string s;
+        for (int i = 0; i < pocet; ++i) s += "E a . ";
+        return s;
+    };
+    const std::string mnoho = hotovych(150), mnohoAOtevreny = hotovych(70) + "E a | a . E a | a | . E t .",
+                      otevrenyZaDavkou = hotovych(64) + "E a | a a | a .";
     const struct {
         const char* what;
         const char* steps;
@@ -125,6 +133,9 @@ TEST(ProdXml, AListWrittenOutWithItsLastElementOpenIsTheWholeDocumentsText) {
         {"an empty element open, then closed empty", "E | | ."},
         {"an empty element open, then a new element after it", "E | E a ."},
         {"the document written while an element is open", "E a a |"},
+        {"150 elements of a line each, each done", mnoho.c_str()},
+        {"70 done, then elements open with them held", mnohoAOtevreny.c_str()},
+        {"an element open after a whole batch was written", otevrenyZaDavkou.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
