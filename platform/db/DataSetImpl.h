@@ -509,7 +509,10 @@ struct DataSet::Impl {
     QVariant resolveBlob(QVariant v, int index) const;
     void storeRow(DsRecords& rows, internal::RowArena& a, const Query& q);
     int fetchRows(int n);       // from the cursor into records
-    bool ensureRow(int row);    // fetches until the view row exists; false when it never will
+    // Fetches until the view row exists; false when it never will. A row already held
+    // (every read of a fetched row) is answered here, without the call.
+    bool ensureRow(int row) { return (row >= 0 && row < count()) || fetchUpTo(row); }
+    bool fetchUpTo(int row);
     void fetchRest(bool resolveBlobs);
     void dropCursor();
     int physOfBookmark(Bookmark b) const;
