@@ -149,8 +149,11 @@ int main(int argc, char** argv) {
         for (bench::Writes writes : {bench::Writes::Sync, bench::Writes::Async}) {
             const QString templ = makeTemplate(dir.path(), writes);
             bench::Side runner("runner", [&] {
-                const QString db = bench::copyOf(templ, dir.path(), "runner.fdb");
+                // The previous round's log goes before the copy, whose sync puts its
+                // removal on the disc too: freed blocks written back (and discarded)
+                // during the run would fall on the runner's side only.
                 QDir(dir.path() + "/log").removeRecursively();
+                const QString db = bench::copyOf(templ, dir.path(), "runner.fdb");
                 const double ms = runRunner(db, sqlDir, dir.path() + "/log");
                 if (countRows(db) != expected) throw std::runtime_error("runner: wrong row count");
                 return ms;

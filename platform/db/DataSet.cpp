@@ -338,7 +338,7 @@ void DataSet::Impl::dropCursor() {
     }
 }
 
-bool DataSet::Impl::ensureRow(int row) {
+bool DataSet::Impl::fetchUpTo(int row) {
     while (row >= count() && !exhausted) {
         if (fetchRows(std::max(batch, row - count() + 1)) == 0) break;
     }

@@ -509,7 +509,10 @@ struct DataSet::Impl {
     QVariant resolveBlob(QVariant v, int index) const;
     void storeRow(DsRecords& rows, internal::RowArena& a, const Query& q);
     int fetchRows(int n);       // from the cursor into records
-    bool ensureRow(int row);    // fetches until the view row exists; false when it never will
+    // Fetches until the view row exists; false when it never will. A row already held
+    // (every read of a fetched row) is answered here, without the call.
+    bool ensureRow(int row) { return (row >= 0 && row < count()) || fetchUpTo(row); }
+    bool fetchUpTo(int row);
     void fetchRest(bool resolveBlobs);
     void dropCursor();
     int physOfBookmark(Bookmark b) const;
@@ -575,15 +578,27 @@ struct DataSet::Impl {
     // Adds a posted row at the end or in its place in the current order; values: the
     // row's values when an index needs them (null: no index).
     void memAddRow(DsRecord&& r, const QVector<QVariant>* values);
+    // A compact row (memEncode's block) appended at the end; no index may be current.
+    void memAppendCompact(const unsigned char* raw);
+    // A new empty record at the end with its bookmark, and what its adding changes; the
+    // caller fills it, then enters it into the hashes and calls memRowAdded.
+    DsRecord& memPushBack();
+    // The view, the current record and the controls after the row at physical place p
+    // is in.
+    void memRowAdded(int p, bool atEnd);
     // The row as a compact row in the arena (DataSetMemoryRows.cpp); false when a value
     // is of a kind a compact row does not keep (or, for RowValues, not as its field keeps it).
     // pReuse: a compact row's block that the row may take again when it is large enough
     // (a row posted anew), instead of a new block of the arena.
     bool memEncode(DsRecord& r, const QVector<QVariant>& values, unsigned char* pReuse = nullptr);
-    bool memEncode(DsRecord& r, const RowValue* values, int count);
+    // The same for RowValues: the block, or null when the row cannot be kept so.
+    const unsigned char* memEncode(const RowValue* values, int count);
     // The same for a row with QVariants or string literals in it: read as the plain
-    // values they hold (false as well when the row has none).
-    bool memEncodeRead(DsRecord& r, const RowValue* values, int count);
+    // values they hold (null as well when the row has none).
+    const unsigned char* memEncodeRead(const RowValue* values, int count);
+    // A list of QVariants the same way: the block when every value is already as its
+    // field keeps it (what appendRecord stores for that list), else null.
+    const unsigned char* memEncodeList(const QVariantList& values);
     static QVariant memValue(const unsigned char* row, int index);
     // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.
     static int memInteger(const unsigned char* row, int index, qint64* out);

@@ -451,6 +451,14 @@ void DataSet::appendRecord(const QVariantList& values) {
         return;
     }
     d->checkBrowseMode();
+    if (d->indexes.empty()) {
+        // No key to check or order to keep: a row of values as their fields keep them
+        // goes straight into a compact row.
+        if (const unsigned char* row = d->memEncodeList(values)) {
+            d->memAppendCompact(row);
+            return;
+        }
+    }
     QVector<QVariant> v;
     if (d->memStoresAsGiven(values)) {
         // Every value already is as its field keeps it: the row shares the caller's list.
@@ -475,25 +483,47 @@ void DataSet::appendRecord(const QVariantList& values) {
 }
 
 void DataSet::Impl::memAddRow(DsRecord&& r, const QVector<QVariant>* values) {
-    const Bookmark id = nextId++;
-    const qint64 seq = nextSeq++;
     const int n = int(records.size());
-    const int p = currentIndex >= 0 ? memSortedPos(*values, seq, -1) : n;
-    const bool atEnd = p == n;
-    viewRaw.clear();
-    r.id = id;
-    r.seq = seq;
-    if (atEnd) {
-        if (consecutive && id != baseId + Bookmark(n)) invalidateIds();
-        if (rowByIdValid) rowById[id] = p;
-        records.push_back(std::move(r));
-        if (!textCache.empty()) textCache.clear();
+    const int p = currentIndex >= 0 ? memSortedPos(*values, nextSeq, -1) : n;
+    if (p == n) {
+        DsRecord& e = memPushBack();
+        e.vals = std::move(r.vals);
+        e.held = r.held;
+        e.raw = r.raw;
         if (!hashes.empty()) hashesPosted(p, nullptr);
     } else {
+        viewRaw.clear();
+        r.id = nextId++;
+        r.seq = nextSeq++;
         records.insert(records.begin() + p, std::move(r));
         rowsChanged();
     }
-    if (!indexes.empty()) uniqueAdd(id, *values);
+    if (!indexes.empty()) uniqueAdd(records[size_t(p)].id, *values);
+    memRowAdded(p, p == n);
+}
+
+void DataSet::Impl::memAppendCompact(const unsigned char* raw) {
+    const int p = int(records.size());
+    memPushBack().raw = raw;
+    if (!hashes.empty()) hashesPosted(p, nullptr);
+    memRowAdded(p, true);
+}
+
+DsRecord& DataSet::Impl::memPushBack() {
+    const Bookmark id = nextId++;
+    const int p = int(records.size());
+    viewRaw.clear();
+    if (consecutive && id != baseId + Bookmark(p)) invalidateIds();
+    if (rowByIdValid) rowById[id] = p;
+    // Made in its place: a record built aside would be written twice.
+    DsRecord& r = records.emplace_back();
+    r.id = id;
+    r.seq = nextSeq++;
+    if (!textCache.empty()) textCache.clear();
+    return r;
+}
+
+void DataSet::Impl::memRowAdded(int p, bool atEnd) {
     int row = p;
     if (filterOn) {
         if (atEnd) {

@@ -9,6 +9,7 @@
 // own), its values are decoded when read, and reading field i goes straight to its
 // slot. Any other value (Decimal, time, timestamp, bytes ...) keeps the row as values.
 #include <cstring>
+#include <new>
 
 #include "DataSetImpl.h"
 #include "DataSetValues.h"
@@ -227,17 +228,17 @@ static bool keptAsGiven(const DataSetField& f, const DataSet::RowValue& v) {
     }
 }
 
-bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
+const unsigned char* DataSet::Impl::memEncode(const RowValue* values, int count) {
     // Each value must already be as its field keeps it (what appendRecord would convert
     // or cut goes its way), and a NULL in a required field is for appendRecord to refuse.
     const size_t n = fields.size();
-    if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return false;
+    if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return nullptr;
     // The values are checked and the texts measured first, so that the block is taken
     // only for a row it keeps; QVariants and string literals are for the caller to read.
     size_t textBytes = 0;
     for (int i = 0; i < count; ++i) {
         const RowValue& v = values[i];
-        if (!keptAsGiven(fields[size_t(i)], v)) return false;
+        if (!keptAsGiven(fields[size_t(i)], v)) return nullptr;
         if (v.kind() == RowValue::Text) {
             // The characters are read only when the row is written: asked for now, they
             // come from memory while the other values are checked.
@@ -270,9 +271,7 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
             putSlot(slot, v.bits());
         }
     }
-    r.raw = row;
-    r.held = false;
-    return true;
+    return row;
 }
 
 QVariant DataSet::Impl::memValue(const unsigned char* row, int index) {
@@ -333,11 +332,9 @@ QVariant DataSet::RowValue::toVariant() const {
     }
 }
 
-// A value given as a QVariant, as the plain value it holds (as it is when it holds
-// none of the plain kinds). The result points into the QVariant.
-static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
-    if (v.kind() != DataSet::RowValue::Other) return v;
-    const QVariant& q = v.other();
+// A QVariant as the plain value it holds (as itself when it holds none of the plain
+// kinds). The result points into the QVariant.
+[[gnu::always_inline]] static inline DataSet::RowValue variantValue(const QVariant& q) {
     switch (internal::typeOf(q)) {
         case QMetaType::UnknownType:
             return nullptr;
@@ -354,19 +351,24 @@ static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
         case QMetaType::QDate:
             return internal::heldValue<QDate>(q);
         default:
-            return v;
+            return q;
     }
 }
 
+// A value given as a QVariant, as the plain value it holds.
+static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
+    return v.kind() == DataSet::RowValue::Other ? variantValue(v.other()) : v;
+}
+
 // A row with QVariants or string literals in it, given to memEncode as the plain values
-// they hold; false when a value is of no kind a compact row keeps.
-bool DataSet::Impl::memEncodeRead(DsRecord& r, const RowValue* values, int count) {
+// they hold; null when a value is of no kind a compact row keeps.
+const unsigned char* DataSet::Impl::memEncodeRead(const RowValue* values, int count) {
     constexpr int kInPlace = 32;
-    if (count > kInPlace) return false;
+    if (count > kInPlace) return nullptr;
     bool others = false;
     for (int i = 0; i < count && !others; ++i)
         others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
-    if (!others) return false;
+    if (!others) return nullptr;
     // QVariants read as the plain values they hold, string literals as texts.
     RowValue plain[kInPlace];
     QString texts[kInPlace];
@@ -378,7 +380,22 @@ bool DataSet::Impl::memEncodeRead(DsRecord& r, const RowValue* values, int count
             plain[i] = plainValue(values[i]);
         }
     }
-    return memEncode(r, plain, count);
+    return memEncode(plain, count);
+}
+
+const unsigned char* DataSet::Impl::memEncodeList(const QVariantList& values) {
+    constexpr qsizetype kInPlace = 32;
+    const qsizetype count = values.size();
+    if (count > kInPlace || count != serverFields) return nullptr;
+    // Each QVariant read as the plain value it holds; left unset beyond the row (a
+    // RowValue needs no clean-up).
+    union Plain {
+        Plain() {}
+        RowValue v[kInPlace];
+    } plain;
+    const QVariant* given = values.constData();
+    for (qsizetype i = 0; i < count; ++i) new (&plain.v[i]) RowValue(variantValue(given[i]));
+    return memEncode(plain.v, int(count));
 }
 
 // The row as a list of QVariants, the way of every value that needs converting.
@@ -394,9 +411,10 @@ void DataSet::appendRow(const RowValue* values, int count) {
     if (d->memory && d->indexes.empty()) {
         // No key to check or order to keep: straight into a compact row.
         d->checkBrowseMode();
-        DsRecord r;
-        if (d->memEncode(r, values, count) || d->memEncodeRead(r, values, count)) {
-            d->memAddRow(std::move(r), nullptr);
+        const unsigned char* row = d->memEncode(values, count);
+        if (!row) row = d->memEncodeRead(values, count);
+        if (row) {
+            d->memAppendCompact(row);
             return;
         }
     }
