@@ -481,10 +481,11 @@ TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
         }
         EXPECT_EQ(videno, c.videno) << c.max;
         EXPECT_EQ(!chyba.isEmpty(), c.odmitnut) << c.max;
-        if (c.odmitnut)
+        if (c.odmitnut) {
             EXPECT_TRUE(chyba.contains(QStringLiteral("prvek s/o je delší než %1")
                                            .arg(DAXmlSoubor::VelikostTextem(c.max))))
                 << chyba.toStdString();
+        }
     }
 }
 

@@ -40,6 +40,15 @@ class RowArena {
         m_total += n;
         return p;
     }
+    // The block p of n bytes, the last one taken, made m bytes long where it stands when its
+    // chunk has the room (a row filled field by field, each field posting it anew, then
+    // keeps one block instead of leaving a shorter copy behind for every field).
+    bool growLast(const unsigned char* p, size_t n, size_t m) {
+        if (p + n != m_chunk + m_used || m_used - n + m > m_size) return false;
+        m_used = m_used - n + m;
+        m_total = m_total - n + m;
+        return true;
+    }
     size_t bytes() const { return m_total; }
 
   private:

@@ -153,9 +153,12 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsi
             textBytes += size_t(t.size()) * 2;
         }
     }
-    unsigned char* row = pReuse && blockBytes(pReuse) >= roundUp8(headerSize(n) + 8 * n + textBytes)
-                             ? pReuse
-                             : newRow(arena, n, textBytes);
+    unsigned char* row = nullptr;
+    if (pReuse) {
+        const size_t have = blockBytes(pReuse), need = roundUp8(headerSize(n) + 8 * n + textBytes);
+        if (have >= need || (arena && arena->growLast(pReuse, have, need))) row = pReuse;
+    }
+    if (!row) row = newRow(arena, n, textBytes);
     unsigned char* kinds = row + 2;
     unsigned char* cells = row + headerSize(n);
     size_t at = headerSize(n) + 8 * n;

@@ -1177,3 +1177,60 @@ TEST(MemoryDataSet, ARowRefusedLateByTheCompactFormLeavesTheRowsAroundItAsWritte
     EXPECT_EQ(byValues.valueAt(3, 5), QVariant(QString("")));
     EXPECT_EQ(byValues.valueAt(kRows - 1, 0), QVariant(QString("K2999")));
 }
+
+// A row filled field by field, each field posting it anew (as the print's tables are
+// filled: a row appended empty, then its values one by one), takes the room of the same
+// row given whole: its block grows where it stands while it is the last one taken, and
+// no shorter copy is left behind for each field. A row edited after another was added
+// takes a new block as before, and every row reads back as written.
+TEST(MemoryDataSet, ARowFilledFieldByFieldTakesTheRoomOfTheSameRowGivenWhole) {
+    const auto define = [](DataSet& ds) {
+        ds.addField("KOD", FieldType::VarChar, 10);
+        ds.addField("NAZEV", FieldType::VarChar, 200);
+        ds.addField("POCET", FieldType::Integer);
+        ds.addField("ADRESA", FieldType::VarChar, 200);
+        ds.addField("POZN", FieldType::VarChar, 200);
+        ds.createDataSet();
+    };
+    DataSet byFields, whole;
+    define(byFields);
+    define(whole);
+    constexpr int kRows = 5000;  // several chunks of the arena
+    const auto row = [](int i) {
+        return QVariantList{QString("K%1").arg(i), QString("Odběratel číslo %1, s.r.o.").arg(i), i,
+                            QString("Dlouhá %1, 110 00 Praha 1").arg(i), i % 3 ? QVariant(QString("poznámka")) : QVariant()};
+    };
+    for (int i = 0; i < kRows; ++i) {
+        const QVariantList v = row(i);
+        whole.appendRecord(v);
+        byFields.appendRecord({});
+        byFields.last();
+        for (int f = 0; f < int(v.size()); ++f) {
+            byFields.edit();
+            byFields.setValue(f, v[f]);
+            byFields.post();
+        }
+    }
+    // Within a chunk's end: a block that did not fit at its chunk's end was taken anew.
+    EXPECT_LE(byFields.impl()->arena->bytes(), whole.impl()->arena->bytes() + kRows / 10 * 400);
+    EXPECT_LT(byFields.impl()->arena->bytes(), whole.impl()->arena->bytes() * 11 / 10);
+    // A row that is no longer the last block grows into a new block, the rows around it kept.
+    const size_t before = byFields.impl()->arena->bytes();
+    byFields.setRecNo(11);
+    byFields.edit();
+    byFields.setValue("POZN", QString("mnohem delší poznámka než předtím").repeated(3));
+    byFields.post();
+    EXPECT_GT(byFields.impl()->arena->bytes(), before);
+    for (int r = 0; r < kRows; ++r) {
+        const QVariantList v = row(r);
+        for (int f = 0; f < int(v.size()); ++f) {
+            SCOPED_TRACE(QString("row %1 field %2").arg(r).arg(f).toStdString());
+            if (r == 10 && f == 4) {
+                EXPECT_EQ(byFields.valueAt(r, f).toString(), QString("mnohem delší poznámka než předtím").repeated(3));
+                continue;
+            }
+            EXPECT_EQ(byFields.valueAt(r, f), whole.valueAt(r, f));
+        }
+    }
+    for (const db::DsRecord& r : byFields.impl()->records) EXPECT_FALSE(r.held);
+}
