@@ -21,6 +21,7 @@
 #include "ReportEngine.h"
 #include "ReportPreview.h"
 #include "ReportPrint.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 namespace printtest {
 
@@ -154,14 +155,6 @@ inline QByteArray fr3(const QString& text, const QString& version = QString(), c
     return xml.toUtf8();
 }
 
-// Pages of a PDF as pdfinfo counts them; -1 when it cannot be read.
-inline int pdfPages(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(60000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using reporttest::pdfPages;
 
 }  // namespace printtest

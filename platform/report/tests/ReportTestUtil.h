@@ -27,7 +27,7 @@ inline QString pdfText(const QString& file, int page = 0) {
     args << file << QStringLiteral("-");
     QProcess p;
     p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished(60000);
+    p.waitForFinished(120000);  // the text of some thousand pages
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -16,6 +16,7 @@
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 namespace {
 
@@ -153,11 +154,7 @@ QByteArray odpadSeq(const char* kod, const char* nazev) {
 }
 
 QString pdfText(const QString& pSoubor) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pSoubor, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    return reporttest::pdfText(pSoubor).simplified();
 }
 
 class CteckaPrevod : public TRozpoznaniTest {

@@ -16,6 +16,7 @@
 #include "dReporty.h"
 #include "uHlaseniOdpProd.h"
 #include "uTiskyPuvodcuInstall.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -422,24 +423,7 @@ inline void instaluj() {
     done = true;
 }
 
-inline QString pdfText(const QString& file, int page = 0) {
-    QProcess p;
-    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout")};
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-             << QString::number(page);
-    p.start(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline int pdfPages(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(60000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
-    return -1;
-}
+using reporttest::pdfPages;
+using reporttest::pdfText;
 
 }  // namespace prodtest

@@ -33,6 +33,7 @@
 #include "../../../cmake/testmain/ChildRun.h"
 #include "RIdiro.h"
 #include "uCteckaHlaseni.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 namespace pamettisku {
 
@@ -93,25 +94,6 @@ struct TFormularTisku {
     QString (*posledni)(int pRadku);
 };
 
-// The text of a PDF as pdftotext reads it, its pages ended by form feeds.
-inline QString textPdf(const QString& pPdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"),
-                                          pPdf, QStringLiteral("-")});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The pages of a PDF as pdfinfo counts them (-1 when it cannot tell).
-inline int stranPdf(const QString& pPdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pPdf});
-    p.waitForFinished(60000);
-    static const QRegularExpression rx(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = rx.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // The form's small and large reports generated and printed, each in a child of its own (the
 // forms of their folder installed): both print with no box but those of pDovolene, the
 // large one to its last row, growing its child by at most four times its file beyond what
@@ -132,9 +114,9 @@ inline void ocekavejPametTisku(const TFormularTisku& f, const QStringList& pDovo
     const nerta::testing::ChildResult r = tiskVDitku(velky, velkyPdf, pDovolene);
     ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
     // Printed to its end: the last row's text is on a page.
-    const int stran = stranPdf(velkyPdf);
-    EXPECT_GT(stran, stranPdf(malyPdf));
-    EXPECT_TRUE(textPdf(velkyPdf).contains(f.posledni(f.hodne)));
+    const int stran = reporttest::pdfPages(velkyPdf);
+    EXPECT_GT(stran, reporttest::pdfPages(malyPdf));
+    EXPECT_TRUE(reporttest::pdfText(velkyPdf).contains(f.posledni(f.hodne)));
     const long budgetKb = zaklad.grownKb + long(4 * kSanitizer * double(bajtu) / 1024);
     printf("%s print memory: small report %ld kB, %lld kB report %ld kB in %d pages (budget %ld kB; %.2fx the "
            "file beyond the small one), %lld ms of processor\n",

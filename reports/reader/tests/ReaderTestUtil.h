@@ -18,6 +18,7 @@
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni2015.h"
 #include "uHlaseniEdice.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 namespace readertest {
 
@@ -68,14 +69,7 @@ inline QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The text of a PDF as pdftotext reads it.
-inline QString pdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using reporttest::pdfText;
 
 // A report of the data standard: root, version and what goes inside the root.
 inline QByteArray reportXml(

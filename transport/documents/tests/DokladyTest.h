@@ -27,6 +27,7 @@
 #include "uGlobalEventHandler.h"
 #include "uVudadTisk.h"
 #include "uVudadTiskOhlasovaciList.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 
 namespace doklady {
 
@@ -37,7 +38,7 @@ inline QString run(const QString& prog, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-inline QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+using reporttest::pdfText;
 
 // The text of the file with the layout's runs of blanks as one blank.
 inline QString pdfTextJednaMezera(const QString& pdf) {
@@ -75,11 +76,7 @@ inline qint64 ucastnikPrepravy(TransportDb* pDb, const QString& nazev, const QSt
     return u.Insert(pDb->db());
 }
 
-inline int pdfPages(const QString& pdf) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using reporttest::pdfPages;
 
 // The vertical positions (points from the top) of the words of a page.
 inline QList<QPair<QString, double>> pdfWords(const QString& pdf) {
