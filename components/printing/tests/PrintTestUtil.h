@@ -21,7 +21,7 @@
 #include "ReportEngine.h"
 #include "ReportPreview.h"
 #include "ReportPrint.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 namespace printtest {
 
@@ -155,6 +155,6 @@ inline QByteArray fr3(const QString& text, const QString& version = QString(), c
     return xml.toUtf8();
 }
 
-using reporttest::pdfPages;
+using nerta::testing::pdfPages;
 
 }  // namespace printtest

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "KeptFiles.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
@@ -20,26 +21,8 @@
 
 namespace reporttest {
 
-// The text of one page (from 1), or of all pages (page 0), as pdftotext reads it.
-inline QString pdfText(const QString& file, int page = 0) {
-    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout")};
-    if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    args << file << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished(120000);  // the text of some thousand pages
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Pages of a PDF as pdfinfo counts them; -1 when it cannot be read.
-inline int pdfPages(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(60000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using nerta::testing::pdfPages;
+using nerta::testing::pdfText;
 
 inline QString pdfInfo(const QString& file) {
     QProcess p;

@@ -16,7 +16,7 @@
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ QByteArray odpadSeq(const char* kod, const char* nazev) {
 }
 
 QString pdfText(const QString& pSoubor) {
-    return reporttest::pdfText(pSoubor).simplified();
+    return nerta::testing::pdfText(pSoubor).simplified();
 }
 
 class CteckaPrevod : public TRozpoznaniTest {

@@ -16,7 +16,7 @@
 #include "dReporty.h"
 #include "uHlaseniOdpProd.h"
 #include "uTiskyPuvodcuInstall.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -423,7 +423,7 @@ inline void instaluj() {
     done = true;
 }
 
-using reporttest::pdfPages;
-using reporttest::pdfText;
+using nerta::testing::pdfPages;
+using nerta::testing::pdfText;
 
 }  // namespace prodtest

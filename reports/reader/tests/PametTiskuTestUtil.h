@@ -33,7 +33,7 @@
 #include "../../../cmake/testmain/ChildRun.h"
 #include "RIdiro.h"
 #include "uCteckaHlaseni.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 namespace pamettisku {
 
@@ -114,9 +114,9 @@ inline void ocekavejPametTisku(const TFormularTisku& f, const QStringList& pDovo
     const nerta::testing::ChildResult r = tiskVDitku(velky, velkyPdf, pDovolene);
     ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
     // Printed to its end: the last row's text is on a page.
-    const int stran = reporttest::pdfPages(velkyPdf);
-    EXPECT_GT(stran, reporttest::pdfPages(malyPdf));
-    EXPECT_TRUE(reporttest::pdfText(velkyPdf).contains(f.posledni(f.hodne)));
+    const int stran = nerta::testing::pdfPages(velkyPdf);
+    EXPECT_GT(stran, nerta::testing::pdfPages(malyPdf));
+    EXPECT_TRUE(nerta::testing::pdfText(velkyPdf).contains(f.posledni(f.hodne)));
     const long budgetKb = zaklad.grownKb + long(4 * kSanitizer * double(bajtu) / 1024);
     printf("%s print memory: small report %ld kB, %lld kB report %ld kB in %d pages (budget %ld kB; %.2fx the "
            "file beyond the small one), %lld ms of processor\n",

@@ -18,7 +18,7 @@
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni2015.h"
 #include "uHlaseniEdice.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 namespace readertest {
 
@@ -69,7 +69,7 @@ inline QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-using reporttest::pdfText;
+using nerta::testing::pdfText;
 
 // A report of the data standard: root, version and what goes inside the root.
 inline QByteArray reportXml(

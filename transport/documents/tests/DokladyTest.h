@@ -27,7 +27,7 @@
 #include "uGlobalEventHandler.h"
 #include "uVudadTisk.h"
 #include "uVudadTiskOhlasovaciList.h"
-#include "../../../platform/report/tests/ReportTestUtil.h"
+#include "PdfText.h"
 
 namespace doklady {
 
@@ -38,7 +38,7 @@ inline QString run(const QString& prog, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-using reporttest::pdfText;
+using nerta::testing::pdfText;
 
 // The text of the file with the layout's runs of blanks as one blank.
 inline QString pdfTextJednaMezera(const QString& pdf) {
@@ -76,7 +76,7 @@ inline qint64 ucastnikPrepravy(TransportDb* pDb, const QString& nazev, const QSt
     return u.Insert(pDb->db());
 }
 
-using reporttest::pdfPages;
+using nerta::testing::pdfPages;
 
 // The vertical positions (points from the top) of the words of a page.
 inline QList<QPair<QString, double>> pdfWords(const QString& pdf) {
