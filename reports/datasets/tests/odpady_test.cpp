@@ -179,7 +179,7 @@ QStringList pole(const TOdpadyPracovni& o) {
 
 TEST_F(OdpadyDb, RowsReadByTheColumnsPositionsAsByTheirNames) {
     // Rows of a statement whose columns stand in another order than the reading's; each
-    // with what the reading must give (partner IČO, specification, vehicle count).
+    // with what the reading must give (partner IČO, the waste's closer description, vehicle count).
     struct Radek {
         const char *typ, *ico, *zuj, *provoz, *kod, *ktg, *upres, *znacka, *druh, *el, *osved;
         int kusu, zVraku;
