@@ -960,7 +960,12 @@ bool Query::hasParam(const QString& name) const {
 }
 
 namespace {
+// The names are kept in upper case, unique, and callers mostly write them so: an exact
+// match is looked for first (a comparison ignoring case folds every character, and a
+// statement's parameters are set for every row it writes).
 qsizetype indexOfName(const QStringList& names, const QString& name) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] == name) return i;
     for (qsizetype i = 0; i < names.size(); ++i)
         if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;

@@ -360,6 +360,40 @@ TEST_F(QueryTest, ParameterValuesOfChangingKindsAndLengths) {
     EXPECT_NO_THROW(q.execQuery());
 }
 
+TEST_F(QueryTest, ParameterNamesAreSetInAnyLetterCase) {
+    // Names written in the statement in lower and mixed case, set in any case; a name
+    // that only begins or extends a parameter's is refused.
+    q.setSql("INSERT INTO TYPY (ID, V, I, S) VALUES (:id, :Vv, :I, :IS)");
+    q.setParam("ID", 1);
+    q.setParam("vV", "první");
+    q.setParam("i", 10);
+    q.setParam("is", 11);
+    q.execQuery();
+    q.setParam("Id", 2);
+    q.setParam("VV", "druhý");
+    q.setParam("I", 20);
+    q.setParam("IS", 21);
+    q.execQuery();
+    EXPECT_EQ(q.param("iD").toInt(), 2);
+    EXPECT_EQ(q.paramIndex("vv"), q.paramIndex("VV"));
+    EXPECT_THROW(q.setParam("V", 1), db::FbError);
+    EXPECT_THROW(q.setParam("ISX", 1), db::FbError);
+
+    db::Query s(&tr);
+    s.setSql("SELECT ID, V, I, S FROM TYPY ORDER BY ID");
+    s.execQuery();
+    const int ids[] = {1, 2};
+    const char* vs[] = {"první", "druhý"};
+    for (int i = 0; i < 2; ++i, s.next()) {
+        ASSERT_FALSE(s.eof());
+        EXPECT_EQ(s.asInt64(0), ids[i]);
+        EXPECT_EQ(s.asString(1), QString::fromUtf8(vs[i]));
+        EXPECT_EQ(s.asInt64(2), ids[i] * 10);
+        EXPECT_EQ(s.asInt64(3), ids[i] * 10 + 1);
+    }
+    EXPECT_TRUE(s.eof());
+}
+
 TEST_F(QueryTest, NeedsAnActiveTransaction) {
     db::Transaction idle(&t.db());
     db::Query a(&idle);
