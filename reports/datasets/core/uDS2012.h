@@ -289,6 +289,29 @@ class TDS2012 {
     bool p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt);
     // The working wastes into ODPEVI or ODPAD.
     bool p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad);
+    // The same for the lines of an import that come in parts: memOdp holds one part at a
+    // time, each stored by Uloz through the one prepared statement, in its order, and
+    // emptied by the caller for the next one. The progress counts on over the parts (of
+    // pRadku lines in all). Raises "Nepodporovaný typ databáze! Nelze přihrát odpady."
+    // for a database of another layout; Uloz gives false after the box of a line the
+    // database refused. Nothing is committed: the import that runs ends the transaction,
+    // so that a part that fails rolls back the parts stored before it.
+    //
+    //     TDS2012::TUkladaniOdpadu ukladani(ds, db, povoleny, radku);
+    //     while (/* memOdp holds the next part */)
+    //         if (!ukladani.Uloz()) return false;
+    class TUkladaniOdpadu {
+      public:
+        TUkladaniOdpadu(TDS2012& pDs, db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad, int pRadku);
+        ~TUkladaniOdpadu();
+        TUkladaniOdpadu(const TUkladaniOdpadu&) = delete;
+        TUkladaniOdpadu& operator=(const TUkladaniOdpadu&) = delete;
+        bool Uloz();
+
+      private:
+        struct TStav;
+        std::unique_ptr<TStav> d;
+    };
 
     // --- Checks of the working tables (uDS2012Kontroly.cpp) --------------------
     // Seats the register knows take its data; false without a register.
@@ -300,6 +323,15 @@ class TDS2012 {
     bool p_KontrolaVyplneniZuj();
     // Every waste line gets its partner; raises "Nebyl nalezen partner s indexem %d!".
     bool p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx);
+    // Its two steps, for lines that come in parts: the partners of the working subjects
+    // by their partner index (once for all parts), and the lines of pOdp paired with them
+    // (pPrubeh: with the check's own progress). The partner of an index: the one of a
+    // subject, else of the index it was merged into (pPartIdx); nil when there is none.
+    static QHash<qint64, TPartner> p_PartneriPodleIndexu(TDS2012MemTable* pSub);
+    static const TPartner* p_PartnerIndexu(const QHash<qint64, TPartner>& pPartneri, qint64 pIndex,
+                                           TDS2012MemTable* pPartIdx);
+    void p_PriradPartneryOdpadu(TDS2012MemTable* pOdp, const QHash<qint64, TPartner>& pPartneri,
+                                TDS2012MemTable* pPartIdx, bool pPrubeh);
 
     // --- Report parameters (uDS2012Parametry.cpp) ------------------------------
     // Texts empty and the flags false; the hand-in date and the nil and facility

@@ -218,56 +218,63 @@ bool TDS2012::p_KontrolaVyplneniZuj() {
 
 bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx) {
     if (!pSub || !pOdp) return false;
-    pSub->setFiltered(false);
+    p_PriradPartneryOdpadu(pOdp, p_PartneriPodleIndexu(pSub), pPartIdx, true);
+    return true;
+}
+
+QHash<qint64, TPartner> TDS2012::p_PartneriPodleIndexu(TDS2012MemTable* pSub) {
     QHash<qint64, TPartner> partneri;
+    if (!pSub) return partneri;
+    pSub->setFiltered(false);
     partneri.reserve(pSub->recordCount());
-    {
-        const TPole index(*pSub, "partnerIndex"), idSub(*pSub, "idSub"), firKod(*pSub, "firKod"),
-            firPro(*pSub, "firPro"), firZuj(*pSub, "firZuj");
-        for (pSub->first(); !pSub->eof(); pSub->next()) {
-            const QVariant idx = index.get(*pSub);
-            if (idx.isNull()) continue;
-            partneri.insert(idx.toLongLong(),
-                            TPartner{idSub.get(*pSub).toLongLong(), firKod.get(*pSub).toString(),
-                                     firPro.get(*pSub).toString(), firZuj.get(*pSub).toString()});
-        }
+    const TPole index(*pSub, "partnerIndex"), idSub(*pSub, "idSub"), firKod(*pSub, "firKod"), firPro(*pSub, "firPro"),
+        firZuj(*pSub, "firZuj");
+    for (pSub->first(); !pSub->eof(); pSub->next()) {
+        const QVariant idx = index.get(*pSub);
+        if (idx.isNull()) continue;
+        partneri.insert(idx.toLongLong(), TPartner{idSub.get(*pSub).toLongLong(), firKod.get(*pSub).toString(),
+                                                   firPro.get(*pSub).toString(), firZuj.get(*pSub).toString()});
     }
+    return partneri;
+}
+
+const TPartner* TDS2012::p_PartnerIndexu(const QHash<qint64, TPartner>& pPartneri, qint64 pIndex,
+                                         TDS2012MemTable* pPartIdx) {
+    if (const auto p = pPartneri.constFind(pIndex); p != pPartneri.cend()) return &*p;
+    qint64 nove = 0;
+    if (pPartIdx && pPartIdx->locate(QStringLiteral("partnerIndexOld"), pIndex)) nove = i(*pPartIdx, "partnerIndexNew");
+    if (nove == 0) return nullptr;
+    const auto p = pPartneri.constFind(nove);
+    return p == pPartneri.cend() ? nullptr : &*p;
+}
+
+void TDS2012::p_PriradPartneryOdpadu(TDS2012MemTable* pOdp, const QHash<qint64, TPartner>& pPartneri,
+                                     TDS2012MemTable* pPartIdx, bool pPrubeh) {
     pOdp->setFiltered(false);
-    p_NastavProgressMaximum(pOdp->recordCount());
+    if (pPrubeh) p_NastavProgressMaximum(pOdp->recordCount());
     const TPole partnerIndex(*pOdp, "partnerIndex"), idSub(*pOdp, "idSub"), idSubP(*pOdp, "idSubP"),
         partKod(*pOdp, "partKod"), partPro(*pOdp, "partPro"), partZuj(*pOdp, "partZuj"), evidKod(*pOdp, "evidKod"),
         evidZuj(*pOdp, "evidZuj"), evidPro(*pOdp, "evidPro");
     int n = 0;
     for (pOdp->first(); !pOdp->eof(); pOdp->next()) {
         ++n;
-        if (n % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá kontrola partnerů odpadů ..."), n);
+        if (pPrubeh && n % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá kontrola partnerů odpadů ..."), n);
         const qint64 idx = partnerIndex.get(*pOdp).toLongLong();
         pOdp->edit();
-        const auto pouzij = [&](const TPartner& p) {
-            idSubP.set(*pOdp, p.IdSub);
-            partKod.set(*pOdp, p.Kod);
-            partPro.set(*pOdp, p.Pro);
-            partZuj.set(*pOdp, p.Zuj);
-        };
         if (idx == 0) {
             idSubP.set(*pOdp, idSub.get(*pOdp));
             partKod.set(*pOdp, evidKod.get(*pOdp).toString());
             partZuj.set(*pOdp, evidZuj.get(*pOdp).toString());
             partPro.set(*pOdp, evidPro.get(*pOdp).toString());
-        } else if (const auto p = partneri.constFind(idx); p != partneri.cend()) {
-            pouzij(*p);
+        } else if (const TPartner* p = p_PartnerIndexu(pPartneri, idx, pPartIdx)) {
+            idSubP.set(*pOdp, p->IdSub);
+            partKod.set(*pOdp, p->Kod);
+            partPro.set(*pOdp, p->Pro);
+            partZuj.set(*pOdp, p->Zuj);
         } else {
-            qint64 nove = 0;
-            if (pPartIdx && pPartIdx->locate(QStringLiteral("partnerIndexOld"), idx))
-                nove = i(*pPartIdx, "partnerIndexNew");
-            if (nove != 0 && partneri.contains(nove)) {
-                pouzij(partneri.value(nove));
-            } else {
-                pOdp->cancel();
-                throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
-            }
+            pOdp->cancel();
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
         }
         pOdp->post();
     }
-    return true;
 }

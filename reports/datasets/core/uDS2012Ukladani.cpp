@@ -558,125 +558,153 @@ bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt
 
 bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
     if (!memOdp) return false;
-    const bool tlm = FDbType == RUdurov::dbtTlm;
-    if (!tlm && FDbType != RUdurov::dbtVazivir)
-        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze přihrát odpady."));
-    db::Transaction* tr = pImportDatabase->defaultTransaction();
-    // Left open: the import ends it.
-    if (!tr->active()) tr->start();
-    db::Query q(tr);
-    q.setSql(tlm ? QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, "
-                                  "MN_MINUS, DATUM, ID_UPRES, VRAK_ZNACKA, MN_KUS, VRAK_DRUH, ELEKTROSKUP, INFO_ZMEN)\r\n"
-                                  "values (:ID_ODPEVI, :ID_SUB, :ID_SUBP, :KOD_ODP, :KTG, :KOD_NAKL, :MN_PLUS, "
-                                  ":MN_MINUS, :DATUM, :ID_UPRES, :VRAK_ZNACKA, :MN_KUS, :VRAK_DRUH, :ELEKTROSKUP, "
-                                  ":INFO_ZMEN)")
-                 : QStringLiteral("insert into odpad (ODP_ROK, ODP_EVIDKOD, ODP_EVIDZUJ, ODP_EVIDPRO, ODP_PORADI, "
-                                  "ODP_PARTKOD, ODP_PARTZUJ, ODP_PARTPRO, ODP_DATUM, ODP_KOD, ODP_KTG, ODP_UPRES, "
-                                  "ODP_ZPNAKL, ODP_MNPLUS, ODP_MNMINUS, ODP_VRKZNACKA, ODP_VRKPOCET, ODP_VRKKTG, "
-                                  "ODP_ELSKUP, ODP_POZN)\r\nvalues (:ODP_ROK, :ODP_EVIDKOD, :ODP_EVIDZUJ, :ODP_EVIDPRO, "
-                                  ":ODP_PORADI, :ODP_PARTKOD, :ODP_PARTZUJ, :ODP_PARTPRO, :ODP_DATUM, :ODP_KOD, "
-                                  ":ODP_KTG, :ODP_UPRES, :ODP_ZPNAKL, :ODP_MNPLUS, :ODP_MNMINUS, :ODP_VRKZNACKA, "
-                                  ":ODP_VRKPOCET, :ODP_VRKKTG, :ODP_ELSKUP, :ODP_POZN)"));
     memOdp->setFiltered(false);
-    p_NastavProgressMaximum(memOdp->recordCount());
+    TUkladaniOdpadu ukladani(*this, pImportDatabase, std::move(pJePovolenyOdpad), memOdp->recordCount());
+    if (!ukladani.Uloz()) return false;
+    commitUvnitrImportu(pImportDatabase);
+    return true;
+}
+
+// The prepared insert of the lines and what a line is read through, kept from one part of
+// the lines to the next.
+struct TDS2012::TUkladaniOdpadu::TStav {
+    TDS2012& ds;
+    db::Database* db;
+    TJePovolenyOdpad povoleny;
+    bool tlm;
+    db::Transaction* tr;
+    db::Query q;
     // The values of the current line by field index (looked up once, not per line); a
     // line is read field by field, only the fields stored.
     TIndexyJmen indexy;
-    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
-        const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
-        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
-    };
-    const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     // Parameters by position (looked up once, not per line).
     TIndexyJmen parametry;
-    const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
+    QDateTime datum;
+    int ulozeno = 0;  // lines stored so far, for the progress
+
+    TStav(TDS2012& pDs, db::Database* pDb, TJePovolenyOdpad pPovoleny, bool pTlm)
+        : ds(pDs), db(pDb), povoleny(std::move(pPovoleny)), tlm(pTlm), tr(pDb->defaultTransaction()), q(tr) {}
+    QVariant v(const db::DataSet& d, const char* pole) {
+        const int k = indexy.najdi(pole, [&] { return d.fieldIndex(QString::fromLatin1(pole)); });
+        return k < 0 ? d.value(QString::fromLatin1(pole)) : d.value(k);
+    }
+    QString t(const db::DataSet& d, const char* pole) { return v(d, pole).toString(); }
+    qint64 i(const db::DataSet& d, const char* pole) { return celeCislo(v(d, pole)); }
+    void par(const char* nazev, const QVariant& hodnota) {
         q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
-    };
-    const QDateTime datum = konecRoku(gRokDS);
-    const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
-    int n = 0;
+    }
+};
+
+TDS2012::TUkladaniOdpadu::TUkladaniOdpadu(TDS2012& pDs, db::Database* pImportDatabase,
+                                          TJePovolenyOdpad pJePovolenyOdpad, int pRadku) {
+    const bool tlm = pDs.FDbType == RUdurov::dbtTlm;
+    if (!tlm && pDs.FDbType != RUdurov::dbtVazivir)
+        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze přihrát odpady."));
+    d = std::make_unique<TStav>(pDs, pImportDatabase, std::move(pJePovolenyOdpad), tlm);
+    // Left open: the import ends it.
+    if (!d->tr->active()) d->tr->start();
+    d->q.setSql(tlm ? QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, "
+                                     "MN_MINUS, DATUM, ID_UPRES, VRAK_ZNACKA, MN_KUS, VRAK_DRUH, ELEKTROSKUP, INFO_ZMEN)\r\n"
+                                     "values (:ID_ODPEVI, :ID_SUB, :ID_SUBP, :KOD_ODP, :KTG, :KOD_NAKL, :MN_PLUS, "
+                                     ":MN_MINUS, :DATUM, :ID_UPRES, :VRAK_ZNACKA, :MN_KUS, :VRAK_DRUH, :ELEKTROSKUP, "
+                                     ":INFO_ZMEN)")
+                    : QStringLiteral("insert into odpad (ODP_ROK, ODP_EVIDKOD, ODP_EVIDZUJ, ODP_EVIDPRO, ODP_PORADI, "
+                                     "ODP_PARTKOD, ODP_PARTZUJ, ODP_PARTPRO, ODP_DATUM, ODP_KOD, ODP_KTG, ODP_UPRES, "
+                                     "ODP_ZPNAKL, ODP_MNPLUS, ODP_MNMINUS, ODP_VRKZNACKA, ODP_VRKPOCET, ODP_VRKKTG, "
+                                     "ODP_ELSKUP, ODP_POZN)\r\nvalues (:ODP_ROK, :ODP_EVIDKOD, :ODP_EVIDZUJ, :ODP_EVIDPRO, "
+                                     ":ODP_PORADI, :ODP_PARTKOD, :ODP_PARTZUJ, :ODP_PARTPRO, :ODP_DATUM, :ODP_KOD, "
+                                     ":ODP_KTG, :ODP_UPRES, :ODP_ZPNAKL, :ODP_MNPLUS, :ODP_MNMINUS, :ODP_VRKZNACKA, "
+                                     ":ODP_VRKPOCET, :ODP_VRKKTG, :ODP_ELSKUP, :ODP_POZN)"));
+    d->datum = konecRoku(gRokDS);
+    pDs.p_NastavProgressMaximum(pRadku);
+}
+
+TDS2012::TUkladaniOdpadu::~TUkladaniOdpadu() = default;
+
+bool TDS2012::TUkladaniOdpadu::Uloz() {
+    TDS2012& ds = d->ds;
+    TStav& s = *d;
+    db::Database* pImportDatabase = s.db;
+    memOdp->setFiltered(false);
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
-        ++n;
-        p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), n);
+        ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
         if (!pImportDatabase->connected()) return false;
-        const QString kodOdp = t(*memOdp, "kodOdp");
-        const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
-        const double mnPlus = v(*memOdp, "mnPlus").toDouble();
-        const double mnMinus = v(*memOdp, "mnMinus").toDouble();
-        const QString vrakPocet = t(*memOdp, "vrakPocet");
+        const QString kodOdp = s.t(*memOdp, "kodOdp");
+        const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? s.t(*memOdp, "upres") : QString();
+        const double mnPlus = s.v(*memOdp, "mnPlus").toDouble();
+        const double mnMinus = s.v(*memOdp, "mnMinus").toDouble();
+        const QString vrakPocet = s.t(*memOdp, "vrakPocet");
         bool okPocet = false;
         const qint64 pocet = vrakPocet.toLongLong(&okPocet);
         try {
-            if (tlm) {
-                const qint64 idSub = i(*memOdp, "idSub"), idSubP = i(*memOdp, "idSubP");
-                const QString ktg = t(*memOdp, "ktg"), osved = t(*memOdp, "osvedceni");
-                if (pJePovolenyOdpad && idSubP != idSub) {
+            if (s.tlm) {
+                const qint64 idSub = s.i(*memOdp, "idSub"), idSubP = s.i(*memOdp, "idSubP");
+                const QString ktg = s.t(*memOdp, "ktg"), osved = s.t(*memOdp, "osvedceni");
+                if (s.povoleny && idSubP != idSub) {
                     qint64 idUpres = 0;
-                    pJePovolenyOdpad(pImportDatabase, idSubP, kodOdp, ktg, upres, idUpres, true);
-                    p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSubP);
+                    s.povoleny(pImportDatabase, idSubP, kodOdp, ktg, upres, idUpres, true);
+                    ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSubP);
                 }
                 qint64 idUpres = 0;
-                if (pJePovolenyOdpad) {
-                    pJePovolenyOdpad(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
-                    p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
+                if (s.povoleny) {
+                    s.povoleny(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
+                    ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
                 } else {
-                    idUpres = ulozUpresneniBezKontroly(tr, idSub, kodOdp, ktg, upres, osved);
+                    idUpres = ulozUpresneniBezKontroly(s.tr, idSub, kodOdp, ktg, upres, osved);
                 }
-                par("ID_ODPEVI", i(*memOdp, "idOdp"));
-                par("ID_SUB", idSub);
-                par("ID_SUBP", idSubP);
-                par("KOD_ODP", kodOdp);
-                par("KTG", ktg);
-                par("KOD_NAKL", textNeboNull(t(*memOdp, "kodNakl")));
-                par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                par("DATUM", datum);
-                par("ID_UPRES", idUpres);
-                par("VRAK_ZNACKA", textNeboNull(t(*memOdp, "znackaAuta")));
-                par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                par("VRAK_DRUH", textNeboNull(t(*memOdp, "vrakDruh")));
-                par("ELEKTROSKUP", textNeboNull(t(*memOdp, "elSkupina")));
-                par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
+                s.par("ID_ODPEVI", s.i(*memOdp, "idOdp"));
+                s.par("ID_SUB", idSub);
+                s.par("ID_SUBP", idSubP);
+                s.par("KOD_ODP", kodOdp);
+                s.par("KTG", ktg);
+                s.par("KOD_NAKL", textNeboNull(s.t(*memOdp, "kodNakl")));
+                s.par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                s.par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                s.par("DATUM", s.datum);
+                s.par("ID_UPRES", idUpres);
+                s.par("VRAK_ZNACKA", textNeboNull(s.t(*memOdp, "znackaAuta")));
+                s.par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+                s.par("VRAK_DRUH", textNeboNull(s.t(*memOdp, "vrakDruh")));
+                s.par("ELEKTROSKUP", textNeboNull(s.t(*memOdp, "elSkupina")));
+                s.par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
             } else {
-                par("ODP_ROK", int(gRokDS));
-                par("ODP_DATUM", datum);
-                par("ODP_PORADI", i(*memOdp, "idOdp"));
+                s.par("ODP_ROK", int(gRokDS));
+                s.par("ODP_DATUM", s.datum);
+                s.par("ODP_PORADI", s.i(*memOdp, "idOdp"));
                 for (const auto& [parametr, pole] :
                      {std::pair{"ODP_EVIDKOD", "evidKod"}, {"ODP_EVIDZUJ", "evidZuj"}, {"ODP_EVIDPRO", "evidPro"},
                       {"ODP_PARTKOD", "partKod"}, {"ODP_PARTZUJ", "partZuj"}, {"ODP_PARTPRO", "partPro"},
                       {"ODP_KOD", "kodOdp"}, {"ODP_KTG", "ktg"}, {"ODP_ZPNAKL", "kodNakl"},
                       {"ODP_VRKZNACKA", "znackaAuta"}, {"ODP_VRKKTG", "vrakDruh"}, {"ODP_ELSKUP", "elSkupina"}})
-                    par(parametr, textNeboNull(t(*memOdp, pole)));
-                par("ODP_UPRES", textNeboNull(upres));
-                par("ODP_MNPLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                par("ODP_MNMINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                par("ODP_VRKPOCET",
-                           vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                par("ODP_POZN", QStringLiteral("IMPORT_DS2012"));
+                    s.par(parametr, textNeboNull(s.t(*memOdp, pole)));
+                s.par("ODP_UPRES", textNeboNull(upres));
+                s.par("ODP_MNPLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                s.par("ODP_MNMINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                s.par("ODP_VRKPOCET", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+                s.par("ODP_POZN", QStringLiteral("IMPORT_DS2012"));
             }
-            q.execQuery();
+            s.q.execQuery();
         } catch (const std::exception& e) {
             const QString chyba = QString::fromUtf8(e.what());
             const QString detail =
                 QStringLiteral("Evident\t%1 IČO: %2, ZÚJ: %3, provoz: %4\r\nPartner\t%5 IČO: %6, ZÚJ: %7, provoz: %8\r\n"
                                "Odpad\t%9 Kód: %10, Ktg: %11, Nakl: %12, Mn+: %13, Mn-: %14")
-                    .arg(QString(), t(*memOdp, "evidKod"), t(*memOdp, "evidZuj"), t(*memOdp, "evidPro"), QString(),
-                         t(*memOdp, "partKod"), t(*memOdp, "partZuj"), t(*memOdp, "partPro"), QString())
-                    .arg(kodOdp, t(*memOdp, "ktg"), t(*memOdp, "kodNakl"), QString::number(mnPlus),
+                    .arg(QString(), s.t(*memOdp, "evidKod"), s.t(*memOdp, "evidZuj"), s.t(*memOdp, "evidPro"),
+                         QString(), s.t(*memOdp, "partKod"), s.t(*memOdp, "partZuj"), s.t(*memOdp, "partPro"),
+                         QString())
+                    .arg(kodOdp, s.t(*memOdp, "ktg"), s.t(*memOdp, "kodNakl"), QString::number(mnPlus),
                          QString::number(mnMinus));
-            if (TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
+            if (ds.TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
                 RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání "
                                                   "s odpadem je evident totožný s partnerem. Doporučujeme vrátit hlášení "
                                                   "k opravě.\r\n\r\n%1")
                                        .arg(detail));
             else
-                RIdiro::DA_BoxWarn(
-                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
-                        .arg(DS_ChybaHodnoty(FXmlFile, chyba, q), detail));
+                RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
+                                       .arg(DS_ChybaHodnoty(ds.FXmlFile, chyba, s.q), detail));
             return false;
         }
     }
-    commitUvnitrImportu(pImportDatabase);
     return true;
 }
 

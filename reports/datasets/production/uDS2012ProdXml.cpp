@@ -178,7 +178,7 @@ void DS_ParametryOhlasovateleProdukce(const TDSXml& root, TDS2012Subjekt& Ohlaso
 }
 
 bool DS_UlozPracovniTabulky(TDS2012& ds, db::Database* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
-                            TJePovolenyOdpad pJePovolenyOdpad) {
+                            TJePovolenyOdpad pJePovolenyOdpad, const std::function<bool()>& pOdpady) {
     if (ds.DunselAvailable() && ds.DbDunsel()) {
         db::Transaction* t = ds.DbDunsel()->defaultTransaction();
         if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
@@ -189,6 +189,7 @@ bool DS_UlozPracovniTabulky(TDS2012& ds, db::Database* ImportDatabase, const TDS
     if (!ds.p_UlozSidlaAProvozovny(ImportDatabase)) return false;
     ds.SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
     ds.p_Log(QStringLiteral("Import odpadů do databáze"));
+    if (pOdpady) return pOdpady();
     return ds.p_UlozOdpadyDoDb(ImportDatabase, std::move(pJePovolenyOdpad));
 }
 

@@ -136,9 +136,10 @@ void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Su
 void DS_ParametryOhlasovateleProdukce(const TDSXml& pKoren, TDS2012Subjekt& pOhlasovatel, const TDS2012SubParams& pPar);
 // The working tables of an import of the production family into the database: the
 // DUNSEL transaction started, the seats and establishments, the reporter's parameters
-// and the wastes; false when a step stops the import.
+// and the wastes (by pOdpady when given: an import that stores its lines as it reads them
+// again; else those of memOdp); false when a step stops the import.
 bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
-                            TJePovolenyOdpad pJePovolenyOdpad);
+                            TJePovolenyOdpad pJePovolenyOdpad, const std::function<bool()>& pOdpady = {});
 
 // The reporter side of the exported waste lines: the operating unit pPc (pZaPc), else
 // the subject pSubjekt.

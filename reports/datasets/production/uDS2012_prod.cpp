@@ -14,6 +14,7 @@
 #include "RIdiro.h"
 #include "uDS2012ProdXml.h"
 #include "uDSKontrolaCisel.h"
+#include "uDSOdlozeneBilance.h"
 
 TDS2012_prod::TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                            TLogProcedure pLogProcedure)
@@ -396,6 +397,15 @@ bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJe
         explicit TZeSouboru(bool& p) : f(p), pred(p) { f = true; }
         ~TZeSouboru() { f = pred; }
     } zeSouboru(FSeznamyZeSouboru);
+    // The lines kept apart go with the import, stored or not (a call refused while an
+    // import runs leaves them to it).
+    struct TBezBilanci {
+        std::unique_ptr<TOdlozeneBilance>& b;
+        const bool moje;
+        ~TBezBilanci() {
+            if (moje) b.reset();
+        }
+    } bezBilanci{FBilance, !StillWorking};
     if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
             return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
         }))
@@ -426,15 +436,35 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     if (!FJedenPruchod) ohlasovatel();
     int i = 0;
     int j = 0;
+    // The import from the file keeps the lines apart until the subjects are stored
+    // (p_UlozBilanceZeSouboru): in memory only the partners they name.
+    const bool bilancePozdeji = FSeznamyZeSouboru;
+    FOdkazyPartneru.clear();
+    FBilance.reset();
+    QSet<qint64> odkazy;
+    if (bilancePozdeji) {
+        FBilance = std::make_unique<TOdlozeneBilance>();
+        FPartnerIndexList = std::make_unique<QSet<qint64>>();
+    }
     p_ProjdiSeznamy(
         [&](const TDSXml& odpad) {
             if (i++ % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i - 1);
             const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
             const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
             const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-            for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-                p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
-                               Ohlasovatel);
+            for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi()) {
+                const TDS2012Odpad o = GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b);
+                if (!bilancePozdeji) {
+                    p_ImportOdpadu(memOdp, o, Ohlasovatel);
+                    continue;
+                }
+                FBilance->Pridej(o);
+                FPartnerIndexList->insert(o.partnerIndex);
+                if (!odkazy.contains(o.partnerIndex)) {
+                    odkazy.insert(o.partnerIndex);
+                    FOdkazyPartneru.push_back(o.partnerIndex);
+                }
+            }
         },
         [&] {
             const int partneru = p_PocetSeznamu(prodxml::kPartner);
@@ -470,14 +500,24 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     p_NastavProgress(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
     if (!p_KontrolaVyplneniZuj()) return false;
     p_Log(QStringLiteral("Kontrola odpadů"));
-    return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+    if (!bilancePozdeji) return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+    // Every partner the lines name is there before anything is stored, as when the lines
+    // are checked in the table: the first line of a missing one names it.
+    const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
+    for (const qint64 idx : FOdkazyPartneru)
+        if (idx != 0 && !p_PartnerIndexu(partneri, idx, memPartIdxImp))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
+    return true;
 }
 
 bool TDS2012_prod::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
                              TJePovolenyOdpad pJePovolenyOdpad) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
-    if (!DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad)) return false;
+    const auto bilance = [&] { return p_UlozBilanceZeSouboru(ImportDatabase, Ohlasovatel, pJePovolenyOdpad); };
+    if (!DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad,
+                                FSeznamyZeSouboru ? std::function<bool()>(bilance) : std::function<bool()>()))
+        return false;
     p_Log(QStringLiteral("Import HLAS_COV"));
     if (!p_ImportKaluCov(Ohlasovatel, ImportDatabase)) return false;
     if (RUdurov::DA_GetDbTyp(FDb, false) != RUdurov::dbtTlm) return true;

@@ -4,10 +4,13 @@
 
 #include <QDomDocument>
 #include <functional>
+#include <vector>
 
 #include "uDS2012.h"
 #include "uDSXml.h"
 #include "uDAProvozniCelky.h"
+
+class TOdlozeneBilance;
 
 class TDS2012_prod : public TDS2012 {
   public:
@@ -112,6 +115,22 @@ class TDS2012_prod : public TDS2012 {
     // The import reads the file once: the lists were counted by the recognition of this
     // file just before, and the document is built in the walk of the lists.
     bool FJedenPruchod = false;
+    // The import's one walk of the lists (Import2MemTable) meets the balance lines before
+    // the partners they name: it keeps each line in FBilance, a work file of its own, and
+    // of them in memory only the partners they name (here in the order they are first
+    // named). p_UlozBilanceZeSouboru stores them once the subjects are stored.
+    std::unique_ptr<TOdlozeneBilance> FBilance;
+    std::vector<qint64> FOdkazyPartneru;
+    // The kept lines into the database in parts of RadkuVCasti, each paired with its
+    // partners and stored before the next is taken into the working table.
+    bool p_UlozBilanceZeSouboru(db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
+                                TJePovolenyOdpad pJePovolenyOdpad);
+
+  public:
+    // The most balance lines an import holds before it stores them (tests lower it).
+    static inline int RadkuVCasti = 4096;
+
+  private:
     // The export writes the wastes and partners of section 2 out one at a time while it
     // runs: the document holds the rest.
     std::unique_ptr<TDSXmlSeznam> FSeznam;
