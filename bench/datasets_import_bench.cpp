@@ -16,7 +16,8 @@
 // over the size the process had when it began (the database made), at 10x and 100x a
 // usual producers' report of 2 MB (20 MB and 200 MB of the same shape, within 1 %; the
 // lines for those sizes are reckoned from the 2,000- and 20,000-line files written for the
-// times). Goal: at 200 MB at most 3x the file; the peak per balance line may grow at most
+// times). Goal: at 200 MB at most 1.5x the file (the lines are stored in parts, the import
+// holds the partners' subjects, not the lines); the peak per balance line may grow at most
 // 1.3x from 20 MB to 200 MB. The time's sizes stay smaller (the 200 MB import alone takes
 // minutes of the processors: seven rounds of it on both sides would take hours). Exit
 // code 1 when a goal is missed, 2 when some work failed.
@@ -328,7 +329,7 @@ int main(int argc, char** argv) {
                                  int(nasobek), radku, velikost / 1048576.0, kb / 1024.0, m[1] / 1024.0,
                                  m[2] > 0 ? "" : " (the process's peak)", naRadek[k], kb * 1024.0 / velikost));
             if (k == 1)
-                v.atMost("import peak memory at 100x a usual 2 MB report, over the file", kb * 1024.0 / velikost, 3.0, "x");
+                v.atMost("import peak memory at 100x a usual 2 MB report, over the file", kb * 1024.0 / velikost, 1.5, "x");
         }
         v.atMost(bench::format("import peak memory per balance line, growth %d -> %d lines", radkuPamet[0], radkuPamet[1]),
                  naRadek[1] / naRadek[0], 1.3);

@@ -114,6 +114,22 @@ TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
 TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
 int TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
 
+namespace {
+
+// The height a page gives its data rows: its printable height less the page header and
+// footer, which take their place on every page of it. (A header left off the first page
+// leaves that page more: the least number of pages counted on the others is still a
+// least one, the first page holding less than one page of rows more.)
+double vyskaProRadky(const report::Page& pPage) {
+    double vyska = pPage.heightUnits() - (pPage.TopMargin + pPage.BottomMargin) * report::kUnitsPerMm;
+    for (const report::Band* b : pPage.bands())
+        if (b->Kind == report::BandKind::PageHeader || b->Kind == report::BandKind::PageFooter)
+            vyska -= std::max(0.0, double(b->Height));
+    return vyska;
+}
+
+}  // namespace
+
 int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     double stran = 0;
     for (int i = 0; i < pReport.pageCount(); ++i) {
@@ -123,8 +139,7 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
             if (const report::DataSource* d = pReport.dataSource(page->DataSet)) stran += d->rowCount();
             continue;
         }
-        const double vyska =
-            page->heightUnits() - (page->TopMargin + page->BottomMargin) * report::kUnitsPerMm;
+        const double vyska = vyskaProRadky(*page);
         if (vyska <= 0) continue;
         for (const report::Band* b : page->bands()) {
             // Master rows only: a detail row prints only under its master's.
@@ -145,8 +160,7 @@ int TCteckaHlaseni::p_NejmeneStranSouboru(const report::Report& pReport, qint64 
     for (int i = 0; i < pReport.pageCount(); ++i) {
         const report::Page* page = pReport.page(i);
         if (!page || page->DataPage) continue;
-        const double vyska =
-            page->heightUnits() - (page->TopMargin + page->BottomMargin) * report::kUnitsPerMm;
+        const double vyska = vyskaProRadky(*page);
         if (vyska <= 0) continue;
         for (const report::Band* b : page->bands()) {
             if (report::dataLevel(b->Kind) < 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;

@@ -95,11 +95,13 @@ class TCteckaHlaseni {
     static int MaxStran;
     // The least number of pages the rows of the report's data bands take (each row at
     // least its band's height, side by side in the band's columns, on the printable
-    // height of its page; a page printed per record at least once per record).
+    // height of its page less its page header and footer; a page printed per record at
+    // least once per record).
     static int p_NejmeneStran(const report::Report& pReport);
     // The least number of pages pRadku rows of a report file take on the report's pages,
     // before anything of the file is built: each row at least the height of the lowest
-    // data band of the page that holds the most of them. 0 without data bands.
+    // data band of the page that holds the most of them (on its printable height less its
+    // page header and footer). 0 without data bands.
     static int p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku);
 
     // The fields the edition readers use.

@@ -212,6 +212,37 @@ TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
     EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(report::Report(), 1000000), 0) << "no data band";
 }
 
+// The page header and footer take their height on every page: the rows have the rest.
+// A4 of 1046.9 units less a header of 240 and a footer of 100: 706.9 units, seven rows of
+// 100 a page (ten without them). The title prints once and takes nothing of the others.
+TEST(StrankyOdhad, ThePageHeaderAndFooterLeaveTheRowsTheRestOfThePage) {
+    for (const bool naPrvni : {true, false}) {
+        SCOPED_TRACE(naPrvni);
+        report::Report r;
+        report::Page* page = r.addPage();
+        const auto pas = [&](report::BandKind pDruh, double pVyska, const QString& pData = QString()) {
+            auto b = std::make_unique<report::Band>();
+            b->Kind = pDruh;
+            b->Height = pVyska;
+            b->DataSet = pData;
+            b->PrintOnFirstPage = naPrvni;
+            page->addChild(std::move(b));
+        };
+        pas(report::BandKind::ReportTitle, 300);
+        pas(report::BandKind::PageHeader, 240);
+        pas(report::BandKind::MasterData, 100, QStringLiteral("t"));
+        pas(report::BandKind::PageFooter, 100);
+        report::MemTable t(QStringLiteral("t"), {{QStringLiteral("n")}});
+        for (int i = 0; i < 71; ++i) t.appendRow({i});
+        r.registerDataSource(&t);
+        // 71 rows of 100 on 706.9: 10.04 pages.
+        EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 10);
+        EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 71), 10);
+        EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 69), 9);
+        r.unregisterDataSource(&t);
+    }
+}
+
 }  // namespace
 
 #include "stranky_test.moc"
