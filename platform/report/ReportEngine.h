@@ -96,6 +96,10 @@ class PreparedReport {
     const PreparedPage& page(int index) const;
     void pack(int index);
     void packAll();
+    // How many packed pages are held unpacked now (at most kUnpackedPages), and whether
+    // a packed page is among them.
+    int unpackedCount() const { return int(m_unpacked.size()); }
+    bool isHeldUnpacked(int index) const;
 
     // Our own format of a prepared report ("NRP2"; "NRP1" is read too). Raise
     // report::Error. A prepared report is a file written elsewhere (one saved from a

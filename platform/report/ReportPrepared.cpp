@@ -128,7 +128,9 @@ QByteArray packBody(const PreparedPage& p) {
     s.setVersion(QDataStream::Qt_6_4);
     writePageBody(s, p);
     if (s.status() != QDataStream::Ok) throw Error(QStringLiteral("Stranu připravené sestavy nelze uložit."));
-    return qCompress(bytes, 1);
+    QByteArray packed = qCompress(bytes, 1);
+    packed.squeeze();  // qCompress leaves room for the worst case: the page keeps its bytes only
+    return packed;
 }
 
 }  // namespace
@@ -163,6 +165,14 @@ void PreparedReport::pack(int index) {
 
 void PreparedReport::packAll() {
     for (int i = 0; i < pageCount(); ++i) pack(i);
+}
+
+bool PreparedReport::isHeldUnpacked(int index) const {
+    if (index < 0 || index >= pageCount()) return false;
+    const QByteArray& packed = pages[size_t(index)].packed;
+    for (const Unpacked& u : m_unpacked)
+        if (u.index == index && u.packed.constData() == packed.constData()) return true;
+    return false;
 }
 
 const PreparedPage& PreparedReport::page(int index) const {
