@@ -263,7 +263,8 @@ void PreviewWindow::fitPage() {
 
 void PreviewWindow::applyZoomMode() {
     if (m_zoomMode == ZoomMode::Fixed || m_page < 0 || m_page >= pageCount()) return;
-    const PreparedPage& p = m_prepared.page(m_page);
+    // The size only: a packed page keeps it, nothing is unpacked for it.
+    const PreparedPage& p = m_prepared.pages[size_t(m_page)];
     // The view without its scroll bars: with the page's width filled, the vertical one
     // shows, so its room is kept free.
     const QSize view = m_scroll->maximumViewportSize();

@@ -14,15 +14,15 @@
 // levels, and a template that would build more than its budget:
 //
 //   budget = kTemplateBytesPerFileByte (16) × the file's bytes + templateBudgetConstant()
-//            (16 MB; tests lower it)
+//            (32 MB; tests lower it)
 //
-// charged with kTemplateBytesPerElement (2 kB: the tree's node and the object built of
-// it) for each element, kTemplateBytesPerAttribute (64) and two bytes a character for each
+// charged with kTemplateBytesPerElement (4 kB: the tree's node and the object built of
+// it, as measured: 100,000 memos took 460 MB) for each element, kTemplateBytesPerAttribute (64) and two bytes a character for each
 // attribute, text and comment, and each picture's width × height × 4 (its size read from
 // its header, before it is decoded). The shipped templates hold at most a few thousand
-// elements of some 80 bytes and more each: the constant alone takes them, the file's part
-// a larger one written as templates are; a file of a million bare objects (60 MB) is
-// refused within its first half, before anything is built of it.
+// elements (10 MB charged at the most): the constant alone takes them, the file's part a
+// larger one written as templates are; a file of a million bare objects (60 MB, 4.6 GB
+// once built) is refused within its first quarter, before anything is built of it.
 #pragma once
 
 #include <QByteArray>
@@ -33,8 +33,8 @@ namespace report {
 class Report;
 
 inline constexpr qint64 kTemplateBytesPerFileByte = 16;
-inline constexpr qint64 kTemplateBudgetConstant = qint64(16) * 1024 * 1024;
-inline constexpr qint64 kTemplateBytesPerElement = 2048;
+inline constexpr qint64 kTemplateBudgetConstant = qint64(32) * 1024 * 1024;
+inline constexpr qint64 kTemplateBytesPerElement = 4096;
 inline constexpr qint64 kTemplateBytesPerAttribute = 64;
 // The budget's constant part (bytes); 0 or less returns to kTemplateBudgetConstant.
 qint64 templateBudgetConstant();

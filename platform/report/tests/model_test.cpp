@@ -280,9 +280,9 @@ TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
         {"a document type", "<!DOCTYPE Report [<!ENTITY t \"x\">]><Report Title=\"&t;\"/>", 0,
          "šablona obsahuje definici typu dokumentu"},
         // 125 MB decoded of some 6 kB in the file.
-        {"a picture of 5,600 × 5,600", picture, 0, "řádek 1: šablona by v paměti zabrala více než 16,1 MB (nejvýše 16násobek"},
-        {"a background of 5,600 × 5,600", background, 0, "řádek 1: šablona by v paměti zabrala více než 16,1 MB (nejvýše 16násobek"},
-        // 300 objects of 20 bytes: 600 kB charged against 16 × 6 kB + 64 kB.
+        {"a picture of 5,600 × 5,600", picture, 0, "řádek 1: šablona by v paměti zabrala více než 32,1 MB (nejvýše 16násobek"},
+        {"a background of 5,600 × 5,600", background, 0, "řádek 1: šablona by v paměti zabrala více než 32,1 MB (nejvýše 16násobek"},
+        // 300 objects of 20 bytes: 1.2 MB charged against 16 × 6 kB + 64 kB.
         {"300 bare objects", lines(300), 64 * 1024, "nejvýše 16násobek velikosti souboru a 0,1 MB navíc"},
     };
     for (const auto& c : cases) {
