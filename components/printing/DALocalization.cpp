@@ -39,7 +39,7 @@ TLocalization::TLocalization(const QString& pFile) {
     // The file (or the resource) is read through the one loader of XML files written
     // elsewhere, with its bounds of size, tags, depth and document types.
     try {
-        if (QFileInfo(m_fullPath).isFile()) {
+        if (QFileInfo(m_fullPath).isFile() && QFileInfo(m_fullPath).isReadable()) {
             m_doc = DAXmlSoubor::Nacti(m_fullPath);
         } else {
             const QString res = RIdiro::DA_ResourcePath(m_baseName, QStringLiteral("IXMLDOMDocument"));
