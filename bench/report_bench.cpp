@@ -47,6 +47,12 @@
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
 // the prepared report's is printed (it holds every page, as the preview needs).
 //
+// Peak memory of the preview of 10,000 pages of the table (250 cells a page), prepared as
+// the printing service prepares it (each page packed once complete) and shown in the
+// preview window, every 500th page shown, in a process of its own, over what the process
+// held before (its data): goal at most 200 MB. The prepared pages would hold 65 kB a page
+// as drawn items (650 MB); packed, a page keeps its bytes of the file, compressed.
+//
 // Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a goal is missed, 2 when some work failed.
 //
@@ -58,6 +64,7 @@
 //                                         holds the same pages)
 //     report_bench --memory WAY ROWS     (the child: peak kB over the start; WAY
 //                                         prepared, streaming or bare)
+//     report_bench --preview PAGES       (the child: peak kB of the preview over the start)
 #include <malloc.h>
 
 #include <QApplication>
@@ -76,6 +83,7 @@
 #include "ReportExport.h"
 #include "ReportModel.h"
 #include "ReportPaint.h"
+#include "ReportPreview.h"
 #include "ReportTemplate.h"
 #include "Measure.h"
 
@@ -562,6 +570,31 @@ int memoryChild(const QByteArray& way, int rows) {
     return 0;
 }
 
+// The child: the preview of `pages` pages of the table, its peak memory over what the
+// process held before, kB.
+int previewChild(int pages) {
+    const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
+    report::MemTable table(QStringLiteral("t"));
+    fill(table, pages * rowsPerPage);
+    report::Report r;
+    build(r);
+    r.registerDataSource(&table);
+    int shown = 0, held = 0;
+    report::PreviewWindow::OnExec = [&](report::PreviewWindow& w) {
+        for (int i = 0; i < w.pageCount(); i += 500) {
+            w.setCurrentPage(i);
+            if (!w.pageImage().isNull()) ++shown;
+        }
+        held = w.pageCount();
+    };
+    const long before = bench::rssKb();
+    report::showPreview(r);
+    const long peak = bench::peakRssKb();
+    if (held != pages || shown != (pages + 499) / 500) return 3;
+    std::printf("%ld\n", peak - before);
+    return 0;
+}
+
 // Runs this program as a child with the arguments; the last line of its output.
 QString child(const QStringList& args) {
     QProcess p;
@@ -583,6 +616,7 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--hold" && i + 2 < argc)
             return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]), true);
         if (QByteArray(argv[i]) == "--memory" && i + 2 < argc) return memoryChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
+        if (QByteArray(argv[i]) == "--preview") return previewChild(atoi(argv[i + 1]));
     }
     QTemporaryDir dir;
     bench::Verdicts v("report_bench");
@@ -698,6 +732,16 @@ int main(int argc, char** argv) {
                  10.0, " KB");
     } catch (const std::exception& e) {
         v.failed("memory of the PDF export", e.what());
+    }
+
+    // Peak memory of the preview of 10,000 pages.
+    try {
+        constexpr int kPreviewPages = 10000;
+        const long kb = child({QStringLiteral("--preview"), QString::number(kPreviewPages)}).toLong();
+        v.note(bench::format("preview of %d pages: %.1f KB per page", kPreviewPages, double(kb) / kPreviewPages));
+        v.atMost("preview of 10,000 pages, peak memory", kb / 1024.0, 200.0, " MB");
+    } catch (const std::exception& e) {
+        v.failed("memory of the preview", e.what());
     }
     return v.finish();
 }

@@ -31,6 +31,8 @@
 #include "AColumnStream.h"
 #include "ChildRun.h"
 #include "Cp1250.h"
+#include "DAFastReportTisk.h"
+#include "DALocalization.h"
 #include "DAXmlSoubor.h"
 #include "DAcrzp.h"
 #include "DAerror.h"
@@ -414,6 +416,10 @@ const Frame kSepno{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelo
                    "</InfoResult></InfoResponse></s:Body></s:Envelope>",
                    "<Stav>OK</Stav>"};
 const Frame kTemplate{"<Report Title=\"Zkouška\">", "</Report>", "<Variable Name=\"A\" Value=\"1\"/>"};
+const Frame kTemplateVersion{"<Report><Verze>3</Verze><Page Name=\"P\">", "</Page></Report>",
+                             "<Band Name=\"B\" Kind=\"MasterData\" Height=\"20\"/>"};
+const Frame kTranslations{"<Localization><S Name=\"Default\">", "</S></Localization>",
+                          "<E Text=\"Rok\"><ENG Text=\"Year\"/></E>"};
 const Frame kGpx{"<gpx><rte>", "</rte></gpx>", "<rtept lat=\"50\" lon=\"14\"><name>Bod</name></rtept>"};
 
 QString soapRead(const QByteArray& in, int how) {
@@ -772,6 +778,20 @@ const QList<Reader>& readers() {
              report::Report r;
              report::loadTemplate(r, in);
              return r.Title;
+         }, 200},
+        {"report template version (printing service)", Format::Xml, kTemplateVersion,
+         [](const QByteArray& in, const QString& dir) {
+             QString refusal;
+             const int version = TFastReportTisk::TemplateVersion(writeInput(dir, in), &refusal);
+             if (!refusal.isEmpty()) throw DAerror::Exception(refusal);
+             return QStringLiteral("verze %1").arg(version);
+         }, 8},
+        {"report translations (printing service)", Format::Xml, kTranslations,
+         [](const QByteArray& in, const QString& dir) {
+             TLocalization l(writeInput(dir, in));
+             if (!l.Loaded()) throw DAerror::Exception(l.Refusal());
+             l.p_PrepareLocalization(QStringLiteral("rep"), laENG, lpStandard);
+             return l.p_Localization(QStringLiteral("Rok"));
          }, 200},
         {"GPX route", Format::Xml, kGpx,
          [](const QByteArray& in, const QString&) {

@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <cmath>
 
 #include "DAReportWait.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "ReportData.h"
 #include "ReportDesigner.h"
@@ -81,14 +83,39 @@ void TFastReportTisk::SetDefaultParams(const TFRParams* pValue) {
     defaultParams() = pValue ? pValue->Copy() : nullptr;
 }
 
-int TFastReportTisk::TemplateVersion(const QString& pFileName) {
-    QFile f(pFileName);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    QDomDocument doc;
-    if (!doc.setContent(f.readAll())) return 0;
-    const QDomElement v = doc.documentElement().firstChildElement(QStringLiteral("Verze"));
-    if (v.isNull()) return 0;
-    return int(std::trunc(RIdiro::DA_TextToFloatLoose(v.text())));
+int TFastReportTisk::VersionNumber(const QString& pText) {
+    return int(std::trunc(RIdiro::DA_TextToFloatLoose(pText)));
+}
+
+int TFastReportTisk::TemplateVersion(const QString& pFileName, QString* pRefusal) {
+    if (pRefusal) pRefusal->clear();
+    // The one loader's check pass reads the file (its bounds of size, tags, depth and
+    // document types); the version's text is taken from its tokens, no document is built.
+    int depth = 0;
+    bool inVersion = false, found = false;
+    QString text;
+    DAXmlSoubor::TVolby volby;
+    volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (r.isStartElement()) {
+            ++depth;
+            if (depth == 2 && !found && r.name() == u"Verze") inVersion = found = true;
+        } else if (r.isEndElement()) {
+            if (depth == 2) inVersion = false;
+            --depth;
+        } else if (inVersion && r.isCharacters()) {
+            text += r.text();
+        }
+    };
+    try {
+        DAXmlSoubor::Zkontroluj(pFileName, volby);
+    } catch (const DAerror::Exception& e) {
+        // Not a template the version can be read from: it has none (the print goes on
+        // with the template chosen, which is loaded and checked on its own).
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Verzi tiskové šablony nelze přečíst"));
+        if (pRefusal) *pRefusal = e.message();
+        return 0;
+    }
+    return found ? VersionNumber(text) : 0;
 }
 
 bool TFastReportTisk::Tiskni(TFRPrintParams* pPrintParams, const TFRParams& pParams) {
@@ -144,6 +171,8 @@ class PrintJob {
                 auto wait = std::make_shared<printwait::Wait>();
                 PrepareOptions o;
                 o.progress = printwait::preparing(wait);
+                // Each page packed once complete: a long report never lies in memory whole.
+                o.packPages = true;
                 prepare(m_report, m_prepared, o);
             } catch (const Error& e) {
                 errorList() << QStringLiteral("Nepodařilo se inicializovat sestavu.");
@@ -187,7 +216,7 @@ class PrintJob {
         } else if (userExists) {
             chosen = user;
             loadFile(chosen);
-            versionCheck(shipped, user);
+            versionCheck(shipped);
             return;
         } else {
             if (!QFileInfo::exists(shipped)) throw Failure(QStringLiteral("Nebyla nalezena tisková šablona!"));
@@ -204,10 +233,12 @@ class PrintJob {
         }
     }
 
-    void versionCheck(const QString& shipped, const QString& user) {
+    // The user's copy is the template just loaded (and checked): its version is the
+    // report's; the shipped one is read through the one loader of XML files.
+    void versionCheck(const QString& shipped) {
         if (!QFileInfo::exists(shipped)) return;
         const int vShipped = TFastReportTisk::TemplateVersion(shipped);
-        if (vShipped > 0 && vShipped != TFastReportTisk::TemplateVersion(user))
+        if (vShipped > 0 && vShipped != TFastReportTisk::VersionNumber(m_report.Version))
             RIdiro::DA_BoxWarn(QStringLiteral(
                 "Tisknete uživatelsky upravenou tiskovou sestavu, která již není aktuální.\r\nV současné verzi programu je k "
                 "dispozici nová verze této sestavy.\r\n\r\nDoporučujeme znovu provést Editaci tiskové sestavy a vybrat "

@@ -34,8 +34,13 @@ class TFastReportTisk {
     static QStringList LastErrors();
     // The version of a template file: the text of the element "Verze" directly under
     // the root element, numbers kept as the framework's loose rule reads them, cut to
-    // an integer; 0 without one (or for a file that is no XML document).
-    static int TemplateVersion(const QString& pFileName);
+    // an integer; 0 without one, or for a file that the one loader of XML files
+    // (DAXmlSoubor: size, tags, depth, document types) refuses or that is no XML
+    // document: pRefusal then receives the loader's Czech sentence (and the refusal is
+    // logged). No document is built.
+    static int TemplateVersion(const QString& pFileName, QString* pRefusal = nullptr);
+    // A version's text as a number (the loose rule, cut to an integer): "3,9 verze" is 3.
+    static int VersionNumber(const QString& pText);
 
     // A development run (a ".dpr" file of the program's name beside it); read once.
     static bool DevelopmentRun();

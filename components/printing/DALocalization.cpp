@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -35,21 +36,23 @@ TLocalization::TLocalization(const QString& pFile) {
         if (dot < 0) name += QStringLiteral(".xml");
         m_fullPath = folder + name;
     }
+    // The file (or the resource) is read through the one loader of XML files written
+    // elsewhere, with its bounds of size, tags, depth and document types.
     try {
-        QByteArray data;
-        QFile f(m_fullPath);
-        if (f.exists() && f.open(QIODevice::ReadOnly)) {
-            data = f.readAll();
+        if (QFileInfo(m_fullPath).isFile() && QFileInfo(m_fullPath).isReadable()) {
+            m_doc = DAXmlSoubor::Nacti(m_fullPath);
         } else {
             const QString res = RIdiro::DA_ResourcePath(m_baseName, QStringLiteral("IXMLDOMDocument"));
             QFile r(res);
             if (res.isEmpty() || !r.open(QIODevice::ReadOnly))
                 throw DAerror::Exception(QStringLiteral("Nepovedlo se načíst defaultní XML s překlady!"));
-            data = r.readAll();
+            if (r.size() > DAXmlSoubor::MaxVelikost())
+                throw DAerror::Exception(QStringLiteral("Nepovedlo se načíst defaultní XML s překlady!"));
+            m_doc = DAXmlSoubor::NactiData(r.readAll(), res);
         }
-        if (!m_doc.setContent(data)) throw DAerror::Exception(QStringLiteral("Nepovedlo se načíst defaultní XML s překlady!"));
         m_loaded = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_refusal = DAerror::DA_ExceptionMessage(e);
         DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Překlady sestav nelze načíst"));
         // Translation stays off; the print goes on in Czech.
         m_doc.clear();

@@ -26,8 +26,10 @@ struct TLocalizationLoad {
 class TLocalization {
   public:
     // Loads the translation file (or the program's resource of type "IXMLDOMDocument"
-    // named after the file's base name). Nothing is loaded for an empty pFile; a file
-    // that cannot be loaded leaves translation off without any message.
+    // named after the file's base name) through the one loader of XML files
+    // (DAXmlSoubor: its bounds of size, tags, depth and document types). Nothing is
+    // loaded for an empty pFile; a file that cannot be loaded or is refused leaves
+    // translation off without any message box (the cause is logged, Refusal()).
     explicit TLocalization(const QString& pFile);
     ~TLocalization();
 
@@ -38,6 +40,8 @@ class TLocalization {
     bool Loaded() const { return m_loaded; }
     QString FullPath() const { return m_fullPath; }
     QString BaseName() const { return m_baseName; }
+    // Why the file was not loaded (the loader's Czech sentence); empty when it was.
+    QString Refusal() const { return m_refusal; }
     // How many texts were looked up in the document (not in the cache).
     int DocumentLookups() const { return m_lookups; }
 
@@ -49,6 +53,7 @@ class TLocalization {
     QDomDocument m_doc;
     QString m_fullPath;
     QString m_baseName;
+    QString m_refusal;
     QString m_language;
     QMap<QString, TLocalizationLoad> m_cache;  // key: the text in lower case
     QDomElement m_first;

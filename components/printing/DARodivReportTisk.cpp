@@ -29,12 +29,15 @@ const QString kOutdated = QStringLiteral(
     "'Ne - upravit sestavu od výrobce programu'.\r\nV případě, že úprava tiskové sestavy byla provedena výrobcem, tak "
     "prosím kontaktujte technickou podporu.");
 
+constexpr qint64 kMaxVersionLine = 4096;
+
 }  // namespace
 
 int TRodivReportTisk::TemplateVersion(const QString& pFileName) {
     QFile f(pFileName);
     if (!f.open(QIODevice::ReadOnly)) return 0;
-    QString line = QString::fromUtf8(f.readLine());
+    // The version's line is short; a file of one long line is not read whole.
+    QString line = QString::fromUtf8(f.readLine(kMaxVersionLine));
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
     const int at = int(line.indexOf(QLatin1String("verze")));
     if (at < 0) return 0;

@@ -16,14 +16,15 @@ namespace report {
 
 void PreparedReport::clear() {
     pages.clear();
+    m_unpacked.clear();
     lastY = 0;
 }
 
-QStringList PreparedReport::pageTexts(int page) const {
+QStringList PreparedReport::pageTexts(int index) const {
     QStringList out;
-    if (page < 0 || page >= int(pages.size())) return out;
+    if (index < 0 || index >= int(pages.size())) return out;
     std::vector<const DrawItem*> texts;
-    for (const DrawItem& it : pages[page].items)
+    for (const DrawItem& it : page(index).items)
         if (it.kind == DrawItem::Text && !it.text.isEmpty()) texts.push_back(&it);
     std::stable_sort(texts.begin(), texts.end(), [](const DrawItem* a, const DrawItem* b) {
         if (qAbs(a->rect.top() - b->rect.top()) > 0.5) return a->rect.top() < b->rect.top();
@@ -360,10 +361,14 @@ class Engine {
     // The pages before `end` are complete: to the page output, if there is one, and no
     // longer kept.
     void handOver(size_t end) {
-        if (!m_options.pageDone) return;
+        if (!m_options.pageDone && !m_options.packPages) return;
         for (; m_handed < end; ++m_handed) {
             PreparedPage& page = m_out.pages[m_handed];
-            if (m_pass == 2) m_options.pageDone(page, int(m_handed));
+            if (m_pass == 2 && m_options.pageDone) m_options.pageDone(page, int(m_handed));
+            if (m_pass == 2 && m_options.packPages && !m_options.pageDone) {
+                m_out.pack(int(m_handed));
+                continue;
+            }
             std::vector<DrawItem>().swap(page.items);
             page.background = QImage();
         }

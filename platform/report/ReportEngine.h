@@ -63,6 +63,10 @@ struct PreparedPage {
     double width = 0, height = 0;  // report units
     QImage background;
     std::vector<DrawItem> items;
+    // A packed page (PreparedReport::pack): its background and items in the form of the
+    // prepared-report file, compressed; `background` and `items` are then empty.
+    QByteArray packed;
+    bool isPacked() const { return !packed.isEmpty(); }
 };
 
 class PreparedReport {
@@ -76,12 +80,62 @@ class PreparedReport {
     // All texts of a page, in reading order, one line per text item.
     QStringList pageTexts(int page) const;
 
-    // Our own format of a prepared report ("NRP1"). Raise report::Error.
+    // A long report need not lie in memory as drawn items: a packed page holds its items
+    // as the bytes of the file (compressed; a page of 250 cells some 6 kB instead of
+    // 65 kB), and page() unpacks it when it is read. Of the packed pages, the last
+    // kUnpackedPages read are kept unpacked; every output reads pages through page().
+    //
+    //   PrepareOptions o;
+    //   o.packPages = true;          // each page packed as soon as it is complete
+    //   prepare(report, prepared, o);
+    //   renderPage(prepared.page(9999), dpi);
+    //
+    // The reference page() gives holds until kUnpackedPages other packed pages were
+    // read, or the report changes.
+    static constexpr int kUnpackedPages = 8;
+    const PreparedPage& page(int index) const;
+    void pack(int index);
+    void packAll();
+    // How many packed pages are held unpacked now (at most kUnpackedPages), and whether
+    // a packed page is among them.
+    int unpackedCount() const { return int(m_unpacked.size()); }
+    bool isHeldUnpacked(int index) const;
+
+    // Our own format of a prepared report ("NRP2"; "NRP1" is read too). Raise
+    // report::Error. A prepared report is a file written elsewhere (one saved from a
+    // preview and mailed): loading charges what it builds to one budget,
+    //
+    //   budget = kPreparedBytesPerFileByte (64) × the bytes to read
+    //            + preparedBudgetConstant() (256 MB; tests lower it)
+    //
+    // charged with sizeof(PreparedPage) a page, sizeof(DrawItem) and two bytes a
+    // character of its texts an item, and width × height × 4 a picture, its size read
+    // from the PNG's header before it is decoded: "Připravenou sestavu nelze otevřít: na
+    // straně N by v paměti zabrala více než …". A sequential device counts its bytes
+    // available at the start. Nothing is changed when loading fails.
     void save(QIODevice& out) const;
     void load(QIODevice& in);
+    void loadFromBytes(const QByteArray& bytes);  // the whole file in memory
     void saveToFile(const QString& fileName) const;  // written under a temporary name first
-    void loadFromFile(const QString& fileName);
+    // With `pack` each page is packed as soon as it is read (packAll).
+    void loadFromFile(const QString& fileName, bool pack = false);
+
+  private:
+    void load(QIODevice& in, bool pack);
+    // The packed pages unpacked last (most recent last), each with the bytes it came of.
+    struct Unpacked {
+        int index;
+        QByteArray packed;
+        std::shared_ptr<const PreparedPage> page;
+    };
+    mutable std::vector<Unpacked> m_unpacked;
 };
+
+inline constexpr qint64 kPreparedBytesPerFileByte = 64;
+inline constexpr qint64 kPreparedBudgetConstant = qint64(256) * 1024 * 1024;
+// The budget's constant part (bytes); 0 or less returns to kPreparedBudgetConstant.
+qint64 preparedBudgetConstant();
+void setPreparedBudgetConstant(qint64 bytes);
 
 // Text inset of memos (report units).
 inline constexpr double kTextPadding = 2.0;
@@ -102,6 +156,9 @@ struct PrepareOptions {
     // that `out` holds the pages' sizes only; a first pass counting the pages keeps
     // nothing of them either.
     std::function<void(const PreparedPage& page, int index)> pageDone;
+    // Each page of the kept pass is packed (PreparedReport::pack) once nothing more
+    // comes onto it (after pageDone): what the preview of a long report holds.
+    bool packPages = false;
 };
 
 // Prepares the report. Raises report::Error for a fault of the template (unknown

@@ -63,7 +63,7 @@ QByteArray HtmlExport::toHtml(const PreparedReport& report) const {
                         ".page div,.page img,.page svg{position:absolute;box-sizing:border-box}\n"
                         ".t{white-space:pre-wrap;overflow:hidden;padding:2px}\n</style>\n</head>\n<body>\n");
     for (int i = 0; i < report.pageCount(); ++i) {
-        const PreparedPage& page = report.pages[size_t(i)];
+        const PreparedPage& page = report.page(i);
         h += QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3\">\n")
                  .arg(i + 1)
                  .arg(px(page.width), px(page.height));
@@ -293,7 +293,7 @@ QByteArray RtfExport::toRtf(const PreparedReport& report) const {
     };
     QByteArray body;
     for (int p = 0; p < report.pageCount(); ++p) {
-        const PreparedPage& page = report.pages[size_t(p)];
+        const PreparedPage& page = report.page(p);
         if (p > 0) body += "\\sect\n";
         body += "\\sectd\\pgwsxn" + num(tw(page.width)) + "\\pghsxn" + num(tw(page.height)) +
                 "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
@@ -362,7 +362,7 @@ QString TextExport::toText(const PreparedReport& report) const {
     for (int p = 0; p < report.pageCount(); ++p) {
         if (p > 0) out += QStringLiteral("\f\n");
         std::vector<const DrawItem*> items;
-        for (const DrawItem& it : report.pages[size_t(p)].items)
+        for (const DrawItem& it : report.page(p).items)
             if ((it.kind == DrawItem::Text && !it.text.trimmed().isEmpty()) || it.kind == DrawItem::CheckBox)
                 items.push_back(&it);
         std::stable_sort(items.begin(), items.end(),

@@ -83,7 +83,7 @@ QStringList ImageExport::write(const PreparedReport& report, const QString& file
             step(p, report.pageCount());
             QByteArray bytes;
             {
-                const QImage img = renderPage(report.pages[size_t(p)], Resolution);
+                const QImage img = renderPage(report.page(p), Resolution);
                 if (img.isNull()) throw Error(QStringLiteral("Obrázek stránky nelze vytvořit."), QString::number(p + 1));
                 if (kind() == Kind::Gif) {
                     bytes = encodeGif(img);

@@ -212,7 +212,7 @@ void PdfExport::writeTo(const PreparedReport& report, QIODevice* out) const {
     w.begin(Title.isEmpty() ? report.title : Title, Creator.isEmpty() ? report.creator : Creator);
     for (int i = 0; i < report.pageCount(); ++i) {
         step(i, report.pageCount());
-        w.page(report.pages[size_t(i)]);
+        w.page(report.page(i));
     }
     if (!w.end(Title.isEmpty() ? report.title : Title, Author.isEmpty() ? report.author : Author,
                Subject.isEmpty() ? report.subject : Subject, Creator.isEmpty() ? report.creator : Creator))

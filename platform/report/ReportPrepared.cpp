@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QImageReader>
+#include <QLocale>
+#include <atomic>
 
 #include "ReportEngine.h"
 #include "ReportTemplate.h"
@@ -25,6 +28,111 @@ QDataStream& operator<<(QDataStream& s, const Frame& f) {
 QDataStream& operator>>(QDataStream& s, Frame& f) {
     return s >> f.Left >> f.Top >> f.Right >> f.Bottom >> f.Width >> f.Color;
 }
+
+const QString kDamaged = QStringLiteral("Soubor připravené sestavy je poškozen.");
+
+std::atomic<qint64> g_budgetConstant{kPreparedBudgetConstant};
+
+QString megabytes(qint64 bytes) {
+    const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+    return cz.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+// What one load may build (ReportEngine.h), charged before it is built.
+class Budget {
+  public:
+    explicit Budget(qint64 fileBytes) : m_limit(kPreparedBytesPerFileByte * fileBytes + g_budgetConstant.load()) {}
+    void charge(qint64 bytes, int page) {
+        m_used += bytes;
+        if (m_used > m_limit)
+            throw Error(QStringLiteral("Připravenou sestavu nelze otevřít: na straně %1 by v paměti zabrala více než "
+                                       "%2 (nejvýše %3násobek velikosti souboru a %4 navíc).")
+                            .arg(page + 1)
+                            .arg(megabytes(m_limit))
+                            .arg(kPreparedBytesPerFileByte)
+                            .arg(megabytes(g_budgetConstant.load())));
+    }
+
+  private:
+    qint64 m_limit;
+    qint64 m_used = 0;
+};
+
+// A picture as QDataStream writes it (a marker, then the PNG's own bytes): its size read
+// from the PNG's header and charged before it is decoded.
+QImage readPicture(QDataStream& s, Budget& budget, int page) {
+    qint32 marker = 0;
+    s >> marker;
+    if (s.status() != QDataStream::Ok) return QImage();
+    if (marker == 0) return QImage();
+    QImageReader reader(s.device(), "png");
+    const QSize size = reader.size();
+    if (!size.isValid()) throw Error(kDamaged);
+    budget.charge(qint64(size.width()) * size.height() * 4, page);
+    QImage img = reader.read();
+    if (img.isNull()) throw Error(kDamaged);
+    return img;
+}
+
+qint64 textCost(const QString& t) { return 2 * t.size(); }
+}  // namespace
+
+qint64 preparedBudgetConstant() { return g_budgetConstant.load(); }
+
+void setPreparedBudgetConstant(qint64 bytes) { g_budgetConstant.store(bytes > 0 ? bytes : kPreparedBudgetConstant); }
+
+namespace {
+
+// A page's background and items, as the file holds them after the page's size.
+void writePageBody(QDataStream& s, const PreparedPage& p) {
+    s << p.background << qint32(p.items.size());
+    for (const DrawItem& it : p.items) {
+        s << qint32(it.kind) << it.rect << it.name << it.text << it.font << it.frame << it.fill << qint32(it.hAlign)
+          << qint32(it.vAlign) << it.wordWrap << qint32(it.shape) << it.image << it.stretch << it.keepAspect << it.center
+          << it.checked << it.printable << it.boldTags;
+    }
+}
+
+void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, bool runs, qint64 fileBytes) {
+    p.background = readPicture(s, budget, page);
+    qint32 m = 0;
+    s >> m;
+    if (m < 0 || m > 10000000) throw Error(kDamaged);
+    // An item takes more than this in the file: no more are reserved than the file can hold.
+    constexpr qint64 kLeastItemBytes = 64;
+    p.items.reserve(size_t(qMin<qint64>(m, fileBytes / kLeastItemBytes)));
+    for (qint32 k = 0; k < m && s.status() == QDataStream::Ok; ++k) {
+        DrawItem it;
+        qint32 kind = 0, ha = 0, va = 0, shape = 0;
+        s >> kind >> it.rect >> it.name >> it.text >> it.font >> it.frame >> it.fill >> ha >> va >> it.wordWrap >> shape;
+        budget.charge(qint64(sizeof(DrawItem)) + textCost(it.name) + textCost(it.text) + textCost(it.font.Name), page);
+        it.image = readPicture(s, budget, page);
+        s >> it.stretch >> it.keepAspect >> it.center >> it.checked >> it.printable;
+        if (runs) s >> it.boldTags;
+        if (kind < 0 || kind > DrawItem::CheckBox || ha < 0 || ha > 3 || va < 0 || va > 2 || shape < 0 || shape > 4)
+            throw Error(kDamaged);
+        it.kind = DrawItem::Kind(kind);
+        it.hAlign = HAlign(ha);
+        it.vAlign = VAlign(va);
+        it.shape = ShapeKind(shape);
+        p.items.push_back(std::move(it));
+    }
+}
+
+// The packed form of a page's body: the bytes of the file (with bold runs), compressed.
+QByteArray packBody(const PreparedPage& p) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QDataStream s(&buf);
+    s.setVersion(QDataStream::Qt_6_4);
+    writePageBody(s, p);
+    if (s.status() != QDataStream::Ok) throw Error(QStringLiteral("Stranu připravené sestavy nelze uložit."));
+    QByteArray packed = qCompress(bytes, 1);
+    packed.squeeze();  // qCompress leaves room for the worst case: the page keeps its bytes only
+    return packed;
+}
+
 }  // namespace
 
 void PreparedReport::save(QIODevice& out) const {
@@ -33,51 +141,105 @@ void PreparedReport::save(QIODevice& out) const {
     s.setVersion(QDataStream::Qt_6_4);
     s << title << author << subject << creator << lastY << qint32(pages.size());
     for (const PreparedPage& p : pages) {
-        s << p.width << p.height << p.background << qint32(p.items.size());
-        for (const DrawItem& it : p.items) {
-            s << qint32(it.kind) << it.rect << it.name << it.text << it.font << it.frame << it.fill << qint32(it.hAlign)
-              << qint32(it.vAlign) << it.wordWrap << qint32(it.shape) << it.image << it.stretch << it.keepAspect
-              << it.center << it.checked << it.printable << it.boldTags;
+        s << p.width << p.height;
+        if (p.isPacked()) {
+            // The packed bytes are the file's own: written as they are.
+            const QByteArray body = qUncompress(p.packed);
+            if (body.isEmpty() || out.write(body) != body.size())
+                throw Error(QStringLiteral("Připravenou sestavu nelze uložit."));
+        } else {
+            writePageBody(s, p);
         }
     }
     if (s.status() != QDataStream::Ok) throw Error(QStringLiteral("Připravenou sestavu nelze uložit."));
 }
 
-void PreparedReport::load(QIODevice& in) {
+void PreparedReport::pack(int index) {
+    if (index < 0 || index >= pageCount()) return;
+    PreparedPage& p = pages[size_t(index)];
+    if (p.isPacked()) return;
+    p.packed = packBody(p);
+    std::vector<DrawItem>().swap(p.items);
+    p.background = QImage();
+}
+
+void PreparedReport::packAll() {
+    for (int i = 0; i < pageCount(); ++i) pack(i);
+}
+
+bool PreparedReport::isHeldUnpacked(int index) const {
+    if (index < 0 || index >= pageCount()) return false;
+    const QByteArray& packed = pages[size_t(index)].packed;
+    for (const Unpacked& u : m_unpacked)
+        if (u.index == index && u.packed.constData() == packed.constData()) return true;
+    return false;
+}
+
+const PreparedPage& PreparedReport::page(int index) const {
+    const PreparedPage& p = pages.at(size_t(index));
+    if (!p.isPacked()) return p;
+    for (auto it = m_unpacked.begin(); it != m_unpacked.end(); ++it) {
+        // The same page only when it is still the page of these bytes.
+        if (it->index != index || it->packed.constData() != p.packed.constData()) continue;
+        Unpacked hit = std::move(*it);
+        m_unpacked.erase(it);
+        m_unpacked.push_back(std::move(hit));
+        return *m_unpacked.back().page;
+    }
+    // Packed here from pages already in memory (or read within the budget): unpacked
+    // within a budget of its own bytes.
+    QByteArray body = qUncompress(p.packed);
+    if (body.isEmpty()) throw Error(kDamaged);
+    auto out = std::make_shared<PreparedPage>();
+    out->width = p.width;
+    out->height = p.height;
+    {
+        QBuffer buf(&body);
+        buf.open(QIODevice::ReadOnly);
+        QDataStream s(&buf);
+        s.setVersion(QDataStream::Qt_6_4);
+        Budget budget(body.size());
+        readPageBody(s, *out, budget, index, true, body.size());
+        if (s.status() != QDataStream::Ok) throw Error(kDamaged);
+    }
+    if (int(m_unpacked.size()) >= kUnpackedPages) m_unpacked.erase(m_unpacked.begin());
+    m_unpacked.push_back(Unpacked{index, p.packed, std::move(out)});
+    return *m_unpacked.back().page;
+}
+
+void PreparedReport::load(QIODevice& in) { load(in, false); }
+
+void PreparedReport::load(QIODevice& in, bool pack) {
+    const qint64 fileBytes = in.isSequential() ? in.bytesAvailable() : in.size() - in.pos();
     const QByteArray magic = in.read(kMagic.size());
     if (magic != kMagic && magic != kMagicWithoutRuns)
         throw Error(QStringLiteral("Soubor neobsahuje připravenou sestavu."));
     const bool runs = magic == kMagic;
+    Budget budget(fileBytes);
     QDataStream s(&in);
     s.setVersion(QDataStream::Qt_6_4);
     PreparedReport r;
     qint32 n = 0;
     s >> r.title >> r.author >> r.subject >> r.creator >> r.lastY >> n;
-    if (n < 0 || n > 1000000) throw Error(QStringLiteral("Soubor připravené sestavy je poškozen."));
+    if (n < 0 || n > 1000000) throw Error(kDamaged);
+    budget.charge(textCost(r.title) + textCost(r.author) + textCost(r.subject) + textCost(r.creator), 0);
     for (qint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        budget.charge(qint64(sizeof(PreparedPage)), i);
         PreparedPage p;
-        qint32 m = 0;
-        s >> p.width >> p.height >> p.background >> m;
-        if (m < 0 || m > 10000000) throw Error(QStringLiteral("Soubor připravené sestavy je poškozen."));
-        p.items.reserve(size_t(m));
-        for (qint32 k = 0; k < m && s.status() == QDataStream::Ok; ++k) {
-            DrawItem it;
-            qint32 kind = 0, ha = 0, va = 0, shape = 0;
-            s >> kind >> it.rect >> it.name >> it.text >> it.font >> it.frame >> it.fill >> ha >> va >> it.wordWrap >>
-                shape >> it.image >> it.stretch >> it.keepAspect >> it.center >> it.checked >> it.printable;
-            if (runs) s >> it.boldTags;
-            if (kind < 0 || kind > DrawItem::CheckBox || ha < 0 || ha > 3 || va < 0 || va > 2 || shape < 0 || shape > 4)
-                throw Error(QStringLiteral("Soubor připravené sestavy je poškozen."));
-            it.kind = DrawItem::Kind(kind);
-            it.hAlign = HAlign(ha);
-            it.vAlign = VAlign(va);
-            it.shape = ShapeKind(shape);
-            p.items.push_back(std::move(it));
-        }
+        s >> p.width >> p.height;
+        readPageBody(s, p, budget, i, runs, fileBytes);
         r.pages.push_back(std::move(p));
+        if (pack) r.pack(i);
     }
-    if (s.status() != QDataStream::Ok) throw Error(QStringLiteral("Soubor připravené sestavy je poškozen."));
+    if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     *this = std::move(r);
+}
+
+void PreparedReport::loadFromBytes(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    load(buf);
 }
 
 void PreparedReport::saveToFile(const QString& fileName) const {
@@ -88,10 +250,10 @@ void PreparedReport::saveToFile(const QString& fileName) const {
     writeFileAtomically(fileName, bytes);
 }
 
-void PreparedReport::loadFromFile(const QString& fileName) {
+void PreparedReport::loadFromFile(const QString& fileName, bool pack) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Soubor nelze otevřít."), fileName);
-    load(f);
+    load(f, pack);
 }
 
 }  // namespace report

@@ -54,6 +54,8 @@ std::function<QString(QWidget*, const QString&, const QString&, bool)> PreviewWi
 
 PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWidget* parent)
     : QDialog(parent), m_report(report), m_prepared(prepared) {
+    // The pages are held packed, the last few shown unpacked (PreparedReport::page).
+    m_prepared.packAll();
     setWindowTitle(QStringLiteral("Náhled sestavy"));
     // As large as the screen allows, within the smallest supported one (1366 × 740
     // without the title bar); the page fills the view's width (below).
@@ -109,6 +111,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
                 PreparedReport p;
                 PrepareOptions o;
                 o.progress = PrepareProgress;
+                o.packPages = true;
                 prepare(*m_report, p, o);
                 m_prepared = std::move(p);
                 m_page = qMin(m_page, qMax(0, m_prepared.pageCount() - 1));
@@ -260,6 +263,7 @@ void PreviewWindow::fitPage() {
 
 void PreviewWindow::applyZoomMode() {
     if (m_zoomMode == ZoomMode::Fixed || m_page < 0 || m_page >= pageCount()) return;
+    // The size only: a packed page keeps it, nothing is unpacked for it.
     const PreparedPage& p = m_prepared.pages[size_t(m_page)];
     // The view without its scroll bars: with the page's width filled, the vertical one
     // shows, so its room is kept free.
@@ -285,7 +289,7 @@ bool PreviewWindow::find(const QString& text) {
     int startItem = m_foundPage >= 0 ? m_foundItem + 1 : 0;
     for (int n = 0; n <= pageCount(); ++n) {
         const int pg = (startPage + n) % pageCount();
-        const auto& items = m_prepared.pages[size_t(pg)].items;
+        const auto& items = m_prepared.page(pg).items;
         for (int i = n == 0 ? startItem : 0; i < int(items.size()); ++i) {
             if (items[size_t(i)].kind != DrawItem::Text) continue;
             if (!plainText(items[size_t(i)]).contains(needle, Qt::CaseInsensitive)) continue;
@@ -302,7 +306,7 @@ bool PreviewWindow::find(const QString& text) {
 
 QRectF PreviewWindow::foundRect() const {
     if (m_foundPage < 0 || m_foundPage >= pageCount()) return QRectF();
-    const auto& items = m_prepared.pages[size_t(m_foundPage)].items;
+    const auto& items = m_prepared.page(m_foundPage).items;
     return m_foundItem >= 0 && m_foundItem < int(items.size()) ? items[size_t(m_foundItem)].rect : QRectF();
 }
 
@@ -329,7 +333,7 @@ void PreviewWindow::setZoom(double zoom) {
 
 QImage PreviewWindow::pageImage() const {
     if (m_page < 0 || m_page >= pageCount()) return QImage();
-    QImage img = renderPage(m_prepared.pages[size_t(m_page)], kUnitsPerInch * m_zoom);
+    QImage img = renderPage(m_prepared.page(m_page), kUnitsPerInch * m_zoom);
     if (m_foundPage == m_page) {
         const QRectF r = foundRect();
         QPainter p(&img);
@@ -395,7 +399,7 @@ bool PreviewWindow::savePrepared(const QString& fileName) {
 bool PreviewWindow::loadPrepared(const QString& fileName) {
     const auto failure = failureOf([&] {
         PreparedReport p;
-        p.loadFromFile(fileName);
+        p.loadFromFile(fileName, true);
         m_prepared = std::move(p);
         m_page = 0;
         m_foundPage = m_foundItem = -1;
@@ -418,7 +422,9 @@ int PreviewWindow::exec() {
 void showPreview(Report& report, const PreparedReport* prepared) {
     PreparedReport own;
     if (!prepared) {
-        prepare(report, own);
+        PrepareOptions o;
+        o.packPages = true;
+        prepare(report, own, o);
         prepared = &own;
     }
     PreviewWindow w(&report, *prepared);

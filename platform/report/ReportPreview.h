@@ -7,6 +7,12 @@
 // button for each export filter registered with the report, and, when the report
 // allows them, loading and saving a prepared report (our ".nrp" format) and editing
 // the template in the designer (only when there is an editor, OnEdit).
+//
+// The window holds its pages packed (PreparedReport::pack: some 6 kB a page of 250
+// cells), the last PreparedReport::kUnpackedPages shown unpacked, and draws the page
+// shown when it is shown: a preview of 10,000 pages stays within some 100 MB. A report
+// prepared with PrepareOptions::packPages (as showPreview and the printing service
+// prepare it) never lies in memory whole.
 #pragma once
 
 #include <QDialog>

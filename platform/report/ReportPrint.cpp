@@ -54,7 +54,8 @@ bool printReport(const PreparedReport& report, PrintSettings& settings) {
     QPainter painter;
     bool first = true;
     for (int c = 0; c < copies; ++c) {
-        for (const PreparedPage& page : report.pages) {
+        for (int i = 0; i < report.pageCount(); ++i) {
+            const PreparedPage& page = report.page(i);
             printer->setPageSize(QPageSize(QSizeF(page.width / kUnitsPerMm, page.height / kUnitsPerMm),
                                            QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
             printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

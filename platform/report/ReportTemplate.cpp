@@ -3,9 +3,12 @@
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
+#include <QImageReader>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <atomic>
 #include <cmath>
 
 #include "ReportModel.h"
@@ -27,6 +30,38 @@ constexpr double kMaxFontSize = 1000;
 [[noreturn]] void fail(const QDomElement& e, const QString& what) {
     throw Error(kLoadError, QStringLiteral("řádek %1: %2").arg(e.lineNumber()).arg(what));
 }
+
+std::atomic<qint64> g_budgetConstant{kTemplateBudgetConstant};
+
+QString megabytes(qint64 bytes) {
+    const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+    return cz.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+// What one load may build (see ReportTemplate.h), charged as it is built: the check pass
+// charges the elements, attributes and texts, the reading of pictures their decoded size.
+class Budget {
+  public:
+    explicit Budget(qint64 fileBytes)
+        : m_limit(kTemplateBytesPerFileByte * fileBytes + g_budgetConstant.load()) {}
+    void charge(qint64 bytes, qint64 line) {
+        m_used += bytes;
+        if (m_used > m_limit)
+            throw Error(kLoadError, QStringLiteral("řádek %1: šablona by v paměti zabrala více než %2 (nejvýše "
+                                                   "%3násobek velikosti souboru a %4 navíc)")
+                                        .arg(line)
+                                        .arg(megabytes(m_limit))
+                                        .arg(kTemplateBytesPerFileByte)
+                                        .arg(megabytes(g_budgetConstant.load())));
+    }
+
+  private:
+    qint64 m_limit;
+    qint64 m_used = 0;
+};
+
+// The budget of the load under way on this thread (readImage charges it).
+thread_local Budget* t_budget = nullptr;
 
 // Attribute reader that refuses attributes it was not asked for.
 class Attrs {
@@ -136,11 +171,19 @@ E enumAttr(const QDomElement& e, Attrs& a, const QString& name, E def, std::init
     fail(e, QStringLiteral("neznámá hodnota atributu %1: '%2'").arg(name, v));
 }
 
+// A picture's size is read from its header and charged before it is decoded.
 QImage readImage(const QDomElement& e) {
     const QString text = e.text().trimmed();
     if (text.isEmpty()) return QImage();
-    QImage img;
-    if (!img.loadFromData(QByteArray::fromBase64(text.toLatin1()))) fail(e, QStringLiteral("obrázek nelze přečíst"));
+    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    const QSize size = reader.size();
+    if (!size.isValid()) fail(e, QStringLiteral("obrázek nelze přečíst"));
+    if (t_budget) t_budget->charge(qint64(size.width()) * size.height() * 4, e.lineNumber());
+    const QImage img = reader.read();
+    if (img.isNull()) fail(e, QStringLiteral("obrázek nelze přečíst"));
     return img;
 }
 
@@ -429,42 +472,82 @@ QDomElement writeViewElement(QDomDocument& doc, const View& v) {
 }  // namespace
 
 namespace {
-// The document tree is built only for a document of sensible depth: a file nested
-// thousands of levels deep is refused before anything walks it.
-void checkDepth(const QByteArray& xml) {
-    QXmlStreamReader r(xml);
+// The one pass before the document tree is built: the tags bounded as they pass (the
+// scan of tags in front of the parser), document types refused, the depth bounded and
+// all the tree would hold charged to the budget. A file that fails any of them is
+// refused before anything is built of it.
+void checkStructure(const QByteArray& xml, Budget& budget) {
+    QByteArray data = xml;  // shares the bytes, the buffer only reads them
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    xmlguard::GuardedDevice guard(&buf);
+    QXmlStreamReader r(&guard);
     int depth = 0;
     while (!r.atEnd()) {
         const auto t = r.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            if (++depth > kMaxDepth)
-                throw Error(kLoadError, QStringLiteral("řádek %1: prvky jsou vnořeny hlouběji než %2 úrovní")
-                                            .arg(r.lineNumber())
-                                            .arg(kMaxDepth));
-        } else if (t == QXmlStreamReader::EndElement) {
-            --depth;
+        if (t == QXmlStreamReader::Invalid) break;
+        const qint64 line = r.lineNumber();
+        switch (t) {
+            case QXmlStreamReader::DTD:
+                throw Error(kLoadError, QStringLiteral("řádek %1: šablona obsahuje definici typu dokumentu "
+                                                       "(<!DOCTYPE …>), kterou obsahovat nesmí")
+                                            .arg(line));
+            case QXmlStreamReader::StartElement: {
+                if (++depth > kMaxDepth)
+                    throw Error(kLoadError, QStringLiteral("řádek %1: prvky jsou vnořeny hlouběji než %2 úrovní")
+                                                .arg(line)
+                                                .arg(kMaxDepth));
+                qint64 cost = kTemplateBytesPerElement + 2 * r.qualifiedName().size();
+                for (const QXmlStreamAttribute& a : r.attributes())
+                    cost += kTemplateBytesPerAttribute + 2 * (a.qualifiedName().size() + a.value().size());
+                budget.charge(cost, line);
+                break;
+            }
+            case QXmlStreamReader::EndElement: --depth; break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::Comment:
+                budget.charge(kTemplateBytesPerAttribute + 2 * r.text().size(), line);
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                budget.charge(kTemplateBytesPerAttribute + 2 * (r.processingInstructionData().size() +
+                                                                r.processingInstructionTarget().size()),
+                              line);
+                break;
+            default: break;
         }
     }
+    if (guard.scanner().failed()) {
+        const xmlguard::Finding& f = guard.scanner().finding();
+        throw Error(kLoadError,
+                    QStringLiteral("řádek %1, sloupec %2: %3").arg(f.line).arg(f.column).arg(xmlguard::describe(f)));
+    }
+    if (r.hasError())
+        throw Error(kLoadError, QStringLiteral("řádek %1, sloupec %2: %3")
+                                    .arg(r.lineNumber())
+                                    .arg(r.columnNumber())
+                                    .arg(r.errorString()));
 }
 }  // namespace
 
+qint64 templateBudgetConstant() { return g_budgetConstant.load(); }
+
+void setTemplateBudgetConstant(qint64 bytes) { g_budgetConstant.store(bytes > 0 ? bytes : kTemplateBudgetConstant); }
+
 void loadTemplate(Report& report, const QByteArray& xml) {
     report.clear();
-    // One element with many attributes costs the reader the square of their number, and
-    // an encoding the scan cannot follow could hide such a tag: the tags are bounded first.
-    const xmlguard::Finding tags = xmlguard::scan(xml);
-    if (tags.fault != xmlguard::Fault::None)
-        throw Error(kLoadError, QStringLiteral("řádek %1, sloupec %2: %3")
-                                    .arg(tags.line)
-                                    .arg(tags.column)
-                                    .arg(xmlguard::describe(tags)));
-    checkDepth(xml);
+    Budget budget(xml.size());
+    checkStructure(xml, budget);
+    // The text passed the check: the tree is built of what was charged.
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
     if (!doc.setContent(xml, &message, &line, &column))
         throw Error(kLoadError, QStringLiteral("řádek %1, sloupec %2: %3").arg(line).arg(column).arg(message));
     const QDomElement root = doc.documentElement();
+    t_budget = &budget;
+    struct Unset {
+        ~Unset() { t_budget = nullptr; }
+    } unset;
     try {
         if (root.tagName() != QLatin1String("Report"))
             fail(root, QStringLiteral("kořenový prvek musí být Report, ne '%1'").arg(root.tagName()));

@@ -6,6 +6,23 @@
 // report's pages, variables and properties; a template that does not load leaves the
 // report empty and raises report::Error with the cause (line and column for bad XML,
 // the element for an unknown object kind, the name for a duplicate).
+//
+// A template is a file written elsewhere (the user's copy, one mailed in): before the
+// document tree is built, one pass over the text through the scan of tags
+// (platform/core/XmlTagGuard.h: at most 256 attributes a tag, 64 kB a tag, an encoding
+// it can follow) refuses a document type (<!DOCTYPE …>), elements nested deeper than 64
+// levels, and a template that would build more than its budget:
+//
+//   budget = kTemplateBytesPerFileByte (16) × the file's bytes + templateBudgetConstant()
+//            (32 MB; tests lower it)
+//
+// charged with kTemplateBytesPerElement (4 kB: the tree's node and the object built of
+// it, as measured: 100,000 memos took 460 MB) for each element, kTemplateBytesPerAttribute (64) and two bytes a character for each
+// attribute, text and comment, and each picture's width × height × 4 (its size read from
+// its header, before it is decoded). The shipped templates hold at most a few thousand
+// elements (10 MB charged at the most): the constant alone takes them, the file's part a
+// larger one written as templates are; a file of a million bare objects (60 MB, 4.6 GB
+// once built) is refused within its first quarter, before anything is built of it.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +31,14 @@
 namespace report {
 
 class Report;
+
+inline constexpr qint64 kTemplateBytesPerFileByte = 16;
+inline constexpr qint64 kTemplateBudgetConstant = qint64(32) * 1024 * 1024;
+inline constexpr qint64 kTemplateBytesPerElement = 4096;
+inline constexpr qint64 kTemplateBytesPerAttribute = 64;
+// The budget's constant part (bytes); 0 or less returns to kTemplateBudgetConstant.
+qint64 templateBudgetConstant();
+void setTemplateBudgetConstant(qint64 bytes);
 
 void loadTemplate(Report& report, const QByteArray& xml);
 void loadTemplateFile(Report& report, const QString& fileName);  // sets FileName

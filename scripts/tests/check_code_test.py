@@ -64,7 +64,31 @@ CASES = [
      [("a/A.cpp:2", "guard::connect"), ("a/A.cpp:3", "QObject::connect"), ("a/A.cpp:5", "guard::connect"),
       ("b/B.cpp:2", "QTimer::singleShot"), ("b/B.cpp:3", "QTimer::singleShot"),
       ("b/B.cpp:4", "invokeMethod"), ("b/B.cpp:5", "addAction")]),
+    ("XML parsed outside the guarded readers",
+     {"a/A.cpp": "void f(const QByteArray& b, QIODevice* d) {\n  QDomDocument doc;\n  doc.setContent(b);\n"
+                 "  QXmlStreamReader r(b);\n  QXmlStreamReader s;\n  s.addData(b);\n"
+                 "  auto* p = new QXmlStreamReader(d);\n  auto u = std::make_unique<QXmlStreamReader>(d);\n"
+                 "  if (QXmlStreamReader(b).readNextStartElement()) {}\n  xmlDocPtr x = xmlReadMemory(0, 0, 0, 0, 0);\n"
+                 "  pDoc->setContent(b, true);\n"
+                 "  QXmlStreamReader t(b);  // xml-own-text:\n}\n",
+      "platform/report/Other.cpp": "void g(QDomDocument& d, const QByteArray& b) { d.setContent(b); }\n"},
+     [("a/A.cpp:3", "hlídané"), ("a/A.cpp:4", "hlídané"), ("a/A.cpp:5", "hlídané"), ("a/A.cpp:7", "hlídané"),
+      ("a/A.cpp:8", "hlídané"), ("a/A.cpp:9", "hlídané"), ("a/A.cpp:10", "hlídané"), ("a/A.cpp:11", "hlídané"),
+      ("a/A.cpp:12", "hlídané"), ("platform/report/Other.cpp:1", "hlídané")]),
     # --- must not flag
+    ("XML in the guarded readers, the program's own texts marked, readers passed on",
+     {"framework/files/DAXmlSoubor.cpp": "void f(QIODevice* g) {\n  QXmlStreamReader r(g);\n  QDomDocument d;\n"
+                                         "  d.setContent(g);\n}\n",
+      "platform/report/ReportTemplate.cpp": "void f(const QByteArray& b) { QDomDocument d; d.setContent(b); }\n",
+      "stateclients/web/SoapClient.cpp": "bool f(const QByteArray& b) { QXmlStreamReader x(b); return x.atEnd(); }\n",
+      "a/A.cpp": "bool ctiTelo(QXmlStreamReader& r, const QXmlStreamReader* q);\nclass QXmlStreamReader;\n"
+                 "void f(const QByteArray& b) {\n"
+                 "  QXmlStreamReader r(b);  // xml-own-text: the request this program just wrote\n"
+                 "  // doc.setContent(b);\n  const char* t = \"QXmlStreamReader x(b);\";\n"
+                 "  if (r.tokenType() == QXmlStreamReader::StartElement) {}\n"
+                 "  lay->setContentsMargins(0, 0, 0, 0);\n}\n",
+      "x/tests/x_test.cpp": "void f(const QByteArray& b) { QDomDocument d; d.setContent(b); QXmlStreamReader r(b); }\n"},
+     []),
     ("guarded handlers, other APIs' connect, declarations, slots by name",
      {"a/A.cpp": "void TfrmA::init() {\n  guard::connect(DAlog::lcTransport(), btn, &QPushButton::clicked, this, &TfrmA::ok);\n"
                  "  disconnect(FSpojeni);\n  sock->connect(adresa);\n  db.connect();\n"

@@ -374,7 +374,7 @@ Sheet collect(const report::PreparedReport& p) {
     };
     QList<It> items;
     for (int i = 0; i < p.pageCount(); ++i)
-        for (const report::DrawItem& d : p.pages[size_t(i)].items) {
+        for (const report::DrawItem& d : p.page(i).items) {
             if (d.name.startsWith(QLatin1String("memRADEK2_"))) items.push_back({i, d.rect.top(), d.rect.left(), d.text, false});
             if (d.name.startsWith(QLatin1String("memRADEK1_"))) items.push_back({i, d.rect.top(), d.rect.left(), d.text, true});
         }

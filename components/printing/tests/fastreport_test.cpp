@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "DAFastReportTisk.h"
+#include "DALocalization.h"
 #include "IniFile.h"
 #include "PrintTestUtil.h"
 #include "ReportData.h"
@@ -74,6 +75,99 @@ TEST_F(FastReport, VersionIsADirectChildOfTheRoot) {
     EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped()), 0);
     printtest::writeFile(shipped(), "ne xml");
     EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped()), 0);
+}
+
+// Hostile texts where the service reads a template's version or the translations: each
+// is refused by the one loader of XML files with its Czech sentence, nothing is taken
+// from it, and the print goes on with what it would have without that file.
+struct HostileXml {
+    const char* name;
+    QByteArray text;
+    const char* refusal;  // a part of the loader's sentence
+};
+
+std::vector<HostileXml> hostileXml() {
+    QByteArray deep = "<Report><Verze>9</Verze>";
+    for (int i = 0; i < 1000; ++i) deep += "<a>";
+    for (int i = 0; i < 1000; ++i) deep += "</a>";
+    deep += "</Report>";
+    QByteArray wide = "<Report";
+    for (int i = 0; i < 300; ++i) wide += " a" + QByteArray::number(i) + "=\"1\"";
+    wide += "><Verze>9</Verze></Report>";
+    QByteArray doctype = "<!DOCTYPE Report [<!ENTITY v \"9\">]><Report><Verze>&v;</Verze></Report>";
+    return {{"nested 1,000 levels deep", deep, "hlouběji než 64 úrovní"},
+            {"300 attributes on the root", wide, "více než 256 atributů"},
+            {"a document type with an entity", doctype, "definici typu dokumentu"}};
+}
+
+TEST_F(FastReport, HostileShippedTemplateGivesNoVersion) {
+    for (const HostileXml& h : hostileXml()) {
+        SCOPED_TRACE(h.name);
+        printtest::writeFile(shipped(), h.text);
+        QString refusal;
+        EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped(), &refusal), 0);
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(h.refusal))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(shipped())) << "the sentence names the file";
+        // The user's copy (version 1) prints; the shipped one's version is unknown: no warning.
+        printtest::writeFile(user(), fr3(QStringLiteral("uživatel"), QStringLiteral("1")));
+        printtest::Boxes boxes;
+        texts.clear();
+        EXPECT_TRUE(print());
+        EXPECT_EQ(texts, QStringList{QStringLiteral("uživatel")});
+        EXPECT_TRUE(boxes.shown.isEmpty());
+    }
+    // An ordinary shipped template still gives its version, and the user's copy (read
+    // once, by the report loader) is compared by its own.
+    printtest::writeFile(shipped(), fr3(QStringLiteral("výrobce"), QStringLiteral("2")));
+    QString refusal = QStringLiteral("x");
+    EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped(), &refusal), 2);
+    EXPECT_TRUE(refusal.isEmpty());
+    printtest::Boxes boxes;
+    EXPECT_TRUE(print());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(kOutdated));
+}
+
+TEST_F(FastReport, HostileUserCopyIsRefusedByTheReportLoader) {
+    printtest::writeFile(shipped(), fr3(QStringLiteral("výrobce"), QStringLiteral("9")));
+    for (const HostileXml& h : hostileXml()) {
+        SCOPED_TRACE(h.name);
+        printtest::writeFile(user(), h.text);
+        printtest::Boxes boxes;
+        previews = 0;
+        EXPECT_FALSE(print());
+        EXPECT_EQ(previews, 0);
+        ASSERT_EQ(boxes.shown.size(), 1) << "one box: the refusal, no warning of the version";
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Nepodařilo se načíst tiskovou šablonu!")))
+            << boxes.shown[0].text.toStdString();
+    }
+}
+
+TEST_F(FastReport, HostileTranslationsLeaveTheTextsCzech) {
+    printtest::writeFile(shipped(), fr3(QStringLiteral("Rok")));
+    params.LocalizationFile = dir.filePath(QStringLiteral("preklad.xml"));
+    params.Localization = lpStandard;
+    params.LocalizationLanguage = laENG;
+    const QByteArray entry = "<S Name=\"repTest\"><E Text=\"Rok\"><ENG Text=\"Year\"/></E></S>";
+    for (HostileXml h : hostileXml()) {
+        SCOPED_TRACE(h.name);
+        // The hostile part beside a translation that would apply.
+        h.text.replace("<Report>", "<Localization>" + entry).replace("</Report>", "</Localization>");
+        h.text.replace("<Report", "<Localization").replace("DOCTYPE Report", "DOCTYPE Localization");
+        printtest::writeFile(params.LocalizationFile, h.text);
+        TLocalization l(params.LocalizationFile);
+        EXPECT_FALSE(l.Loaded());
+        EXPECT_TRUE(l.Refusal().contains(QString::fromUtf8(h.refusal))) << l.Refusal().toStdString();
+        EXPECT_FALSE(l.p_PrepareLocalization(QStringLiteral("repTest"), laENG, lpStandard));
+        printtest::Boxes boxes;
+        EXPECT_TRUE(print());
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Rok")});
+        EXPECT_TRUE(boxes.shown.isEmpty());
+    }
+    // The same file without the hostile part translates.
+    printtest::writeFile(params.LocalizationFile, "<Localization>" + entry + "</Localization>");
+    EXPECT_TRUE(print());
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Year")});
 }
 
 TEST_F(FastReport, OnlyAUserCopyPrintsWithoutWarning) {

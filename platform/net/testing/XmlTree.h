@@ -17,7 +17,7 @@
 namespace net::testing {
 
 inline std::string xmlTree(const QByteArray& pXml) {
-    QXmlStreamReader r(pXml);
+    QXmlStreamReader r(pXml);  // xml-own-text: the tests' tree of what the code under test wrote
     r.setNamespaceProcessing(true);
     QStringList out;
     int depth = 0;

@@ -1,6 +1,9 @@
 // The model, the expressions, the data sources and the templates.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "ReportData.h"
@@ -231,6 +234,101 @@ TEST(ReportTemplates, MalformedTemplatesGiveTheirCause) {
     QTemporaryDir dir;
     Report r;
     EXPECT_THROW(loadTemplateFile(r, dir.filePath(QStringLiteral("neni.fr3"))), Error);
+}
+
+// The budget's constant lowered for a test, restored at its end.
+struct TemplateBudgetConstant {
+    explicit TemplateBudgetConstant(qint64 bytes) { setTemplateBudgetConstant(bytes); }
+    ~TemplateBudgetConstant() { setTemplateBudgetConstant(0); }
+};
+
+// A picture of one colour: a few kB that decode to width × height × 4.
+QByteArray pngBase64(int width, int height) {
+    QImage img(width, height, QImage::Format_Mono);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    img.fill(0);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes.toBase64();
+}
+
+QByteArray lines(int count) {
+    QByteArray xml = "<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\">";
+    for (int i = 0; i < count; ++i) xml += "<Line Name=\"L" + QByteArray::number(i) + "\"/>";
+    return xml + "</Band></Page></Report>";
+}
+
+TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
+    QByteArray deep = "<Report>";
+    for (int i = 0; i < 1000; ++i) deep += "<Variables>";
+    for (int i = 0; i < 1000; ++i) deep += "</Variables>";
+    deep += "</Report>";
+    const QByteArray picture = "<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Picture Name=\"O\">" +
+                               pngBase64(5600, 5600) + "</Picture></Band></Page></Report>";
+    const QByteArray background = "<Report><Page Name=\"P\"><Background>" + pngBase64(5600, 5600) +
+                                  "</Background></Page></Report>";
+    ASSERT_LT(picture.size(), 10000) << "the picture is small in the file";
+    const struct {
+        const char* name;
+        QByteArray xml;
+        qint64 constant;  // the budget's constant for the case (0: the default)
+        const char* cause;
+    } cases[] = {
+        {"nested 1,000 levels", deep, 0, "řádek 1: prvky jsou vnořeny hlouběji než 64 úrovní"},
+        {"a document type", "<!DOCTYPE Report [<!ENTITY t \"x\">]><Report Title=\"&t;\"/>", 0,
+         "šablona obsahuje definici typu dokumentu"},
+        // 125 MB decoded of some 6 kB in the file.
+        {"a picture of 5,600 × 5,600", picture, 0, "řádek 1: šablona by v paměti zabrala více než 32,1 MB (nejvýše 16násobek"},
+        {"a background of 5,600 × 5,600", background, 0, "řádek 1: šablona by v paměti zabrala více než 32,1 MB (nejvýše 16násobek"},
+        // 300 objects of 20 bytes: 1.2 MB charged against 16 × 6 kB + 64 kB.
+        {"300 bare objects", lines(300), 64 * 1024, "nejvýše 16násobek velikosti souboru a 0,1 MB navíc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateBudgetConstant constant(c.constant);
+        Report r;
+        r.addPage(QStringLiteral("Stara"));
+        try {
+            loadTemplate(r, c.xml);
+            ADD_FAILURE() << "loaded";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona."));
+            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(c.cause))) << e.detail().toStdString();
+        }
+        EXPECT_EQ(r.pageCount(), 0) << "nothing built past the refusal";
+        EXPECT_TRUE(r.allObjects().isEmpty());
+    }
+    // Within the budget the same kinds load: the 300 objects with the constant's default,
+    // a picture of a page's size.
+    Report r;
+    loadTemplate(r, lines(300));
+    EXPECT_EQ(r.allObjects().size(), 302);
+    loadTemplate(r, "<Report><Page Name=\"P\"><Background>" + pngBase64(800, 1100) + "</Background></Page></Report>");
+    ASSERT_EQ(r.pageCount(), 1);
+    EXPECT_EQ(r.page(0)->Background.size(), QSize(800, 1100));
+}
+
+// Every template the programs ship and the fuzz corpus's seeds load within the budget.
+TEST(ReportTemplates, TheProjectsOwnTemplatesLoad) {
+    int loaded = 0;
+    QDirIterator it(QStringLiteral(NERTA_SOURCE_ROOT), {QStringLiteral("*.fr3"), QStringLiteral("*.pts")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.contains(QLatin1String("/build"))) continue;
+        SCOPED_TRACE(file.toStdString());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        Report r;
+        if (file.endsWith(QLatin1String(".pts")))
+            EXPECT_NO_THROW(loadOlderTemplate(r, f.readAll()));
+        else
+            EXPECT_NO_THROW(loadTemplate(r, f.readAll()));
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 80);
 }
 
 }  // namespace

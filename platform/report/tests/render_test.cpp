@@ -683,6 +683,80 @@ TEST(ReportRender, PreparedReportSavedAndLoaded) {
     EXPECT_EQ(back.pageCount(), s.p.pageCount()) << "a bad file changes nothing";
 }
 
+// The budget's constant of prepared reports lowered for a test, restored at its end.
+struct PreparedBudgetConstant {
+    explicit PreparedBudgetConstant(qint64 bytes) { setPreparedBudgetConstant(bytes); }
+    ~PreparedBudgetConstant() { setPreparedBudgetConstant(0); }
+};
+
+// Pictures of a few kB in the file that decode to 5,600 × 5,600 (125 MB
+// charged each): refused by the size their headers give, before they are decoded.
+TEST(ReportRender, PreparedReportWhosePicturesPassTheBudgetIsRefused) {
+    QImage big(5600, 5600, QImage::Format_Mono);
+    big.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    big.fill(0);
+    auto bytesOf = [](const PreparedReport& p) {
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        p.save(b);
+        return bytes;
+    };
+    PreparedReport backgrounds, pictures;
+    for (int i = 0; i < 3; ++i) {
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        page.background = big;
+        backgrounds.pages.push_back(page);
+    }
+    PreparedPage page;
+    page.width = 794;
+    page.height = 1123;
+    for (int i = 0; i < 3; ++i) {
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(0, 0, 100, 100);
+        it.image = big;
+        page.items.push_back(it);
+    }
+    pictures.pages.push_back(page);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* cause;
+    } cases[] = {
+        {"three backgrounds", bytesOf(backgrounds), "na straně 3 by v paměti zabrala více než"},
+        {"three pictures on one page", bytesOf(pictures), "na straně 1 by v paměti zabrala více než"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 40000) << "the file is small";
+        PreparedReport r;
+        r.title = QStringLiteral("předtím");
+        try {
+            r.loadFromBytes(c.bytes);
+            ADD_FAILURE() << "loaded";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Připravenou sestavu nelze otevřít: ")));
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.cause))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("nejvýše 64násobek velikosti souboru a 256,0 MB navíc")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(r.pageCount(), 0) << "nothing built past the refusal";
+        EXPECT_EQ(r.title, QStringLiteral("předtím"));
+    }
+    // Two of the pictures fit the budget; with its constant lowered, one does not.
+    backgrounds.pages.pop_back();
+    PreparedReport two;
+    two.loadFromBytes(bytesOf(backgrounds));
+    ASSERT_EQ(two.pageCount(), 2);
+    EXPECT_EQ(two.pages[1].background.size(), QSize(5600, 5600));
+    PreparedBudgetConstant lowered(1024 * 1024);
+    EXPECT_THROW(two.loadFromBytes(bytesOf(backgrounds)), Error);
+    EXPECT_EQ(two.pageCount(), 2) << "a refused file changes nothing";
+}
+
 TEST(ReportRender, PrintingGoesToThePrinterWithCopies) {
     QTemporaryDir dir;
     Sample s;

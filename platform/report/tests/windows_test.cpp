@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
 #include "ReportExport.h"
+#include "ReportPaint.h"
 #include "ReportPreview.h"
 #include "ReportTemplate.h"
 #include "ReportTestUtil.h"
@@ -94,6 +96,73 @@ TEST(ReportWindows, PreviewNavigatesZoomsAndOffersTheReportsExports) {
     w2.exec();
     EXPECT_EQ(edits, 1);
     PreviewWindow::OnExec = nullptr;
+}
+
+// The preview holds its pages packed and a few unpacked: a page shown again after it was
+// dropped is unpacked again and drawn as it was, found text and exports included.
+TEST(ReportWindows, PreviewHoldsAFewPagesUnpackedAndDrawsADroppedOneAsBefore) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"300\" RowCount=\"36\"><Memo Name=\"mA\" "
+                        "Width=\"200\" Height=\"20\">Řádek [Line#]</Memo><Shape Name=\"s\" Top=\"30\" Width=\"50\" "
+                        "Height=\"40\" Fill=\"#ff0000\"/></Band>")));
+    PreparedReport whole;
+    prepare(r, whole);
+    const int pages = whole.pageCount();
+    ASSERT_GT(pages, PreparedReport::kUnpackedPages + 2);
+    ASSERT_FALSE(whole.pages[0].isPacked());
+    bool ran = false;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ran = true;
+        const PreparedReport& held = w.prepared();
+        for (int i = 0; i < pages; ++i) EXPECT_TRUE(held.pages[size_t(i)].isPacked()) << i;
+        w.setZoom(1.0);
+        const QImage first = w.pageImage();
+        EXPECT_EQ(first, renderPage(whole.pages[0], kUnitsPerInch)) << "drawn from the packed page as from the whole";
+        for (int i = 1; i < pages; ++i) {
+            w.setCurrentPage(i);
+            EXPECT_LE(held.unpackedCount(), PreparedReport::kUnpackedPages);
+        }
+        EXPECT_FALSE(held.isHeldUnpacked(0)) << "the first page was dropped";
+        w.setCurrentPage(0);
+        EXPECT_TRUE(held.isHeldUnpacked(0));
+        EXPECT_EQ(w.pageImage(), first);
+        EXPECT_EQ(held.pageTexts(0), whole.pageTexts(0));
+        // Found on a dropped page, and every page of the exports as the whole report's.
+        w.setCurrentPage(pages - 1);
+        ASSERT_TRUE(w.find(QStringLiteral("Řádek 2")));
+        EXPECT_EQ(w.currentPage(), 0);
+        TextExport text;
+        EXPECT_TRUE(w.exportTo(&text, dir.filePath(QStringLiteral("n.txt"))));
+        EXPECT_EQ(text.toText(held), text.toText(whole));
+        EXPECT_TRUE(w.savePrepared(dir.filePath(QStringLiteral("n.nrp"))));
+        QByteArray saved;
+        {
+            QBuffer b(&saved);
+            b.open(QIODevice::WriteOnly);
+            whole.save(b);
+        }
+        QFile f(dir.filePath(QStringLiteral("n.nrp")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), saved) << "a packed report saves the file of the whole";
+    };
+    PreviewWindow w(&r, whole);
+    w.exec();
+    PreviewWindow::OnExec = nullptr;
+    EXPECT_TRUE(ran);
+    // Prepared packed (as the preview and the printing service prepare), the pages are
+    // those of the whole report.
+    PrepareOptions o;
+    o.packPages = true;
+    PreparedReport packed;
+    prepare(r, packed, o);
+    ASSERT_EQ(packed.pageCount(), pages);
+    for (int i = 0; i < pages; ++i) {
+        EXPECT_TRUE(packed.pages[size_t(i)].isPacked());
+        EXPECT_EQ(packed.pageTexts(i), whole.pageTexts(i)) << i;
+        EXPECT_EQ(packed.page(i).items.size(), whole.pages[size_t(i)].items.size()) << i;
+    }
 }
 
 TEST(ReportWindows, PreviewFitsThePageListsPagesAndFindsText) {

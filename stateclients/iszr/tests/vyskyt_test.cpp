@@ -463,7 +463,7 @@ TEST(VyskytTisk, PhaseAndTypePicturesOfTheStockMovements) {
     ASSERT_EQ(nahledy.tisky.size(), 1u);
     EXPECT_EQ(f->fvTiskDetail, QStringLiteral("Zmena"));
     int obrazku = 0;
-    for (const report::DrawItem& it : nahledy.tisky[0].pages.at(0).items)
+    for (const report::DrawItem& it : nahledy.tisky[0].page(0).items)
         if (it.kind == report::DrawItem::Picture && !it.image.isNull()) ++obrazku;
     EXPECT_EQ(obrazku, 2) << "type and phase of the first row";
 }
