@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "DAerror.h"
+#include "DAlog.h"
+#include "DAnerta.h"
 #include "DAregistry.h"
 #include "DASignals.h"
 #include "RIdiro.h"
@@ -20,9 +22,29 @@ namespace Halvern {
 
 namespace {
 
+// The exit code of a silent run: 0 only when the database is at the target version
+// after the run, whatever the run reported (a missing step script ends the search
+// "successfully" after the steps before it). A run that stopped short says on standard
+// error and in the program's log which version the database stayed at and why.
 int silentExitCode(const TfrmMain& pForm, bool pOk) {
-    if (pOk) return cExitOk;
-    return pForm.fvTerminated ? cExitNoConnection : cExitUpdateFailed;
+    if (!pOk && pForm.fvTerminated) return cExitNoConnection;
+    QString stored;
+    try {
+        stored = DAnerta::DA_GetDbVersion(pForm.dbVargo);
+    } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze po aktualizaci nelze přečíst"));
+    }
+    if (pOk && stored == uUpg::cUpgTargetVersion) return cExitOk;
+    QString line = uUpg::Upg_Shortfall();
+    if (line.isEmpty() && pOk)
+        line = stored.isEmpty()
+                   ? QStringLiteral("Verzi databáze po aktualizaci nelze zjistit: dosažení verze %1 není ověřeno.")
+                         .arg(uUpg::cUpgTargetVersion)
+                   : QStringLiteral("Databáze zůstala na verzi %1, cílová verze je %2.")
+                         .arg(stored, uUpg::cUpgTargetVersion);
+    // One entry: the log's handler writes it to standard error as well.
+    if (!line.isEmpty()) qCCritical(DAlog::lcUpdate).noquote() << line;
+    return cExitUpdateFailed;
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ struct TUpgState {
     db::Database* db = nullptr;
     QString current;
     int progressMax = 0;
+    // Why the last run stopped short of the target version (empty: it did not, or it
+    // never started).
+    QString shortfall;
 };
 
 TUpgState& st() {
@@ -267,6 +270,10 @@ QString Upg_CurrentVersion() {
     return st().current;
 }
 
+QString Upg_Shortfall() {
+    return st().shortfall;
+}
+
 db::Database* Upg_Database() {
     return st().db;
 }
@@ -327,6 +334,7 @@ bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion) {
     TUpgHost& h = Upg_Host();
     // A failure of an earlier run on another connection says nothing about this one.
     st().updateError = false;
+    st().shortfall.clear();
     if (pVersion.isEmpty()) {
         RIdiro::DA_BoxWarn(
             QStringLiteral("Chyba při zjišťování verze databáze!\r\nPravděpodobně není správně nastavena "
@@ -416,8 +424,15 @@ bool Upg_RunSteps() {
     s.scriptRan = false;
     s.logWarned = false;
     s.logFailed = false;
+    s.shortfall.clear();
+    const auto stopsAt = [&s](const QString& pWhy) {
+        s.shortfall = QStringLiteral("Databáze zůstala na verzi %1: %2").arg(s.current, pWhy);
+    };
 
-    if (!Upg_CheckSingleUser(db)) return false;
+    if (!Upg_CheckSingleUser(db)) {
+        stopsAt(QStringLiteral("databázi v době aktualizace nepoužíval pouze administrátor databáze sám."));
+        return false;
+    }
 
     // Every reconnect of the run would shut the embedded engine's database down and
     // start it again (its page cache freed and filled anew): a second attachment,
@@ -453,6 +468,7 @@ bool Upg_RunSteps() {
                        QStringLiteral("Zálohu databáze se nepodařilo vytvořit.\r\n\r\nPřejete si pokračovat "
                                       "v aktualizaci databáze bez zálohy?")) == RIdiro::IDYES;
         if (!goOn) {
+            stopsAt(QStringLiteral("aktualizace nebyla bez zálohy provedena."));
             s.scriptRan = true;  // the run ends as interrupted, not as "no script"
             s.updateError = true;
             h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir byla přerušena chybou!"));
@@ -489,6 +505,7 @@ bool Upg_RunSteps() {
             {
                 DAScriptText::TDAScriptFile check(Upg_ScriptDir() + file);
                 if (!check.Open()) {
+                    stopsAt(QStringLiteral("skript aktualizace z verze %1 nelze přečíst.").arg(s.current));
                     s.scriptRan = true;
                     s.updateError = true;
                     Upg_Report(QStringLiteral("Skript aktualizace %1 nelze přečíst: %2\r\nAktualizace nebyla "
@@ -500,6 +517,10 @@ bool Upg_RunSteps() {
             }
             Upg_SetVersion(db, stepId);
             if (!Upg_RunScript(file, stepId)) {
+                stopsAt((Upg_StopRequested()
+                             ? QStringLiteral("aktualizace z verze %1 na verzi %2 byla přerušena.")
+                             : QStringLiteral("skript aktualizace z verze %1 na verzi %2 skončil chybou."))
+                            .arg(s.current, target));
                 stop = true;  // the in-progress marker stays
                 break;
             }
@@ -515,7 +536,10 @@ bool Upg_RunSteps() {
                 const QString oldLog = Upg_LogFileName(dataId);
                 s.log.Close();
                 if (QFile::exists(oldLog)) QFile::remove(oldLog);
-                if (!Upg_RunScript(dataFile, dataId)) stop = true;
+                if (!Upg_RunScript(dataFile, dataId)) {
+                    stopsAt(QStringLiteral("datový skript verze %1 skončil chybou.").arg(s.current));
+                    stop = true;
+                }
             }
             break;
         }
@@ -526,6 +550,10 @@ bool Upg_RunSteps() {
     }
 
     h.p_SetProgress(s.progressMax);
+    // The search found no step from the version reached: a step script is missing (the
+    // run may have applied the steps before it and still reports success, as before).
+    if (s.shortfall.isEmpty() && Upg_VersionToInt(s.current) < Upg_VersionToInt(cUpgTargetVersion))
+        stopsAt(QStringLiteral("chybí skript aktualizace z verze %1.").arg(s.current));
     if (!s.scriptRan) {
         QString text = QStringLiteral("Tato aktualizace databáze není určena pro verzi %1!").arg(s.current);
         const QString dir = QDir::cleanPath(Upg_ScriptDir());

@@ -155,6 +155,12 @@ bool Upg_WriteProgMinVer(db::Database* pDb);
 bool Upg_UpdateError();        // a statement failed without being tolerated
 bool Upg_ScriptRan();          // a script run was started in this run
 QString Upg_CurrentVersion();  // the version the run has reached
+// Why the last run of the gate stopped short of the target version, one Czech sentence
+// naming the version reached and what stopped it ("Databáze zůstala na verzi 1.0.4:
+// chybí skript aktualizace z verze 1.0.4."); empty when it reached the target or was
+// refused before the engine started. A missing step is said even when the run, as the
+// gate has it, ended "successfully" after the steps before it.
+QString Upg_Shortfall();
 db::Database* Upg_Database();  // the database being updated
 void Upg_SetDatabase(db::Database* pDb);
 

@@ -222,13 +222,19 @@ TMapRoutePointsArray TMapFunc::p_FillFieldOfRoutePoints(const QString& pGPX) {
 // Log
 
 QString TMapFunc::LogFileName() {
-    return RIdiro::DA_GetCommonAppDataDir() + QStringLiteral("/Tolmark/mapy.log");
+    const QString base = RIdiro::DA_GetCommonAppDataDir();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Tolmark/mapy.log");
 }
 
 void TMapFunc::DoLog(const QString& pText) {
     try {
         const QString file = LogFileName();
         QString why;
+        if (file.isEmpty()) {
+            DAlog::DA_LogWarning(DAlog::lcFramework(),
+                                 QStringLiteral("Záznam map nelze zapsat: není k dispozici domovská složka uživatele."));
+            return;
+        }
         if (!RIdiro::DA_EnsurePrivateDir(QFileInfo(file).absolutePath(), &why)) {
             DAlog::DA_LogWarning(DAlog::lcFramework(), QStringLiteral("Záznam map nelze zapsat: ") + why);
             return;

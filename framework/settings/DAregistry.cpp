@@ -1,5 +1,7 @@
 #include "DAregistry.h"
 
+#include <QSet>
+#include <mutex>
 #include <optional>
 
 #include "DAerror.h"
@@ -30,10 +32,40 @@ std::optional<Value> search(Root root, const QString& key, const QString& name, 
     return std::nullopt;
 }
 
+// A settings file that is there but cannot be used reads as empty: where a setting is
+// then missing, the user is told which file and why, once a program run (box and log
+// line); what is read goes on without it.
+void sayUnusableBranch(Root pRoot) {
+    const Root branch = pRoot == Root::ClassesRoot ? Root::CurrentUser : pRoot;
+    const registry::BranchStatus status = registry::branchStatus(branch);
+    if (status == registry::BranchStatus::Readable) return;
+    const QString path = registry::branchFilePath(branch);
+    static std::mutex lock;
+    static QSet<QString> said;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (said.contains(path)) return;
+        said.insert(path);
+    }
+    const QString why = status == registry::BranchStatus::NotAnExport
+                            ? QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry "
+                                             "Editor Version 5.00“)")
+                            : QStringLiteral("soubor nelze otevřít pro čtení");
+    const QString text = QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená "
+                                        "nejsou použita.")
+                             .arg(path, why);
+    DAlog::DA_LogWarning(DAlog::lcFramework(), text);
+    RIdiro::DA_BoxWarn(text);
+}
+
 std::optional<Value> find(const QString& pKey, const QString& pName, Root pRoot, int pVnoreni) {
     const QString key = withSlash(pKey);
     auto v = search(pRoot, key, pName, pVnoreni);
     if (!v && pRoot == Root::CurrentUser) v = search(Root::LocalMachine, key, pName, pVnoreni);
+    if (!v) {
+        sayUnusableBranch(pRoot);
+        if (pRoot == Root::CurrentUser) sayUnusableBranch(Root::LocalMachine);
+    }
     return v;
 }
 
@@ -221,6 +253,7 @@ bool TDARegistry::p_ReadDbParams(db::Database* pDb, IniFile* pIniFile, const QSt
     const QString key = withSlash(pRegSection);
     QString connection, user, password, role;
     bool loginPrompt = false;
+    if (!registry::keyExists(Root::CurrentUser, key)) sayUnusableBranch(Root::CurrentUser);
     if (registry::keyExists(Root::CurrentUser, key)) {
         // The first value that is missing or of another kind ends the reading.
         const auto text = [&](const QString& name, QString& out) {

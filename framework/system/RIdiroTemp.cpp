@@ -32,12 +32,27 @@ bool isOwnFolder(const QByteArray& pPath, struct stat& pSt) {
 QString cacheBase() {
     const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
-    const QString home = QDir::homePath();
-    if (home.isEmpty() || home == QLatin1String("/")) return QString();
+    const QString home = DA_GetUsableHome();
+    if (home.isEmpty()) return QString();
     return home + QStringLiteral("/.cache");
 }
 
 }  // namespace
+
+// HOME as the programs may write below it: set, absolute, not the root folder, and a
+// folder of the running user. Qt's QDir::homePath() gives "/" for an unset HOME (a
+// service, env -i), and a root shell of sudo may keep another user's HOME: folders made
+// "in the home" would then land at the root of the file system or in someone else's.
+QString DA_GetUsableHome() {
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.isEmpty() || !QDir::isAbsolutePath(home)) return QString();
+    const QString clean = QDir::cleanPath(home);
+    if (clean == QLatin1String("/")) return QString();
+    struct stat st {};
+    if (::stat(QFile::encodeName(clean).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return QString();
+    return clean;
+}
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <ios>
 
 #include "Cp1250.h"
 #include "DAdbmsg.h"
 #include "DAerror.h"
 #include "Db.h"
+#include "RIdiro.h"
 #include "TestDatabase.h"
 #include "uGlobalEventHandler.h"
 
@@ -360,4 +362,48 @@ TEST(LogFile, AppendsWindowsLinesInCp1250) {
     DAerror::DA_AppendToLogFile("", "nic");
     DAerror::DA_AppendToLogFile(dir.filePath("chybi/x.log"), "nic");  // no error
     EXPECT_FALSE(QFile::exists(dir.filePath("chybi/x.log")));
+}
+
+// Why a file could not be written, as every export and save says it: a full disc
+// (/dev/full answers every write with ENOSPC, at the write itself or at the flush of
+// a buffered file) in Czech, never Qt's "Unknown error" or the system's English text.
+TEST(FileWriteError, AFullDiscAndOtherFailuresAreSaidInCzech) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct TCase {
+        const char* name;
+        std::function<void(QFile&)> fail;
+        QString expected;
+    };
+    const TCase cases[] = {
+        {"full disc at the write",
+         [](QFile& f) {
+             f.setFileName(QStringLiteral("/dev/full"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+             EXPECT_EQ(f.write(QByteArray(4096, 'x')), -1);
+         },
+         QStringLiteral("Na disku není dost místa.")},
+        {"full disc at the flush",
+         [](QFile& f) {
+             f.setFileName(QStringLiteral("/dev/full"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("<xml/>");
+             EXPECT_FALSE(f.flush());
+         },
+         QStringLiteral("Na disku není dost místa.")},
+        {"no folder",
+         [&dir](QFile& f) {
+             f.setFileName(dir.filePath(QStringLiteral("chybi/export.xml")));
+             EXPECT_FALSE(f.open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("Složka souboru neexistuje.")},
+        {"no reason given", [&dir](QFile& f) { f.setFileName(dir.filePath(QStringLiteral("export.xml"))); },
+         QStringLiteral("Neznámá chyba zápisu.")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f;
+        c.fail(f);
+        EXPECT_EQ(RIdiro::DA_FileWriteErrorText(f), c.expected) << f.errorString().toStdString();
+    }
 }

@@ -76,8 +76,7 @@ TEST_F(Guarded, BoxNamesTheActionAndTheFailure) {
         {"data layer error",
          std::make_exception_ptr(db::FbError(QStringLiteral("Field 'NAZEV' must have a value"))),
          prefix + QStringLiteral("Údaj 'NAZEV' musí být vyplněn!")},
-        {"not a std::exception", std::make_exception_ptr(42),
-         QStringLiteral("Akce „Uložit záznam“ byla přerušena!")},
+        {"not a std::exception", std::make_exception_ptr(42), prefix + QStringLiteral("Neznámá chyba.")},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -91,10 +90,53 @@ TEST_F(Guarded, BoxNamesTheActionAndTheFailure) {
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("nerta.subjects: Akce okna ")))
             << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(QStringLiteral("„Uložit záznam“"))) << lines[0].toStdString();
+        if (QString(c.what).startsWith("not a std")) {
+            EXPECT_TRUE(lines[0].endsWith(QStringLiteral(": neznámá chyba"))) << lines[0].toStdString();
+        }
     }
     // Without a name: the standard sentence of an interrupted action.
     boxes.clear();
     guard::failed(nullptr, DAlog::lcSubjects(), std::make_exception_ptr(std::runtime_error("x")));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Vybraná akce byla přerušena!\r\n\r\nx"));
+}
+
+// A widget whose painting fails: the box and the log line name its window (the caption
+// the user sees, the window's name and the widget's class), not "the chosen action".
+class TFailingPaint : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        throw std::logic_error("graf bez os");
+    }
+};
+
+TEST_F(Guarded, AFailureInPaintingNamesTheWindow) {
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmGraf"));
+    w.setWindowTitle(QStringLiteral("Graf produkce"));
+    w.resize(200, 100);
+    auto* graf = new TFailingPaint(&w);
+    graf->setGeometry(0, 0, 200, 100);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    boxes.clear();
+    lines.clear();
+    graf->repaint();
+    ASSERT_GE(graf->paints, 1);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Vykreslení okna „Graf produkce“ se nezdařilo!\r\n\r\ngraf bez os"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("nerta.framework: Vykreslení okna frmGraf „Graf produkce“ (")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(") skončilo výjimkou: graf bez os"))) << lines[0].toStdString();
+    // A failure outside painting is an action's again.
+    boxes.clear();
+    guard::failed(graf, DAlog::lcReports(), std::make_exception_ptr(std::logic_error("x")));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Vybraná akce byla přerušena!\r\n\r\nx"));
 }

@@ -32,7 +32,7 @@ TEST_F(Zaznam, ZachycenaVyjimkaNeseKontextZpravuAKategorii) {
         {[] { throw DAerror::Exception(QStringLiteral("Soubor chybí")); },
          QStringLiteral("nerta.subjects|Karta subjektu: Soubor chybí")},
         {[] { throw std::out_of_range("index"); }, QStringLiteral("nerta.subjects|Karta subjektu: index")},
-        {[] { throw 42; }, QStringLiteral("nerta.subjects|Karta subjektu: neznámá výjimka")},
+        {[] { throw 42; }, QStringLiteral("nerta.subjects|Karta subjektu: neznámá chyba")},
     };
     for (const auto& p : pripady) {
         gLines.clear();

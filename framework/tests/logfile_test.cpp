@@ -11,9 +11,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <optional>
 
 #include "DAlog.h"
 #include "DAlogFile.h"
+#include "RIdiro.h"
 #include "TestRoot.h"
 
 namespace {
@@ -182,6 +184,84 @@ TEST_F(InstalledLog, SymlinkedLogFolderIsRefused) {
     DAlog::DA_LogWarning(DAlog::lcTransport(), QStringLiteral("nemá kam"));
     EXPECT_TRUE(
         QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+// The log folder comes with the first entry: a start, a debug line or a message of
+// another category make nothing; the first nerta warning makes the folder (0700) and
+// the file (0600).
+TEST_F(InstalledLog, TheFolderIsMadeWithTheFirstEntryOnly) {
+    const QString folder = state.path() + QStringLiteral("/Tolmark");
+    QString why;
+    ASSERT_TRUE(DAlog::DA_InstallLogFile(QStringLiteral("Halvern"), DAlog::cLogFileMaxBytes, &why))
+        << why.toStdString();
+    qCDebug(DAlog::lcUpdate) << "ladění";
+    qWarning("cizí varování");
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "made at the start";
+    DAlog::DA_LogWarning(DAlog::lcUpdate(), QStringLiteral("první záznam"));
+    EXPECT_EQ(modeOf(folder + QStringLiteral("/log")), 0700);
+    EXPECT_EQ(modeOf(folder + QStringLiteral("/log/halvern.log")), 0600);
+    EXPECT_EQ(linesOf(folder + QStringLiteral("/log/halvern.log")).size(), 1);
+}
+
+// Without a usable home (HOME unset, "/", relative, another user's) and without
+// XDG_STATE_HOME there is no log folder anywhere: not at the root of the file system,
+// not in the other user's home; every entry still reaches standard error (the handler
+// before). The temporary folder's rule judges the home by the same routine.
+TEST_F(InstalledLog, WithoutAUsableHomeEntriesStayOnStandardError) {
+    QTemporaryDir foreign;
+    ASSERT_TRUE(foreign.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(foreign.path()).constData(), 65534, 65534), 0);
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const bool rootHadOne = QFileInfo::exists(QStringLiteral("/.local/state/Tolmark"));
+    struct TCase {
+        const char* name;
+        std::optional<QByteArray> home;  // nullopt: unset
+        bool usable;
+    };
+    const TCase cases[] = {
+        {"HOME unset", std::nullopt, false},
+        {"HOME is the root folder", QByteArray("/"), false},
+        {"HOME is the root folder spelt otherwise", QByteArray("//./"), false},
+        {"HOME relative", QByteArray("domov"), false},
+        {"HOME of another user", QFile::encodeName(foreign.path()), false},
+        {"HOME missing", QFile::encodeName(own.path() + QStringLiteral("/chybi")), false},
+        {"HOME of the user", QFile::encodeName(own.path()), true},
+    };
+    static QStringList passed;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        nerta::testing::EnvGuard e;
+        e.unset("XDG_STATE_HOME");
+        e.unset("XDG_CACHE_HOME");
+        e.unset("TMPDIR");
+        if (c.home)
+            e.set("HOME", *c.home);
+        else
+            e.unset("HOME");
+        EXPECT_EQ(RIdiro::DA_GetUsableHome().isEmpty(), !c.usable) << RIdiro::DA_GetUsableHome().toStdString();
+        EXPECT_EQ(RIdiro::DA_GetTempDir().isEmpty(), !c.usable) << RIdiro::DA_GetTempDir().toStdString();
+        passed.clear();
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& t) { passed << t; });
+        QString why;
+        EXPECT_EQ(DAlog::DA_InstallLogFile(QStringLiteral("Halvern"), DAlog::cLogFileMaxBytes, &why), c.usable);
+        DAlog::DA_LogWarning(DAlog::lcUpdate(), QStringLiteral("záznam bez domova"));
+        DAlog::DA_RemoveLogFile();
+        qInstallMessageHandler(before);
+        EXPECT_EQ(passed.count(QStringLiteral("záznam bez domova")), 1) << passed.join(u'|').toStdString();
+        if (c.usable) {
+            EXPECT_EQ(DAlog::DA_LogFolder(), own.path() + QStringLiteral("/.local/state/Tolmark/log"));
+            EXPECT_EQ(linesOf(DAlog::DA_LogFolder() + QStringLiteral("/halvern.log")).size(), 1);
+        } else {
+            EXPECT_TRUE(DAlog::DA_LogFolder().isEmpty()) << DAlog::DA_LogFolder().toStdString();
+            EXPECT_FALSE(why.isEmpty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(foreign.path() + QStringLiteral("/.local")));
+        if (!rootHadOne) {
+            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/state/Tolmark")));
+        }
+    }
 }
 
 }  // namespace

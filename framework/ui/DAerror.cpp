@@ -111,7 +111,9 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E) {
         } catch (const std::exception& e) {
             return DA_ErrorMessage(Prefix, e);
         } catch (...) {
-            // Not a std::exception: there is no message to add.
+            // Not a std::exception: it carries no text, and the user is told so.
+            return (Prefix.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!") : Prefix) +
+                   QStringLiteral("\r\n\r\nNeznámá chyba.");
         }
     }
     return Prefix.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!") : Prefix;

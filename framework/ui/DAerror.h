@@ -68,7 +68,8 @@ QString DA_GetExceptionText(const std::exception_ptr& E);
 
 // The standard text of a failed action: Prefix ("Vybraná akce byla přerušena!"
 // when empty), then, when the exception's message is not empty, two line breaks
-// and DA_GetExceptionText of it.
+// and DA_GetExceptionText of it. An exception that is not a std::exception adds
+// "Neznámá chyba." (it carries no text of its own).
 QString DA_ErrorMessage(const QString& Prefix, const std::exception& E);
 QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E);
 

@@ -38,12 +38,28 @@ QString windowName(QObject* pWhere) {
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
 }
 
+// The widget whose paint event failed (Qt marks it while the event is delivered), or
+// null: the failure was not in painting.
+QWidget* failedPaint(QObject* pWhere) {
+    if (!pWhere || !pWhere->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(pWhere);
+    return w->testAttribute(Qt::WA_WState_InPaintEvent) ? w : nullptr;
+}
+
+// The window as its user knows it: its caption, else its name.
+QString windowCaption(QWidget* pWidget) {
+    const QString title = pWidget->window()->windowTitle().trimmed();
+    return title.isEmpty() ? windowName(pWidget) : title;
+}
+
 }  // namespace
 
 QString DA_ActionFailureText(QObject* Where, const std::exception_ptr& Failure) {
     const QString text = actionText(Where);
-    const QString prefix = text.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!")
-                                          : QStringLiteral("Akce „%1“ byla přerušena!").arg(text);
+    QWidget* painted = failedPaint(Where);
+    const QString prefix = painted ? QStringLiteral("Vykreslení okna „%1“ se nezdařilo!").arg(windowCaption(painted))
+                           : text.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!")
+                                            : QStringLiteral("Akce „%1“ byla přerušena!").arg(text);
     try {
         if (Failure) std::rethrow_exception(Failure);
     } catch (const std::bad_alloc&) {
@@ -63,9 +79,15 @@ void DA_ActionFailed(QObject* Where, const QLoggingCategory& Category,
                                                                                    : Category;
         const QString window = windowName(Where);
         const QString action = actionText(Where);
-        QString context = QStringLiteral("Akce okna %1").arg(window.isEmpty() ? QStringLiteral("?") : window);
-        if (!action.isEmpty()) context += QStringLiteral(" „%1“").arg(action);
-        context += QStringLiteral(" skončila výjimkou");
+        QString context;
+        if (QWidget* painted = failedPaint(Where)) {
+            context = QStringLiteral("Vykreslení okna %1 „%2“ (%3) skončilo výjimkou")
+                          .arg(window, windowCaption(painted), QString::fromLatin1(painted->metaObject()->className()));
+        } else {
+            context = QStringLiteral("Akce okna %1").arg(window.isEmpty() ? QStringLiteral("?") : window);
+            if (!action.isEmpty()) context += QStringLiteral(" „%1“").arg(action);
+            context += QStringLiteral(" skončila výjimkou");
+        }
         DAlog::DA_LogException(category, context, Failure);
         if (openBoxes > 0) return;
         ++openBoxes;

@@ -35,8 +35,10 @@ void DA_ActionFailed(QObject* Where, const QLoggingCategory& Category,
                      const std::exception_ptr& Failure) noexcept;
 
 // The box text for a failure of the action of Where: "Akce „<text>“ byla přerušena!"
-// for an action or a button with a text, else "Vybraná akce byla přerušena!", then
-// the exception's text (Czech for a lack of memory).
+// for an action or a button with a text, "Vykreslení okna „<caption>“ se nezdařilo!"
+// for a failure while Where painted itself, else "Vybraná akce byla přerušena!", then
+// the exception's text (Czech for a lack of memory, "Neznámá chyba." for one that is
+// not a std::exception).
 QString DA_ActionFailureText(QObject* Where, const std::exception_ptr& Failure);
 
 // The programs' application object: installs the handler and delivers every event

@@ -26,7 +26,7 @@ void DA_LogException(const QLoggingCategory& Category, const QString& Context, c
     } catch (const std::exception& e) {
         message = DAerror::DA_ExceptionMessage(e);
     } catch (...) {
-        message = QStringLiteral("neznámá výjimka");
+        message = QStringLiteral("neznámá chyba");
     }
     DA_LogWarning(Category, message.isEmpty() ? Context : Context + QStringLiteral(": ") + message);
 }

@@ -80,8 +80,32 @@ bool g_installed = false;
 QtMessageHandler g_previous = nullptr;
 QString g_program;
 QString g_file;  // empty: standard error only
+bool g_folderReady = false;  // the log folder is there and checked
 qint64 g_maxBytes = cLogFileMaxBytes;
 thread_local bool t_inHandler = false;
+
+// The line of standard error that says the log stays there.
+void sayStandardErrorOnly(const QString& pWhy) {
+    const QString text = QStringLiteral(
+                             "Protokol programu nelze zapisovat do souboru, zůstává jen na "
+                             "standardním chybovém výstupu. %1")
+                             .arg(pWhy);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text.trimmed()));
+}
+
+// The log folder is made with the first entry, never for a run that logs nothing.
+// False (the file forgotten, the reason said once) when it cannot be used. Under g_lock.
+bool folderReady() {
+    if (g_folderReady) return true;
+    QString why;
+    if (!RIdiro::DA_EnsurePrivateDir(DA_LogFolder(), &why)) {
+        g_file.clear();
+        sayStandardErrorOnly(why);
+        return false;
+    }
+    g_folderReady = true;
+    return true;
+}
 
 void handler(QtMsgType pType, const QMessageLogContext& pContext, const QString& pText) {
     if (!t_inHandler && pType != QtDebugMsg && pType != QtInfoMsg && pContext.category &&
@@ -89,7 +113,7 @@ void handler(QtMsgType pType, const QMessageLogContext& pContext, const QString&
         t_inHandler = true;
         try {
             QMutexLocker lock(&g_lock);
-            if (!g_file.isEmpty())
+            if (!g_file.isEmpty() && folderReady())
                 DA_AppendLogEntry(g_file,
                                   DA_LogEntry(QDateTime::currentDateTime(), g_program, qint64(::getpid()),
                                               pContext.category, pType, pText),
@@ -109,10 +133,12 @@ void handler(QtMsgType pType, const QMessageLogContext& pContext, const QString&
 }  // namespace
 
 QString DA_LogFolder() {
-    return RIdiro::DA_GetUserStateDir() + QStringLiteral("/Tolmark/log");
+    const QString state = RIdiro::DA_GetUserStateDir();
+    return state.isEmpty() ? QString() : state + QStringLiteral("/Tolmark/log");
 }
 
 QString DA_LogFileName(const QString& Program) {
+    if (DA_LogFolder().isEmpty()) return QString();
     QString name = RIdiro::DA_TextToFileName(Program).toLower();
     name.remove(QLatin1Char('/'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QStringLiteral("program"));
@@ -199,24 +225,33 @@ bool DA_AppendLogEntry(const QString& FileName, const QString& Entry, qint64 Max
 }
 
 bool DA_InstallLogFile(const QString& Program, qint64 MaxBytes, QString* Error) {
+    // Nothing is made here: the folder comes with the first entry. What is in its place
+    // already (a link, a folder of another user) is judged now.
+    const QString folder = DA_LogFolder();
     QString why;
-    const bool folder = RIdiro::DA_EnsurePrivateDir(DA_LogFolder(), &why);
+    bool usable = !folder.isEmpty();
+    bool ready = false;
+    if (!usable) {
+        why = QStringLiteral("Není nastavena domovská složka uživatele (HOME) ani složka stavu (XDG_STATE_HOME).");
+    } else {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0) ready = usable = RIdiro::DA_EnsurePrivateDir(folder, &why);
+    }
     {
         QMutexLocker lock(&g_lock);
         g_program = Program;
         g_maxBytes = MaxBytes;
-        g_file = folder ? DA_LogFileName(Program) : QString();
+        g_file = usable ? DA_LogFileName(Program) : QString();
+        g_folderReady = ready;
         if (!g_installed) {
             g_previous = qInstallMessageHandler(&handler);
             g_installed = true;
         }
     }
-    if (!folder) {
-        const QString text = QStringLiteral(
-                                 "Protokol programu nelze zapisovat do souboru, zůstává jen na "
-                                 "standardním chybovém výstupu. %1")
-                                 .arg(why);
-        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    if (!usable) {
+        // Without a home the entries stay on standard error, as the temporary folder's
+        // rule has it; a refused folder is said at once.
+        if (!folder.isEmpty()) sayStandardErrorOnly(why);
         if (Error) *Error = why;
         return false;
     }
@@ -231,6 +266,7 @@ void DA_RemoveLogFile() {
     g_previous = nullptr;
     g_installed = false;
     g_file.clear();
+    g_folderReady = false;
 }
 
 }  // namespace DAlog

@@ -4,11 +4,13 @@
 // standard error as before; each warning (and above) of a "nerta.*" category is also
 // appended as one entry to the program's private log file
 //   <state folder>/Tolmark/log/<program>.log
-// where the state folder is $XDG_STATE_HOME (when absolute) or ~/.local/state. The
-// folder is made through RIdiro::DA_EnsurePrivateDir (a symbolic link or a folder of
-// another user is refused: the program then logs to standard error only); the file is
-// readable by its owner only (0600), never written through a link. An entry is one
-// line:
+// where the state folder is $XDG_STATE_HOME (when absolute) or ~/.local/state of a
+// usable home (RIdiro::DA_GetUsableHome). The folder is made with the first entry,
+// never by a run that logs nothing, through RIdiro::DA_EnsurePrivateDir (a symbolic
+// link or a folder of another user is refused: the program then logs to standard error
+// only, and says so once); without a home (HOME unset, "/", another user's) there is
+// no log folder at all and the entries stay on standard error. The file is readable by
+// its owner only (0600), never written through a link. An entry is one line:
 //   2026-03-01 14:05:09.120 +01:00 Halvern[4711] nerta.transport varování: text
 // with the text's line breaks folded into " | ". Past the size limit (4 MB) the oldest
 // part of the file is dropped: the newest half is kept, from the start of an entry.
@@ -31,15 +33,18 @@ namespace DAlog {
 
 inline constexpr qint64 cLogFileMaxBytes = 4 * 1024 * 1024;
 
-// The folder of the programs' logs: <state folder>/Tolmark/log.
+// The folder of the programs' logs: <state folder>/Tolmark/log; empty without a
+// state folder.
 QString DA_LogFolder();
-// The log file of the program: DA_LogFolder()/<program in lower case>.log.
+// The log file of the program: DA_LogFolder()/<program in lower case>.log; empty
+// without a state folder.
 QString DA_LogFileName(const QString& Program);
 
 // Installs the message handler for Program (its name in the entries and the file's
-// name). False, with the Czech reason in Error, when the log folder cannot be used:
-// the handler is installed all the same and keeps standard error only. A second call
-// replaces the first one's program and limit.
+// name); makes no folder. False, with the Czech reason in Error, when the log folder
+// cannot be used (no home, or what stands in its place is refused): the handler is
+// installed all the same and keeps standard error only. A second call replaces the
+// first one's program and limit.
 bool DA_InstallLogFile(const QString& Program, qint64 MaxBytes = cLogFileMaxBytes, QString* Error = nullptr);
 // Puts back the handler that was there before DA_InstallLogFile.
 void DA_RemoveLogFile();

@@ -14,6 +14,7 @@
 #include <QList>
 #include <optional>
 
+class QFileDevice;
 class QMessageBox;
 class QWidget;
 class QComboBox;
@@ -420,6 +421,14 @@ QString DA_GetSystemErrorText(int ErrorCode, const QString& Path = QString(),
 // (ENOENT 2, ENOTDIR 3, EACCES/EPERM/EROFS 5, ENOMEM 8, ENOEXEC 11, ETXTBSY 26),
 // otherwise -1: the system's text for the errno value is meant then.
 int DA_ErrnoToErrorCode(int Errno);
+// Why a file could not be written, in Czech, one sentence: the one wording of every
+// export and save. File is the file (QFile, QSaveFile) whose open, write, flush or
+// commit failed, read right after it: a full disc (ENOSPC, also when the failure
+// itself left no reason, judged by the free space of the file's folder) is "Na disku
+// není dost místa.", an exceeded quota, a read-only disc, a denied access, a file too
+// big and an input/output error have their own sentences; anything else keeps the
+// system's text, or "Neznámá chyba zápisu." when there is none.
+QString DA_FileWriteErrorText(const QFileDevice& File);
 // DA_GetSystemErrorText for an errno value (the table text where it has one, else
 // the system's text).
 QString DA_GetErrnoText(int Errno, const QString& Path = QString(), const QString& Prefix = QString(),
@@ -455,15 +464,21 @@ bool DA_EnsureRuntimeDir();
 // The folder of the programs' common application data, without a trailing "/": the
 // folder NERTA_COMMON_APPDATA names when it is set (an installation may point it to a
 // folder of its own; the tests point it into their private folder), else the user's
-// own state folder (DA_GetUserStateDir). Never a plain sub-folder of a world-writable
+// own state folder (DA_GetUserStateDir); empty when there is neither. Never a plain sub-folder of a world-writable
 // folder: what the programs write there (the map log) must not be open to a link
 // planted by another user. Whoever writes there makes its sub-folder with
 // DA_EnsurePrivateDir.
 QString DA_GetCommonAppDataDir();
 // The user's state folder, without a trailing "/": $XDG_STATE_HOME when it is an
-// absolute path, else ~/.local/state. Logs with personal data lie below it, in
+// absolute path, else ~/.local/state of a usable home (DA_GetUsableHome); empty
+// without either: nothing is to be made then. Logs with personal data lie below it, in
 // sub-folders made with DA_EnsurePrivateDir.
 QString DA_GetUserStateDir();
+// The user's home as the programs may write below it, without a trailing "/": HOME
+// when it is set, absolute, not "/" and a folder of the running user; empty otherwise
+// (a service without HOME, a root shell keeping another user's HOME). The one test of
+// the temporary folder (DA_GetTempDir) and the state folder.
+QString DA_GetUsableHome();
 // The name of the account the program runs under, in upper case.
 QString DA_GetWindowsUserName();
 // The computer's short name (the host name up to its first dot, at most 15

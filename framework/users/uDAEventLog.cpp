@@ -126,9 +126,10 @@ QString TDAUziLog::p_ExportToXML(db::Database* pDB, const QString& pFileName, co
         }
         q.close();
         QFile f(pFileName);
-        if (!f.open(QIODevice::WriteOnly))
-            throw DAerror::EInOutError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(pFileName, f.errorString()));
-        f.write(doc.toByteArray(2));
+        const QByteArray obsah = doc.toByteArray(2);
+        if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.flush())
+            throw DAerror::EInOutError(
+                QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(pFileName, RIdiro::DA_FileWriteErrorText(f)));
         f.close();
         return QFile::exists(pFileName) ? pFileName : QString();
     } catch (const std::exception& e) {

@@ -352,9 +352,10 @@ bool TVAZivirUsersAndGroups::p_ExportGroups(db::Database* pDB, const QString& pF
             }
         }
         QFile f(pFileName);
-        if (!f.open(QIODevice::WriteOnly))
-            throw DAerror::EInOutError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(pFileName, f.errorString()));
-        f.write(doc.toByteArray(2));
+        const QByteArray obsah = doc.toByteArray(2);
+        if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.flush())
+            throw DAerror::EInOutError(
+                QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(pFileName, RIdiro::DA_FileWriteErrorText(f)));
         f.close();
         return QFile::exists(pFileName);
     } catch (const std::exception& e) {

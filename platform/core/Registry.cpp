@@ -749,6 +749,15 @@ std::optional<Value> readValue(Root root, const QString& keyPath, const QString&
     return loadForRead(root)->value(keyPath, name);
 }
 
+BranchStatus branchStatus(Root root) {
+    const QString path = branchFilePath(writeRoot(root));
+    if (!QFileInfo::exists(path)) return BranchStatus::Readable;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return BranchStatus::Unreadable;
+    f.close();
+    return loadForRead(writeRoot(root))->wellFormed() ? BranchStatus::Readable : BranchStatus::NotAnExport;
+}
+
 void createKey(Root root, const QString& keyPath) {
     const QString p = writePath(root, keyPath);
     modify(writeRoot(root), [&](RegistryFile& f) {

@@ -115,6 +115,12 @@ class RegistryFile {
 // The file of a branch (ClassesRoot has none: it is a view).
 QString branchFilePath(Root root);
 
+// Whether the file of a branch (CurrentUser or LocalMachine) can be read as it is: a
+// missing or empty file can; one that cannot be opened, or that does not start with
+// the header of a registry export, reads as empty and is worth telling its user.
+enum class BranchStatus { Readable, Unreadable, NotAnExport };
+BranchStatus branchStatus(Root root);
+
 // --- Access to the stored branches -------------------------------------------------
 
 bool keyExists(Root root, const QString& keyPath);

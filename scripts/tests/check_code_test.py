@@ -75,6 +75,48 @@ CASES = [
      [("a/A.cpp:3", "hlídané"), ("a/A.cpp:4", "hlídané"), ("a/A.cpp:5", "hlídané"), ("a/A.cpp:7", "hlídané"),
       ("a/A.cpp:8", "hlídané"), ("a/A.cpp:9", "hlídané"), ("a/A.cpp:10", "hlídané"), ("a/A.cpp:11", "hlídané"),
       ("a/A.cpp:12", "hlídané"), ("platform/report/Other.cpp:1", "hlídané")]),
+] + [
+    # Qt's connect in every form it can be reached by: each a checkout of its own, the
+    # finding on the line where the form starts.
+    ("connect form: " + name, {"a/A.cpp": "void TfrmA::init() {\n" + body + "}\n"},
+     [("a/A.cpp:%d" % (line + 1), fragment) for line, fragment in found])
+    for name, body, found in [
+        ("plain call", "  connect(btn, &QPushButton::clicked, this, &TfrmA::ok);\n", [(1, "guard::connect")]),
+        ("QObject::connect alone on its line",
+         "  QObject::connect(\n      btn, &QPushButton::clicked,\n      this, [this] { ok(); });\n",
+         [(1, "QObject::connect")]),
+        ("::QObject::connect", "  ::QObject::connect(a, &QAction::triggered, [] {});\n", [(1, "QObject::connect")]),
+        ("QWidget::connect", "  QWidget::connect(a, &QAction::triggered, this, &TfrmA::ok);\n",
+         [(1, "QWidget::connect")]),
+        ("another Qt class", "  QAbstractButton::connect(btn, &QAbstractButton::clicked, [] {});\n",
+         [(1, "QAbstractButton::connect")]),
+        ("this->connect", "  this->connect(btn, &QPushButton::clicked, this, &TfrmA::ok);\n",
+         [(1, "this->connect")]),
+        ("this -> connect with blanks", "  this -> connect (btn, &QPushButton::clicked, [] {});\n",
+         [(1, "this->connect")]),
+        ("(*this).connect", "  (*this).connect(btn, &QPushButton::clicked, [] {});\n", [(1, "this->connect")]),
+        ("connect split from its bracket", "  connect\n      (btn, &QPushButton::clicked, [] {});\n",
+         [(1, "guard::connect")]),
+        ("qualifier split from connect", "  QObject\n      ::connect(btn, &QPushButton::clicked, [] {});\n",
+         [(1, "QObject::connect")]),
+        ("blanks and a comment before the bracket", "  QObject :: connect /* k */ (btn, &QPushButton::clicked, [] {});\n",
+         [(1, "QObject::connect")]),
+        ("using QObject::connect, then a plain call",
+         "  using QObject::connect;\n  connect(btn, &QPushButton::clicked, [] {});\n",
+         [(1, "QObject::connect"), (2, "guard::connect")]),
+        ("the function's address", "  auto c = &QObject::connect;\n  c(btn, &QPushButton::clicked, this, &TfrmA::ok);\n",
+         [(1, "QObject::connect")]),
+        ("the qualified name in brackets", "  (QObject::connect)(btn, &QPushButton::clicked, [] {});\n",
+         [(1, "QObject::connect")]),
+        ("the plain name in brackets", "  (connect)(btn, &QPushButton::clicked, [] {});\n", [(1, "guard::connect")]),
+        ("template arguments", "  QObject::connect<void (QPushButton::*)(bool)>(btn, &QPushButton::clicked, [] {});\n"
+                               "  connect<void (QAction::*)(bool)>(a, &QAction::triggered, [] {});\n",
+         [(1, "QObject::connect"), (2, "guard::connect")]),
+        ("a member call naming QObject", "  btn->QObject::connect(btn, &QPushButton::clicked, [] {});\n",
+         [(1, "QObject::connect")]),
+        ("returned", "  if (x) return connect(t, &QTimer::timeout, [] {});\n", [(1, "guard::connect")]),
+    ]
+] + [
     # --- must not flag
     ("XML in the guarded readers, the program's own texts marked, readers passed on",
      {"framework/files/DAXmlSoubor.cpp": "void f(QIODevice* g) {\n  QXmlStreamReader r(g);\n  QDomDocument d;\n"
@@ -99,7 +141,10 @@ CASES = [
                  "  QTimer::singleShot(0, &loop, guard::wrap(&loop, DAlog::lcTransport(), [&] { loop.quit(); }));\n"
                  "  menu->addAction(QStringLiteral(\"Tisk\"));\n  menu->addAction(aTisk);\n}\n"
                  "bool TSpojeni::connect(const QString& a) { return true; }\n"
-                 "QMetaObject::Connection connect(int a);\n"},
+                 "QMetaObject::Connection connect(int a);\n"
+                 "int g(int fd) { return ::connect(fd, nullptr, 0) + spojeni.connect(1) + p->connect(); }\n"
+                 "void h(QLocalSocket& s) { s.connectToServer(QStringLiteral(\"x\")); QObject::disconnect(c); }\n"
+                 "QMetaObject::Connection TSpojeni::connectAll();\n"},
      []),
     ("types of anonymous and named namespaces, members defined outside",
      {"a/A.cpp": "namespace {\nstruct TRadek { int a; };\n}\nstruct TObal::TVnitrni {\n int b;\n};\n",

@@ -378,7 +378,9 @@ QString TVudadGenerovaniEvidence::SlozkaLogu() {
     QString dir = QFileInfo(gVudadGenRegistr.IniFile).path();
     if (!gVudadGenRegistr.IniFile.isEmpty() && QDir(dir).exists()) return dir;
     // The log holds names: the user's own folder, never the shared one.
-    dir = RIdiro::DA_GetUserStateDir() + QStringLiteral("/Tolmark");
+    const QString base = RIdiro::DA_GetUserStateDir();
+    if (base.isEmpty()) return QString();
+    dir = base + QStringLiteral("/Tolmark");
     if (!RIdiro::DA_EnsurePrivateDir(dir)) return QString();
     return dir;
 }

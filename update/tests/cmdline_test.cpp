@@ -281,6 +281,7 @@ class TProgram {
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("TOLMARK_REGISTRY"), qEnvironmentVariable("TOLMARK_REGISTRY"));
         p.setProcessEnvironment(env);
         p.start(program, pArgs);
@@ -347,6 +348,94 @@ TEST(Program, WithoutADisplay) {
         db->db().open();
         EXPECT_EQ(versionOf(*db), c.after);
         db->db().close();
+    }
+}
+
+// A silent run ends with 0 only when the database is at the target version afterwards.
+// One that stopped short (a step script missing from "sql", a data script that failed)
+// ends with 1 and says once, on standard error and in the program's log, which version
+// the database stayed at and why; the update's own boxes and status are unchanged (the
+// "-i" confirmation of a run that found no further step included).
+TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
+    TProgram program;
+    ASSERT_TRUE(program.ok()) << "program halvern není sestaven";
+    TTempRegistry registry;
+    const QByteArray step = "CREATE TABLE KROK_%1 (ID INTEGER);\r\n";
+    struct TCase {
+        const char* name;
+        QStringList args;
+        QStringList scripts;  // "<name>" a step that runs, "!<name>" one that fails
+        int exitCode;
+        QString after;
+        QString line;  // on standard error and in the log; empty: none
+    };
+    const QString missing = QStringLiteral("Databáze zůstala na verzi 1.0.4: chybí skript aktualizace z verze 1.0.4.");
+    const TCase cases[] = {
+        {"middle step missing", {"-vs"}, {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.5_1.0.6.sql"}, 1, "1.0.4",
+         missing},
+        {"middle step missing, confirmed", {"-vs", "-i"}, {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
+         1, "1.0.4", missing},
+        {"data script fails",
+         {"-vs"},
+         {"dbvargo_upd_1.0.3_1.0.4.sql", "!dbvargo_upd_1.0.4_data.sql", "dbvargo_upd_1.0.4_1.0.5.sql",
+          "dbvargo_upd_1.0.5_1.0.6.sql"},
+         1,
+         "1.0.4",
+         QStringLiteral("Databáze zůstala na verzi 1.0.4: datový skript verze 1.0.4 skončil chybou.")},
+        {"step fails",
+         {"-vs"},
+         {"dbvargo_upd_1.0.3_1.0.4.sql", "!dbvargo_upd_1.0.4_1.0.5.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
+         1,
+         "1.0.4_1.0.5",
+         QStringLiteral("Databáze zůstala na verzi 1.0.4: skript aktualizace z verze 1.0.4 na verzi 1.0.5 skončil "
+                        "chybou.")},
+        {"every step there",
+         {"-vs"},
+         {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.4_1.0.5.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
+         0,
+         "1.0.6",
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(program.dir.filePath(QStringLiteral("sql"))).removeRecursively();
+        QDir(program.dir.path()).mkpath(QStringLiteral("sql"));
+        QDir(program.dir.filePath(QStringLiteral("state"))).removeRecursively();
+        for (const QString& f : c.scripts) {
+            const bool fails = f.startsWith(QLatin1Char('!'));
+            const QString name = fails ? f.mid(1) : f;
+            program.script(name, fails ? QByteArray("INSERT INTO NEEXISTUJE VALUES (1);\r\n")
+                                       : QString::fromLatin1(step).arg(name.mid(12, 5).remove(u'.')).toLatin1());
+        }
+        auto db = vargoDb(QStringLiteral("1.0.3"));
+        db->db().close();
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), db->filePath()));
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+        QProcess p;
+        program.start(p, c.args);
+        ASSERT_TRUE(p.waitForFinished(180000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), c.exitCode) << err.toStdString();
+        QFile logFile(program.dir.filePath(QStringLiteral("state/Tolmark/log/halvern.log")));
+        const QString log = logFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(logFile.readAll()) : QString();
+        if (c.line.isEmpty()) {
+            EXPECT_FALSE(err.contains(QStringLiteral("Databáze zůstala"))) << err.toStdString();
+            EXPECT_FALSE(log.contains(QStringLiteral("Databáze zůstala"))) << log.toStdString();
+        } else {
+            EXPECT_EQ(err.count(c.line), 1) << err.toStdString();
+            EXPECT_EQ(log.count(c.line), 1) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral(" nerta.update chyba: ") + c.line)) << log.toStdString();
+        }
+        // The confirmation of "-i" is the update's own and stays as it was.
+        if (c.args.contains(QStringLiteral("-i"))) {
+            EXPECT_TRUE(err.contains(cSuccess)) << err.toStdString();
+        }
+        db->db().open();
+        EXPECT_EQ(versionOf(*db), c.after);
+        db->db().close();
+        QDir(program.dir.filePath(QStringLiteral("tmp"))).removeRecursively();
+        program.makePrivateTmp();
     }
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -268,6 +269,65 @@ TEST_F(RegistrySettings, RegistryReadingLeavesOutWhatIsNotStored) {
     EXPECT_FALSE(TDARegistry::p_ReadDbParams(nullptr, nullptr, "", kDbKey, kKey));
     EXPECT_FALSE(TDARegistry::p_WriteDbParams(nullptr, nullptr, "", kDbKey, kKey));
     EXPECT_FALSE(QFile::exists(branchFilePath(HKEY_LOCAL_MACHINE)));
+}
+
+// A settings file that is there but is no registry export (or cannot be opened) reads
+// as empty, and the user is told which file and why: one box and one log line, named
+// by its path, the first time a setting is missing; the reads go on as before.
+TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
+    struct TCase {
+        const char* name;
+        std::function<void(const QString&)> plant;
+        QString why;
+    };
+    const TCase cases[] = {
+        {"not a registry export",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[IBServer]\r\nDatabaseName=/data/dbvargo.idb\r\nUserName=SYSDBA\r\n");
+         },
+         QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry Editor Version 5.00“)")},
+        {"not a file", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+         QStringLiteral("soubor nelze otevřít pro čtení")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir own;
+        env.set("TOLMARK_REGISTRY", own.path().toUtf8());
+        const QString path = branchFilePath(Root::CurrentUser);
+        c.plant(path);
+        boxes.clear();
+        QStringList lines;
+        static QStringList* s_lines;
+        s_lines = &lines;
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& ctx, const QString& m) {
+            if (s_lines && ctx.category && QByteArray(ctx.category).startsWith("nerta.")) *s_lines << m;
+        });
+        QString value;
+        EXPECT_FALSE(TDARegistry::p_Read(kDbKey, QStringLiteral("DatabaseName"), value));
+        db::Database d;
+        TDARegistry::p_ReadDbParams(&d, nullptr, "", kDbKey, kKey);
+        EXPECT_FALSE(TDARegistry::p_Read(kDbKey, QStringLiteral("UserName"), value));
+        qInstallMessageHandler(before);
+        s_lines = nullptr;
+        const QString text =
+            QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená nejsou použita.")
+                .arg(path, c.why);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, text);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0], text);
+        EXPECT_TRUE(d.databaseName().isEmpty());
+    }
+    // A readable file with the setting missing says nothing.
+    QTemporaryDir own;
+    env.set("TOLMARK_REGISTRY", own.path().toUtf8());
+    boxes.clear();
+    ASSERT_TRUE(TDARegistry::p_Write(kDbKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+    QString value;
+    EXPECT_FALSE(TDARegistry::p_Read(kDbKey, QStringLiteral("DatabaseName"), value));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(RegistrySettings, ConnectionSettingsRoundTripThroughAnIniSection) {

@@ -59,10 +59,10 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
         // complete.
         QSaveFile soubor(FXmlFile);
         if (!soubor.open(QIODevice::WriteOnly))
-            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         const QByteArray obsah = FDokument.toByteArray(2);
         if (soubor.write(obsah) != obsah.size() || !soubor.commit())
-            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         vysledek = true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));

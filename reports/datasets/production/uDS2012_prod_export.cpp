@@ -125,7 +125,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         QSaveFile soubor(FXmlFile);
         if (!soubor.open(QIODevice::WriteOnly))
             throw DAerror::Exception(
-                QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+                QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         bool zapsano = false;
         if (FSeznam) {
             zapsano = FSeznam->ZapisDokument(FDokument, soubor);
@@ -135,7 +135,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         }
         if (!zapsano || !soubor.commit())
             throw DAerror::Exception(
-                QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+                QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         vysledek = true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));

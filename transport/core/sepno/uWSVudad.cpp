@@ -26,7 +26,8 @@ bool logZapnuty() {
 
 QString slozkaLogu() {
     if (!TWSVudad::LogDir.isEmpty()) return TWSVudad::LogDir;
-    return RIdiro::DA_GetUserStateDir() + QStringLiteral("/Tolmark/Sepno");
+    const QString base = RIdiro::DA_GetUserStateDir();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Tolmark/Sepno");
 }
 
 // The default token source: the shared token service of the identity provider.
@@ -178,6 +179,7 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
 void TWSVudad::ZapisLog(const QString& pPripona, const QByteArray& pXml) const {
     // Failures of the log never stop the call.
     const QString dir = slozkaLogu();
+    if (dir.isEmpty()) return;  // no home to keep it in
     if (!TWSVudad::LogDir.isEmpty() || RIdiro::DA_EnsurePrivateDir(QFileInfo(dir).path())) {
         if (!RIdiro::DA_EnsurePrivateDir(dir)) return;
     } else {

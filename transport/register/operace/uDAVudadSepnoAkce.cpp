@@ -27,6 +27,15 @@ bool TVudadSepnoAkce::ZaznamVObdobi(const TPreprava& pPreprava, const QString& p
     return d.isValid() && d >= pOd && d <= pDo;
 }
 
+bool TVudadSepnoAkce::OhlaseniProblemovehoPovoleno(const db::DataSet& pHlavicka) {
+    if (pHlavicka.asInt64(QStringLiteral("ELP_STAV")) != 1 ||
+        pHlavicka.asInt64(QStringLiteral("ELP_K_SYNCHRONIZACI")) != 1)
+        return true;
+    return RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pokoušíte se ohlásit problémový záznam. Je doporučeno "
+                                                   "překontrolovat možnou duplicitu v SEPNO před ohlášením. Přejete "
+                                                   "si pokračovat v ohlášení?")) == RIdiro::IDYES;
+}
+
 bool TVudadSepnoAkce::ProvedJednuAkci(TVudadKomunikace& pAkce, bool pBezPotvrzeni, bool pResetPoNavazani) {
     db::Database* db = FOkno->Data()->DB();
     TPreprava p;
@@ -48,11 +57,7 @@ void TVudadSepnoAkce::ProvedAkciSepno(const TVyroba& pVyroba, bool pOhlaseni, TS
     if (!h || !h->active() || h->isEmpty()) return;
     if (h->asString(QStringLiteral("ELP_SPEC")) == QLatin1String("1")) return;  // a special record
     const qint64 aktualni = h->asInt64(QStringLiteral("ELP_ID"));
-    if (pOhlaseni && h->asInt64(QStringLiteral("ELP_STAV")) == 1 && h->asInt64(QStringLiteral("ELP_K_SYNCHRONIZACI")) == 1 &&
-        RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pokoušíte se ohlásit problémový záznam. Je doporučeno překontrolovat "
-                                                "možnou duplicitu v SEPNO před ohlášením. Přejete si pokračovat v "
-                                                "ohlášení?")) != RIdiro::IDYES)
-        return;
+    if (pOhlaseni && !OhlaseniProblemovehoPovoleno(*h)) return;
     TDAVudad::InfoTestovaciRezim();
     std::unique_ptr<TVudadKomunikace> akce = pVyroba(aktualni);
     bool spustit = true;
@@ -74,6 +79,9 @@ void TVudadSepnoAkce::ProvedAkciSepno(const TVyroba& pVyroba, bool pOhlaseni, TS
                 if (h->asString(QStringLiteral("VYBRANO")) != QLatin1String("1")) continue;
                 if (TVudadStav::VurevStav(int(h->asInt64(QStringLiteral("ELP_STAV")))) != pStavRadku) continue;
                 const qint64 id = h->asInt64(QStringLiteral("ELP_ID"));
+                // Each marked record of an unknown outcome is asked about as the single
+                // announce asks (the current row has been asked already); No leaves it out.
+                if (pOhlaseni && id != aktualni && !OhlaseniProblemovehoPovoleno(*h)) continue;
                 std::unique_ptr<TVudadKomunikace> jedna = pVyroba(id);
                 if (ProvedJednuAkci(*jedna, bezPotvrzeni, pResetPoNavazani)) provedeno = true;
                 zpracovane.Add(id);

@@ -30,6 +30,11 @@ class TVudadSepnoAkce {
     // (szNil: the action never runs over the marks); pResetPoNavazani resets the edit
     // memory after the follow-up (a correction).
     void ProvedAkciSepno(const TVyroba& pVyroba, bool pOhlaseni, TStavVUREVTyp pStavRadku, bool pResetPoNavazani);
+    // An announce of the header's current row may go on: a record whose last
+    // state-changing call had an unknown outcome (not announced, marked for
+    // synchronisation) asks whether to announce it all the same; false unless Yes.
+    // The single announce and the announce over the marks ask through it.
+    static bool OhlaseniProblemovehoPovoleno(const db::DataSet& pHlavicka);
     // One operation: the municipality-code check, the run, the follow-up of links.
     bool ProvedJednuAkci(TVudadKomunikace& pAkce, bool pBezPotvrzeni, bool pResetPoNavazani);
 

@@ -36,6 +36,7 @@
 #include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
+#include "uDAVudadTridy.h"
 #include "uVudadMapovani.h"
 #include "DIdedi.h"
 
@@ -196,6 +197,64 @@ TEST_F(OperaceOkno, BulkActionRunsOnlyMarkedRowsInTheActionsState) {
         TStavVUREVTyp::szNeohlaseno, false);
     EXPECT_EQ(rozsahy, pred);
     EXPECT_TRUE(spustene.isEmpty());
+    TVudadSepnoAkce::OnRozsah = puvodni;
+}
+
+// An announce over the marks asks about each marked record whose last announce had an
+// unknown outcome (marked for synchronisation after a lost answer) as the announce of
+// the current row does: No leaves it out, Yes sends it; the other marked rows are sent
+// without a question, and a current row already asked is not asked again.
+TEST_F(OperaceOkno, BulkAnnounceAsksAboutARecordOfAnUnknownOutcome) {
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = 1 WHERE ELP_ID IN (101, 104, 105)"),
+                       QStringLiteral("DELETE FROM ELP_PREPRAVA_VYBER WHERE UZIV = 'NOVAK'"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 101)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 104)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 105)")});
+    // What the announce window does with a record whose answer was lost.
+    TPrepravaClass::NastavKSynchronizaci(&t.db(), 104, true);
+    if (t.transaction().active()) t.transaction().commit();
+    const QString otazka = QStringLiteral(
+        "Pokoušíte se ohlásit problémový záznam. Je doporučeno překontrolovat možnou duplicitu v SEPNO před "
+        "ohlášením. Přejete si pokračovat v ohlášení?");
+    int odpoved = RIdiro::IDNO;
+    registr_test::chytejBoxy(boxy, [&] { return boxy.last() == otazka ? odpoved : RIdiro::IDNO; });
+    okno->show();
+    f()->Refresh();
+    const auto puvodni = TVudadSepnoAkce::OnRozsah;
+    TVudadSepnoAkce::OnRozsah = [](const TDAVudadVyber&, TVudadKomunikace*, bool& zaOznacene, bool& volba1) {
+        zaOznacene = true;
+        volba1 = true;
+        return true;
+    };
+    QList<qint64> odeslane;  // what reached the operation, in the order of the header
+    db::Database* d = &t.db();
+    const auto ohlas = [&] {
+        boxy.clear();
+        odeslane.clear();
+        TVudadSepnoAkce(f()).ProvedAkciSepno(
+            [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &odeslane, 0); }, true,
+            TStavVUREVTyp::szNeohlaseno, false);
+    };
+    struct TPripad {
+        const char* nazev;
+        qint64 aktualni;
+        int odpoved;
+        QList<qint64> odeslane;
+    };
+    const TPripad pripady[] = {
+        {"No leaves the record out", 106, RIdiro::IDNO, {101, 105}},
+        {"Yes sends it", 106, RIdiro::IDYES, {101, 104, 105}},
+        {"the current row is asked once", 104, RIdiro::IDYES, {101, 104, 105}},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_TRUE(f()->Locate(p.aktualni, false));
+        odpoved = p.odpoved;
+        ohlas();
+        EXPECT_EQ(odeslane, p.odeslane);
+        EXPECT_EQ(boxy.count(otazka), 1) << boxy.join(u'|').toStdString();
+        EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), p.aktualni);
+    }
     TVudadSepnoAkce::OnRozsah = puvodni;
 }
 
