@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DAFormatSettings.h"
+#include "XmlBudget.h"
 #include "XmlTagGuard.h"
 
 namespace DAXmlSoubor {
@@ -23,6 +24,7 @@ namespace DAXmlSoubor {
 namespace {
 
 std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
+std::atomic<qint64> g_rezervaRozpoctu{kVychoziRezervaRozpoctu};
 std::atomic<qint64> g_pruchodu{0};
 
 QString misto(int pRadek, int pSloupec) {
@@ -97,6 +99,9 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     // With a builder the prefixes are checked when asked (HodnotyMezer's callers), the
     // elements are built under their qualified names all the same.
     r.setNamespaceProcessing(pVolby.JmenneProstory && (!pStavba || pVolby.HodnotyMezer));
+    // What the document of the whole file takes, whichever part of it the caller builds:
+    // a file is refused alike by every route.
+    xmlguard::BuildBudget rozpocet(f.size(), RezervaRozpoctu(), kNasobekRozpoctu);
     int hloubka = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
@@ -108,6 +113,7 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
         if (t == QXmlStreamReader::StartElement && ++hloubka > kMaxHloubka)
             odmitni(pSoubor, r, QStringLiteral("prvky jsou vnořeny hlouběji než %1 úrovní").arg(kMaxHloubka));
         if (t == QXmlStreamReader::EndElement) --hloubka;
+        if (!rozpocet.charge(r)) odmitni(pSoubor, r, rozpocet.describe(QStringLiteral("souboru")));
         if (pStavba) pStavba(r);
         if (pVolby.Pruchod) pVolby.Pruchod(r);
     }
@@ -336,6 +342,14 @@ qint64 MaxVelikost() {
 
 void NastavMaxVelikost(qint64 pBajtu) {
     g_maxVelikost.store(pBajtu > 0 ? pBajtu : kVychoziMaxVelikost);
+}
+
+qint64 RezervaRozpoctu() {
+    return g_rezervaRozpoctu.load();
+}
+
+void NastavRezervuRozpoctu(qint64 pBajtu) {
+    g_rezervaRozpoctu.store(pBajtu >= 0 ? pBajtu : kVychoziRezervaRozpoctu);
 }
 
 QString VelikostTextem(qint64 pBajtu) {
