@@ -241,7 +241,7 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
             }
             EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor '%1' nelze načíst: obsah by v paměti zabral více než ").arg(f)))
                 << p.jmeno << ", road " << i << ": " << chyba.toStdString();
-            EXPECT_TRUE(chyba.contains(QStringLiteral(", kolik lze souboru této velikosti přidělit (32násobek jeho "
+            EXPECT_TRUE(chyba.contains(QStringLiteral(", kolik lze souboru této velikosti přidělit (32násobek "
                                                       "velikosti a 0 bajtů): na svou velikost má příliš mnoho prvků, "
                                                       "atributů nebo textů (řádek 1, sloupec ")))
                 << p.jmeno << ": " << chyba.toStdString();

@@ -57,7 +57,7 @@ bool BuildBudget::charge(const QXmlStreamReader& r) {
 
 QString BuildBudget::describe(const QString& pOf) const {
     return QStringLiteral("obsah by v paměti zabral více než %1, kolik lze %2 této velikosti přidělit (%3násobek "
-                          "jeho velikosti a %4): na svou velikost má příliš mnoho prvků, atributů nebo textů")
+                          "velikosti a %4): na svou velikost má příliš mnoho prvků, atributů nebo textů")
         .arg(sizeText(m_limit), pOf, QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(m_multiple),
              sizeText(m_reserve));
 }

@@ -58,7 +58,7 @@ class BuildBudget {
     bool exceeded() const { return m_spent > m_limit; }
     // The Czech sentence of a spent budget, without the place; pOf names the text in the
     // genitive: "obsah by v paměti zabral více než 1,3 GB, kolik lze souboru této velikosti
-    // přidělit (32násobek jeho velikosti a 4 MB): …".
+    // přidělit (32násobek velikosti a 4 MB): …".
     QString describe(const QString& pOf = QStringLiteral("textu")) const;
 
   private:

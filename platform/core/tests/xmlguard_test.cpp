@@ -342,7 +342,7 @@ TEST(XmlBudget, CzechDescription) {
     xmlguard::BuildBudget b(1024 * 1024, 4 * 1024 * 1024);
     EXPECT_EQ(b.describe(QStringLiteral("souboru")),
               QStringLiteral("obsah by v paměti zabral více než 36 MB, kolik lze souboru této velikosti přidělit "
-                             "(32násobek jeho velikosti a 4 MB): na svou velikost má příliš mnoho prvků, atributů "
+                             "(32násobek velikosti a 4 MB): na svou velikost má příliš mnoho prvků, atributů "
                              "nebo textů"));
     EXPECT_FALSE(b.charge(b.limit() + 1));
     EXPECT_TRUE(b.exceeded());
