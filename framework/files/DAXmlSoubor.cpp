@@ -188,7 +188,10 @@ class TZname {
 };
 
 // Builds a document from the tokens of a stream as the document parser does without
-// namespaces: texts of white space alone left out, CDATA kept as such. Tracks the path
+// namespaces: texts of white space alone left out, CDATA kept as such, except that texts
+// and CDATA sections next to each other become one text (the same text of the element
+// as the parser's nodes give, in one node: a flood of them would otherwise take some 30
+// times its bytes). Tracks the path
 // of the open elements, so that the elements at some paths can be left out of it or
 // handed over one at a time.
 class TStavba {
@@ -214,6 +217,7 @@ class TStavba {
     // Into pDoc below pKam (a null node: at the document's level), from the current token.
     void token(const QXmlStreamReader& r, QDomDocument& pDoc, QDomNode& pKam) {
         const auto pridej = [&](const QDomNode& n) { return pKam.isNull() ? pDoc.appendChild(n) : pKam.appendChild(n); };
+        if (r.tokenType() != QXmlStreamReader::Characters) m_text.clear();
         switch (r.tokenType()) {
             case QXmlStreamReader::StartDocument: {
                 // The declaration as the document parser keeps it.
@@ -251,10 +255,19 @@ class TStavba {
                 } else {
                     m_list = false;
                 }
-                if (r.isCDATA())
-                    pridej(pDoc.createCDATASection(r.text().toString()));
-                else if (!r.isWhitespace())
-                    pridej(pDoc.createTextNode(r.text().toString()));
+                if (!r.isCDATA() && r.isWhitespace()) break;
+                if (m_text.isNull()) {
+                    m_text = pridej(r.isCDATA() ? QDomNode(pDoc.createCDATASection(r.text().toString()))
+                                                : QDomNode(pDoc.createTextNode(r.text().toString())));
+                } else {
+                    if (m_text.isCDATASection()) {
+                        // Joined with what follows it, a CDATA section becomes a text.
+                        const QDomNode text = pDoc.createTextNode(m_text.nodeValue());
+                        m_text.parentNode().replaceChild(text, m_text);
+                        m_text = text;
+                    }
+                    m_text.toCharacterData().appendData(r.text().toString());
+                }
                 break;
             case QXmlStreamReader::Comment:
                 pridej(pDoc.createComment(r.text().toString()));
@@ -284,6 +297,8 @@ class TStavba {
     int m_nejdelsi = 0;  // the length of the longest path, its root included
     QStringList m_otevrene;
     int m_hloubka = 0;
+    // The text or CDATA section the last tokens built, while texts follow it.
+    QDomNode m_text;
 };
 
 struct TPreklad {

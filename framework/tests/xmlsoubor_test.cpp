@@ -259,6 +259,29 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
     }
 }
 
+// The head built in the check pass joins texts and CDATA sections next to each other into
+// one text node (a flood of them is one string, not a node for every few bytes): the
+// element's text is the document parser's, a CDATA section alone stays one.
+TEST_F(XmlSoubor, TextsAndCDATANextToEachOtherAreOneTextOfTheHead) {
+    const QString f = soubor(QStringLiteral("texty.xml"),
+                             "<r><h><p>a<![CDATA[<b>]]>c\n<![CDATA[d]]><!--k-->e</p><q><![CDATA[x&y]]></q></h><o/></r>");
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("o")};
+    const QDomDocument hlava = DAXmlSoubor::Nacti(f, v);
+    const QDomDocument cely = DAXmlSoubor::Nacti(f);
+    const QDomElement p = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("p"));
+    ASSERT_EQ(p.childNodes().size(), 3);
+    EXPECT_TRUE(p.firstChild().isText() && !p.firstChild().isCDATASection());
+    EXPECT_EQ(p.firstChild().nodeValue(), QStringLiteral("a<b>c\nd"));
+    EXPECT_TRUE(p.childNodes().at(1).isComment());
+    EXPECT_EQ(p.childNodes().at(2).nodeValue(), QStringLiteral("e"));
+    EXPECT_EQ(p.text(), cely.documentElement().firstChildElement().firstChildElement(QStringLiteral("p")).text());
+    const QDomNode q = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("q")).firstChild();
+    EXPECT_TRUE(q.isCDATASection());
+    EXPECT_EQ(q.nodeValue(), QStringLiteral("x&y"));
+    EXPECT_EQ(q.nextSibling().isNull(), true);
+}
+
 // With namespaces processed, every prefix is looked up among the declarations in scope: a
 // tag with more than 256 of them in scope is refused before the parser reads it.
 TEST_F(XmlSoubor, NamespaceDeclarationsInScopeAreBounded) {
