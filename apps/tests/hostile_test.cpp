@@ -1,6 +1,7 @@
 // Hostile inputs against every reader of outside input that this table reaches: for each
 // reader a table of generated shapes (deep, wide, an attribute flood, a flood of unknown
-// elements, of empty attributes on unknown elements, of text and CDATA alternating, of
+// elements, of empty attributes on unknown elements, of elements with one attribute each,
+// of text and CDATA alternating, of
 // comments and instructions, namespace declarations in scope, one huge text, one huge
 // element, many small elements, entities, encodings
 // that lie, truncation at every element boundary; for the other formats their own:
@@ -88,8 +89,8 @@ QByteArray repeat(const QByteArray& piece, int times) {
 }
 
 // Unknown elements, each with 256 empty attributes (the most a tag may have): their
-// document takes some 60 times their text, 200 of them (350 kB) more than the budget of
-// what a document of outside input may take (32 times its text and 4 MB).
+// document takes some 60 times their text, 200 of them (350 kB) more than the budget of a
+// report's document (32 times its text and 4 MB), within that of a SOAP answer's (128 times).
 QByteArray emptyAttributes(int elements) {
     QByteArray x = "<neznamyPrvek";
     for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
@@ -183,7 +184,9 @@ const QList<Shape>& shapes() {
         {"attribute flood", Format::Xml,
          [](const Frame& f) { return Inputs{kDecl + f.head + attributeFlood("odpadSeq", 40000) + f.tail}; }, true},
         {"empty attributes of unknown elements", Format::Xml,
-         [](const Frame& f) { return Inputs{kDecl + f.head + emptyAttributes(200) + f.tail}; }, true},
+         [](const Frame& f) { return Inputs{kDecl + f.head + emptyAttributes(200) + f.tail}; }},
+        {"one empty attribute on each of many elements", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<x a=\"\"/>", 40000) + f.tail}; }},
         {"text and CDATA alternating", Format::Xml,
          [](const Frame& f) {
              return Inputs{kDecl + f.head + "<poznamka>" + repeat("t<![CDATA[c]]>", 20000) + "</poznamka>" + f.tail};

@@ -101,7 +101,8 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     r.setNamespaceProcessing(pVolby.JmenneProstory && (!pStavba || pVolby.HodnotyMezer));
     // What the document of the whole file takes, whichever part of it the caller builds:
     // a file is refused alike by every route.
-    xmlguard::BuildBudget rozpocet(f.size(), RezervaRozpoctu(), kNasobekRozpoctu);
+    xmlguard::BuildBudget rozpocet(f.size(), RezervaRozpoctu(),
+                                   pVolby.NasobekRozpoctu > 0 ? pVolby.NasobekRozpoctu : kNasobekRozpoctu);
     int hloubka = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
@@ -551,6 +552,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             TVolby kontrola;  // the walk's own check: the caller's Pruchod is not called from this thread
             kontrola.JmenneProstory = pVolby.JmenneProstory;
             kontrola.HodnotyMezer = pVolby.HodnotyMezer;
+            kontrola.NasobekRozpoctu = pVolby.NasobekRozpoctu;
             pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
                 const bool neznamy = zname.preskocit(r);

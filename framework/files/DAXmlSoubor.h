@@ -26,9 +26,12 @@
 //    attribute, namespace declaration, text, CDATA section, comment and instruction is
 //    charged as the pass reads it by its characters plus the overhead of its node
 //    (platform/core/XmlBudget.h), whichever part of the document the caller builds, against
-//    kNasobekRozpoctu (32) times the file's size plus RezervaRozpoctu() (4 MB): an ordinary
-//    report takes 13 to 17 times its size, a file made of empty attributes or of text and
-//    CDATA alternating 30 to 60 times; "… obsah by v paměti zabral více než …";
+//    kNasobekRozpoctu (32, TVolby::NasobekRozpoctu for a format of another kind) times the
+//    file's size plus RezervaRozpoctu() (4 MB): an ordinary report takes 13 to 17 times its
+//    size, a file made of 256 empty attributes on unknown elements 60 times, of empty
+//    elements with one attribute each 270 times (text and CDATA alternating 30 times: it
+//    reads, and the head and the walked elements join them into one text);
+//    "… obsah by v paměti zabral více než …";
 //  - a file that is not well formed: the parser's English text becomes a Czech one and
 //    follows it for support ("Původní hlášení: …").
 // The document is then read from the file itself (no copy of its bytes in memory). The
@@ -108,6 +111,9 @@ struct TVolby {
     // Namespaces processed, so that elements know their local names (a prefixed name
     // then needs its declaration).
     bool JmenneProstory = false;
+    // The multiple of the budget of what the document takes (see above); 0 or less:
+    // kNasobekRozpoctu. A format whose elements carry attributes takes more than a report.
+    int NasobekRozpoctu = 0;
     // Called for every token of the check pass, after the guards passed it.
     std::function<void(const QXmlStreamReader&)> Pruchod;
     // Paths below the root ("sekce2/odpadSeq") whose elements Nacti leaves out of the

@@ -199,6 +199,7 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
         bool odmitnut;
     } pripady[] = {
         {"atributy neznámých prvků", zaplava(atributy), true},
+        {"prvky s jedním atributem", zaplava("<x a=\"\"/>"), true},
         {"instrukce", zaplava("<?a?>"), true},
         {"prázdné prvky", zaplava("<x/>"), true},
         {"deklarace jmenných prostorů", zaplava("<x xmlns:a=\"u\"/>"), true},
@@ -246,8 +247,8 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
                                                       "atributů nebo textů (řádek 1, sloupec ")))
                 << p.jmeno << ": " << chyba.toStdString();
             // Where the budget ran out: some way into the flood (each of these weighs 35 to
-            // 70 times its bytes), never past its end.
-            EXPECT_GT(sloupec, p.xml.size() / 3) << p.jmeno << ", road " << i;
+            // 270 times its bytes: 32 / 270 of it at the least), never past its end.
+            EXPECT_GT(sloupec, p.xml.size() / 10) << p.jmeno << ", road " << i;
             EXPECT_LT(sloupec, p.xml.size()) << p.jmeno << ", road " << i;
         }
         if (p.odmitnut) {
@@ -280,6 +281,27 @@ TEST_F(XmlSoubor, TextsAndCDATANextToEachOtherAreOneTextOfTheHead) {
     EXPECT_TRUE(q.isCDATASection());
     EXPECT_EQ(q.nodeValue(), QStringLiteral("x&y"));
     EXPECT_EQ(q.nextSibling().isNull(), true);
+}
+
+// A format whose elements carry attributes (the points of a GPX route, some 60 times its
+// text) gives the budget a multiple of its own.
+TEST_F(XmlSoubor, AFormatOfAttributesGivesTheBudgetItsOwnMultiple) {
+    DAXmlSoubor::NastavRezervuRozpoctu(0);
+    const QByteArray trasa = "<gpx><rte>" +
+                             QByteArray("<rtept lat=\"50.0812\" lon=\"14.4281\"><name>Bod</name></rtept>").repeated(800) +
+                             "</rte></gpx>";
+    QString chyba;
+    try {
+        DAXmlSoubor::NactiData(trasa, QStringLiteral("trasa GPX"));
+    } catch (const DAXmlSoubor::EXmlSoubor& e) {
+        chyba = e.message();
+    }
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor 'trasa GPX' nelze načíst: obsah by v paměti zabral více než ")))
+        << chyba.toStdString();
+    DAXmlSoubor::TVolby v;
+    v.NasobekRozpoctu = 4 * DAXmlSoubor::kNasobekRozpoctu;
+    const QDomDocument d = DAXmlSoubor::NactiData(trasa, QStringLiteral("trasa GPX"), v);
+    EXPECT_EQ(d.documentElement().firstChildElement().childNodes().size(), 800);
 }
 
 // With namespaces processed, every prefix is looked up among the declarations in scope: a

@@ -30,6 +30,7 @@ bool BuildBudget::charge(const QXmlStreamReader& r) {
             const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
             for (const QXmlStreamNamespaceDeclaration& d : declarations)
                 c += kAttributeCost + 2 * (d.prefix().size() + d.namespaceUri().size());
+            if (!attributes.isEmpty() || !declarations.isEmpty()) c += kAttributeMapCost;
             break;
         }
         case QXmlStreamReader::Characters: {

@@ -2,8 +2,10 @@
 // memory, charged token by token as a stream reader passes them, against one budget
 // proportional to the text. A tree of QDomDocument costs far more than its text: an empty
 // attribute (` a=""`, 5 bytes) takes some 450 bytes, an element or a text node some 200 to
-// 300; a text made of nothing but such nodes (attributes of unknown elements, text and
-// CDATA alternating, empty comments) would take 30 to 60 times its size. The reader that
+// 300, and the first attribute of an element some 1.7 kB more (the element's map of
+// attributes); a text made of nothing but such nodes (attributes of unknown elements, text
+// and CDATA alternating, empty comments) would take 30 to 60 times its size, empty
+// elements with one attribute each 270 times. The reader that
 // charges each token before it (or the document parser after it) builds anything refuses
 // the text once the budget is spent, so no text costs more than the budget.
 //
@@ -16,7 +18,8 @@
 //
 // The charges, in bytes of memory, each the node's overhead plus two bytes a character of
 // its names and values (QString holds UTF-16):
-//  - an element kElementCost + its qualified name;
+//  - an element kElementCost + its qualified name, and kAttributeMapCost more when it has
+//    attributes or namespace declarations;
 //  - an attribute kAttributeCost + its qualified name and value; a namespace declaration
 //    (of a reader that processes namespaces; otherwise it is an attribute) the same with
 //    its prefix and URI;
@@ -25,8 +28,11 @@
 //    charged only when it holds no line break (the layout of a file is not kept; the blanks
 //    of an element on one line are a value that the report reader keeps).
 // The budget is kBudgetMultiple (32) times the size of the text plus kBudgetReserve (4 MB):
-// an ordinary report takes 13 (laid out over lines) to 17 times its size (written on one
-// line), the reserve covers a short text whose few nodes weigh more than its bytes.
+// an ordinary report (elements without attributes) takes 13 (laid out over lines) to 17
+// times its size (written on one line), the reserve covers a short text whose few nodes
+// weigh more than its bytes. A format that puts attributes on its elements takes more
+// (a GPX route some 70 times, a SOAP answer of nil values some 100 times): its reader
+// gives a multiple of its own.
 #pragma once
 
 #include <QString>
@@ -41,6 +47,7 @@ constexpr qint64 kBudgetReserve = qint64(4) * 1024 * 1024;
 constexpr qint64 kElementCost = 288;
 constexpr qint64 kAttributeCost = 448;
 constexpr qint64 kNodeCost = 192;
+constexpr qint64 kAttributeMapCost = 1728;
 
 class BuildBudget {
   public:

@@ -47,7 +47,10 @@ struct Fault {
 // its document takes (ReadAnswer builds it whole), the depth bounded.
 class TCheckedReader {
   public:
-    explicit TCheckedReader(const QByteArray& pBody) : xml(pBody), m_budget(pBody.size()) { xml.setNamespaceProcessing(true); }
+    explicit TCheckedReader(const QByteArray& pBody)
+        : xml(pBody), m_budget(pBody.size(), xmlguard::kBudgetReserve, TSoapClient::AnswerBudgetMultiple) {
+        xml.setNamespaceProcessing(true);
+    }
 
     // The next token; Invalid (with the error set) past the budget.
     QXmlStreamReader::TokenType next(QString& error) {

@@ -288,7 +288,8 @@ Charged charge(const QByteArray& xml, bool namespaces = false) {
 
 TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
     // 40 kB of each shape, the reserve left out: a document of QDomDocument takes some 60
-    // times the text of empty attributes, 70 times that of empty elements, 40 times that of
+    // times the text of 256 empty attributes on each element, 270 times that of elements
+    // with one empty attribute each, 70 times that of empty elements, 40 times that of
     // empty instructions, some 30 times that of text and CDATA alternating or of empty
     // comments, 13 to 17 times an ordinary report; the budget is 32 times the text.
     const int n = 40 * 1024;
@@ -309,6 +310,7 @@ TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
         bool exceeded;
     } cases[] = {
         {"empty attributes of unknown elements", "<r>" + fill(tag) + "</r>", false, true},
+        {"one empty attribute on each element", "<r>" + fill("<x a=\"\"/>") + "</r>", false, true},
         {"namespace declarations, read as attributes", "<r>" + fill(declarations) + "</r>", false, true},
         {"namespace declarations, processed", "<r>" + fill(declarations) + "</r>", true, true},
         {"empty instructions", "<r>" + fill("<?a?>") + "</r>", false, true},

@@ -146,16 +146,19 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
 }
 
 // The check charges what the document of an answer takes (ReadAnswer builds it whole) to a
-// budget of 32 times the answer plus 4 MB, and bounds the namespace declarations in scope
-// of a tag (each prefix would be looked up among them all). 400 kB of 256 empty attributes
-// on unknown elements take some 60 times their size, in the body or in a fault's detail:
-// refused where the budget runs out; an ordinary answer of that size and text with CDATA
+// budget of 128 times the answer plus 4 MB, and bounds the namespace declarations in scope
+// of a tag (each prefix would be looked up among them all). 400 kB of empty elements with
+// one attribute each take some 270 times their size, in the body or in a fault's detail:
+// refused where the budget runs out; an answer of nil values (100 times), 256 empty
+// attributes on each element (60 times), an ordinary answer and text with CDATA
 // alternating (30 times) read within it.
 TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeBounded) {
     QByteArray x = "<x";
     for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
     x += "/>";
-    const int kusu = 400 * 1024 / x.size();
+    const QByteArray jeden = "<x a=\"\"/>";
+    const int kusu = 400 * 1024 / jeden.size();
+    const QByteArray nil = "<a:Pole i:nil=\"true\"/>";
     QByteArray deklarace;
     for (int j = 0; j < 2; ++j) {
         deklarace += "<o";
@@ -170,10 +173,16 @@ TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeB
         QString error;  // the beginning of the refusal; empty: it reads
         QString text;   // for one that reads: the text of the body's first element
     } cases[] = {
-        {"attributes of unknown elements", envelope("<Odpoved>" + x.repeated(kusu) + "</Odpoved>"), rozpocet, {}},
+        {"elements with one attribute each", envelope("<Odpoved>" + jeden.repeated(kusu) + "</Odpoved>"), rozpocet, {}},
         {"the same in a fault's detail",
-         envelope("<s:Fault><faultcode>s:Server</faultcode><detail>" + x.repeated(kusu) + "</detail></s:Fault>"), rozpocet,
-         {}},
+         envelope("<s:Fault><faultcode>s:Server</faultcode><detail>" + jeden.repeated(kusu) + "</detail></s:Fault>"),
+         rozpocet, {}},
+        {"256 empty attributes on each element", envelope("<Odpoved>" + x.repeated(400 * 1024 / x.size()) + "</Odpoved>"),
+         {}, {}},
+        {"nil values",
+         envelope("<Odpoved xmlns:a=\"urn:a\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+                  nil.repeated(400 * 1024 / nil.size()) + "</Odpoved>"),
+         {}, {}},
         {"namespace declarations in scope", envelope(deklarace + "<p0:a/></o></o>"),
          QStringLiteral("u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 1, sloupec %1)")
              .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() + deklarace.indexOf("<o", 1) + 1),
@@ -192,7 +201,7 @@ TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeB
             EXPECT_FALSE(a);
             EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
             if (c.error == rozpocet) {
-                EXPECT_TRUE(error.contains(QStringLiteral(", kolik lze odpovědi této velikosti přidělit (32násobek "
+                EXPECT_TRUE(error.contains(QStringLiteral(", kolik lze odpovědi této velikosti přidělit (128násobek "
                                                           "velikosti a 4 MB): na svou velikost má příliš mnoho prvků, "
                                                           "atributů nebo textů (řádek 1, sloupec ")))
                     << error.toStdString();
