@@ -1,6 +1,9 @@
 // Hostile inputs against every reader of outside input that this table reaches: for each
 // reader a table of generated shapes (deep, wide, an attribute flood, a flood of unknown
-// elements, one huge text, one huge element, many small elements, entities, encodings
+// elements, of empty attributes on unknown elements, of elements with one attribute each,
+// of text and CDATA alternating, of
+// comments and instructions, namespace declarations in scope, one huge text, one huge
+// element, many small elements, entities, encodings
 // that lie, truncation at every element boundary; for the other formats their own:
 // many keys, sections, members, lying sizes, every byte cut). Each case runs in a child
 // process of its own with a generous deadline; there its memory and processor time are
@@ -87,6 +90,26 @@ QByteArray repeat(const QByteArray& piece, int times) {
     return out;
 }
 
+// Unknown elements, each with 256 empty attributes (the most a tag may have): their
+// document takes some 60 times their text, 200 of them (350 kB) more than the budget of a
+// report's document (32 times its text and 4 MB), within that of a SOAP answer's (128 times).
+QByteArray emptyAttributes(int elements) {
+    QByteArray x = "<neznamyPrvek";
+    for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
+    return repeat(x + "/>", elements);
+}
+
+// Two nested elements declaring 150 namespaces each, a prefixed name inside: 300 in scope.
+QByteArray namespacesInScope() {
+    QByteArray x;
+    for (int j = 0; j < 2; ++j) {
+        x += "<o";
+        for (int i = 0; i < 150; ++i) x += " xmlns:p" + QByteArray::number(j * 150 + i) + "=\"urn:n\"";
+        x += ">";
+    }
+    return x + "<p0:a p299:b=\"1\"/></o></o>";
+}
+
 QByteArray attributeFlood(const char* element, int n) {
     QByteArray x = QByteArray("<") + element;
     for (int i = 0; i < n; ++i) x += " a" + QByteArray::number(i) + "=\"1\"";
@@ -162,6 +185,18 @@ const QList<Shape>& shapes() {
         {"wide", Format::Xml, [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<x/>", 40000) + f.tail}; }},
         {"attribute flood", Format::Xml,
          [](const Frame& f) { return Inputs{kDecl + f.head + attributeFlood("odpadSeq", 40000) + f.tail}; }, true},
+        {"empty attributes of unknown elements", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + emptyAttributes(200) + f.tail}; }},
+        {"one empty attribute on each of many elements", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<x a=\"\"/>", 40000) + f.tail}; }},
+        {"text and CDATA alternating", Format::Xml,
+         [](const Frame& f) {
+             return Inputs{kDecl + f.head + "<poznamka>" + repeat("t<![CDATA[c]]>", 20000) + "</poznamka>" + f.tail};
+         }},
+        {"comments and instructions", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<!----><?a?>", 25000) + f.tail}; }},
+        {"namespace declarations in scope", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + namespacesInScope() + f.tail}; }, true},
         {"unknown elements", Format::Xml,
          [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<neznamyPrvek a=\"1\"><b/></neznamyPrvek>", 3000) + f.tail}; }},
         {"huge text", Format::Xml,

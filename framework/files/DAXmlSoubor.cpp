@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DAFormatSettings.h"
+#include "XmlBudget.h"
 #include "XmlTagGuard.h"
 
 namespace DAXmlSoubor {
@@ -23,6 +24,7 @@ namespace DAXmlSoubor {
 namespace {
 
 std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
+std::atomic<qint64> g_rezervaRozpoctu{kVychoziRezervaRozpoctu};
 std::atomic<qint64> g_pruchodu{0};
 
 QString misto(int pRadek, int pSloupec) {
@@ -97,6 +99,10 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     // With a builder the prefixes are checked when asked (HodnotyMezer's callers), the
     // elements are built under their qualified names all the same.
     r.setNamespaceProcessing(pVolby.JmenneProstory && (!pStavba || pVolby.HodnotyMezer));
+    // What the document of the whole file takes, whichever part of it the caller builds:
+    // a file is refused alike by every route.
+    xmlguard::BuildBudget rozpocet(f.size(), RezervaRozpoctu(),
+                                   pVolby.NasobekRozpoctu > 0 ? pVolby.NasobekRozpoctu : kNasobekRozpoctu);
     int hloubka = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
@@ -108,6 +114,7 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
         if (t == QXmlStreamReader::StartElement && ++hloubka > kMaxHloubka)
             odmitni(pSoubor, r, QStringLiteral("prvky jsou vnořeny hlouběji než %1 úrovní").arg(kMaxHloubka));
         if (t == QXmlStreamReader::EndElement) --hloubka;
+        if (!rozpocet.charge(r)) odmitni(pSoubor, r, rozpocet.describe(QStringLiteral("souboru")));
         if (pStavba) pStavba(r);
         if (pVolby.Pruchod) pVolby.Pruchod(r);
     }
@@ -182,7 +189,10 @@ class TZname {
 };
 
 // Builds a document from the tokens of a stream as the document parser does without
-// namespaces: texts of white space alone left out, CDATA kept as such. Tracks the path
+// namespaces: texts of white space alone left out, CDATA kept as such, except that texts
+// and CDATA sections next to each other become one text (the same text of the element
+// as the parser's nodes give, in one node: a flood of them would otherwise take some 30
+// times its bytes). Tracks the path
 // of the open elements, so that the elements at some paths can be left out of it or
 // handed over one at a time.
 class TStavba {
@@ -208,6 +218,7 @@ class TStavba {
     // Into pDoc below pKam (a null node: at the document's level), from the current token.
     void token(const QXmlStreamReader& r, QDomDocument& pDoc, QDomNode& pKam) {
         const auto pridej = [&](const QDomNode& n) { return pKam.isNull() ? pDoc.appendChild(n) : pKam.appendChild(n); };
+        if (r.tokenType() != QXmlStreamReader::Characters) m_text.clear();
         switch (r.tokenType()) {
             case QXmlStreamReader::StartDocument: {
                 // The declaration as the document parser keeps it.
@@ -245,10 +256,19 @@ class TStavba {
                 } else {
                     m_list = false;
                 }
-                if (r.isCDATA())
-                    pridej(pDoc.createCDATASection(r.text().toString()));
-                else if (!r.isWhitespace())
-                    pridej(pDoc.createTextNode(r.text().toString()));
+                if (!r.isCDATA() && r.isWhitespace()) break;
+                if (m_text.isNull()) {
+                    m_text = pridej(r.isCDATA() ? QDomNode(pDoc.createCDATASection(r.text().toString()))
+                                                : QDomNode(pDoc.createTextNode(r.text().toString())));
+                } else {
+                    if (m_text.isCDATASection()) {
+                        // Joined with what follows it, a CDATA section becomes a text.
+                        const QDomNode text = pDoc.createTextNode(m_text.nodeValue());
+                        m_text.parentNode().replaceChild(text, m_text);
+                        m_text = text;
+                    }
+                    m_text.toCharacterData().appendData(r.text().toString());
+                }
                 break;
             case QXmlStreamReader::Comment:
                 pridej(pDoc.createComment(r.text().toString()));
@@ -278,6 +298,8 @@ class TStavba {
     int m_nejdelsi = 0;  // the length of the longest path, its root included
     QStringList m_otevrene;
     int m_hloubka = 0;
+    // The text or CDATA section the last tokens built, while texts follow it.
+    QDomNode m_text;
 };
 
 struct TPreklad {
@@ -336,6 +358,14 @@ qint64 MaxVelikost() {
 
 void NastavMaxVelikost(qint64 pBajtu) {
     g_maxVelikost.store(pBajtu > 0 ? pBajtu : kVychoziMaxVelikost);
+}
+
+qint64 RezervaRozpoctu() {
+    return g_rezervaRozpoctu.load();
+}
+
+void NastavRezervuRozpoctu(qint64 pBajtu) {
+    g_rezervaRozpoctu.store(pBajtu >= 0 ? pBajtu : kVychoziRezervaRozpoctu);
 }
 
 QString VelikostTextem(qint64 pBajtu) {
@@ -522,6 +552,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             TVolby kontrola;  // the walk's own check: the caller's Pruchod is not called from this thread
             kontrola.JmenneProstory = pVolby.JmenneProstory;
             kontrola.HodnotyMezer = pVolby.HodnotyMezer;
+            kontrola.NasobekRozpoctu = pVolby.NasobekRozpoctu;
             pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
                 const bool neznamy = zname.preskocit(r);

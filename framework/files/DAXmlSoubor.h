@@ -18,8 +18,20 @@
 //    gets the whole of such a tag;
 //  - any document type declaration (<!DOCTYPE …>): no entity of a file is ever expanded,
 //    nothing outside the file is ever read;
+//  - more than xmlguard::kMaxNamespaces (256) namespace declarations in scope of a start tag
+//    (a reader that processes namespaces looks each prefix up among all of them);
 //  - elements nested deeper than kMaxHloubka levels (the document tree and whoever walks
 //    it would take time growing with the square of the depth);
+//  - a file whose document would take more memory than its budget: each element,
+//    attribute, namespace declaration, text, CDATA section, comment and instruction is
+//    charged as the pass reads it by its characters plus the overhead of its node
+//    (platform/core/XmlBudget.h), whichever part of the document the caller builds, against
+//    kNasobekRozpoctu (32, TVolby::NasobekRozpoctu for a format of another kind) times the
+//    file's size plus RezervaRozpoctu() (4 MB): an ordinary report takes 13 to 17 times its
+//    size, a file made of 256 empty attributes on unknown elements 60 times, of empty
+//    elements with one attribute each 270 times (text and CDATA alternating 30 times: it
+//    reads, and the head and the walked elements join them into one text);
+//    "… obsah by v paměti zabral více než …";
 //  - a file that is not well formed: the parser's English text becomes a Czech one and
 //    follows it for support ("Původní hlášení: …").
 // The document is then read from the file itself (no copy of its bytes in memory). The
@@ -80,15 +92,28 @@ constexpr qint64 kVychoziMaxPrvek = qint64(8) * 1024 * 1024;
 // the report's head: a few thousand elements at the most).
 constexpr int kMaxPrvkuHlavy = 100000;
 
+// The budget of the memory a file's document may take: kNasobekRozpoctu times the file's
+// size plus a reserve (kVychoziRezervaRozpoctu, a process-wide setting).
+constexpr qint64 kNasobekRozpoctu = 32;
+constexpr qint64 kVychoziRezervaRozpoctu = qint64(4) * 1024 * 1024;
+
 // The largest file (in bytes) that is loaded or checked; a process-wide setting.
 qint64 MaxVelikost();
 // Sets it (tests lower it); 0 or less returns to the default.
 void NastavMaxVelikost(qint64 pBajtu);
+// The reserve of the budget, in bytes; a process-wide setting. Tests lower it (0 is
+// allowed), so that a small file shows what a large one would cost; less than 0 returns
+// to the default.
+qint64 RezervaRozpoctu();
+void NastavRezervuRozpoctu(qint64 pBajtu);
 
 struct TVolby {
     // Namespaces processed, so that elements know their local names (a prefixed name
     // then needs its declaration).
     bool JmenneProstory = false;
+    // The multiple of the budget of what the document takes (see above); 0 or less:
+    // kNasobekRozpoctu. A format whose elements carry attributes takes more than a report.
+    int NasobekRozpoctu = 0;
     // Called for every token of the check pass, after the guards passed it.
     std::function<void(const QXmlStreamReader&)> Pruchod;
     // Paths below the root ("sekce2/odpadSeq") whose elements Nacti leaves out of the

@@ -199,7 +199,11 @@ TMapRoutePointsArray TMapFunc::p_FillFieldOfRoutePoints(const QString& pGPX) {
     static const QRegularExpression deklarace(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
     QString text = pGPX;
     text.remove(deklarace);
-    const QDomDocument doc = DAXmlSoubor::NactiData(text.toUtf8(), QStringLiteral("trasa GPX"));
+    // Each point carries its position as two attributes: its document takes some 70 times
+    // its text, more than a report's.
+    DAXmlSoubor::TVolby volby;
+    volby.NasobekRozpoctu = 4 * DAXmlSoubor::kNasobekRozpoctu;
+    const QDomDocument doc = DAXmlSoubor::NactiData(text.toUtf8(), QStringLiteral("trasa GPX"), volby);
     const QDomElement gpx = doc.documentElement();
     if (gpx.tagName() != QLatin1String("gpx")) return result;
     const QDomElement rte = gpx.firstChildElement(QStringLiteral("rte"));

@@ -1,5 +1,5 @@
 // The loader of report files: what it refuses before a document is built (size, document
-// types, depth), the Czech texts of the parser's errors with file, line and column, the
+// types, depth, namespaces in scope, what the document would take), the Czech texts of the parser's errors with file, line and column, the
 // encodings of the declaration.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@ namespace {
 
 class XmlSoubor : public ::testing::Test {
   protected:
-    void TearDown() override { DAXmlSoubor::NastavMaxVelikost(0); }
+    void TearDown() override {
+        DAXmlSoubor::NastavMaxVelikost(0);
+        DAXmlSoubor::NastavRezervuRozpoctu(-1);
+    }
 
     QString soubor(const QString& pJmeno, const QByteArray& pObsah) {
         const QString p = m_dir.filePath(pJmeno);
@@ -171,6 +174,174 @@ TEST_F(XmlSoubor, AnAttributeFloodIsRefusedOnEveryRoad) {
     const QDomDocument d = DAXmlSoubor::Nacti(soubor(QStringLiteral("mez.xml"), mez));
     EXPECT_EQ(d.documentElement().firstChildElement().attributes().count(), 256);
     EXPECT_EQ(d.documentElement().firstChildElement().attribute(QStringLiteral("a255")), QStringLiteral("255"));
+}
+
+// What the document of a file takes is charged on every road to one budget, 32 times the
+// file plus a reserve (here none, so that 40 kB show what 50 MB would): a file of nodes
+// that weigh more than that is refused where the budget runs out, before the builder gets
+// the token past it; one within it reads.
+TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
+    DAXmlSoubor::NastavRezervuRozpoctu(0);
+    const auto zaplava = [](const QByteArray& pKus, bool pVSekci1 = false) {
+        const QByteArray kusy = pKus.repeated(40 * 1024 / pKus.size());
+        return "<hlaseni><sekce1><rok>2024</rok>" + (pVSekci1 ? "<poznamka>" + kusy + "</poznamka>" : QByteArray()) +
+               "</sekce1><sekce2><odpadSeq><kod>200301</kod></odpadSeq>" + (pVSekci1 ? QByteArray() : kusy) +
+               "</sekce2></hlaseni>";
+    };
+    QByteArray atributy = "<x";
+    for (int i = 0; i < 256; ++i) atributy += " a" + QByteArray::number(i) + "=\"\"";
+    atributy += "/>";
+    const QByteArray bilance = "<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><mnozstviOdpadu>"
+                               "<celkem>12.5</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq>";
+    const struct {
+        const char* jmeno;
+        QByteArray xml;
+        bool odmitnut;
+    } pripady[] = {
+        {"atributy neznámých prvků", zaplava(atributy), true},
+        {"prvky s jedním atributem", zaplava("<x a=\"\"/>"), true},
+        {"instrukce", zaplava("<?a?>"), true},
+        {"prázdné prvky", zaplava("<x/>"), true},
+        {"deklarace jmenných prostorů", zaplava("<x xmlns:a=\"u\"/>"), true},
+        {"text a CDATA střídavě", zaplava("t<![CDATA[c]]>", true), false},
+        {"komentáře", zaplava("<!---->"), false},
+        {"obyčejné hlášení", zaplava(bilance), false},
+    };
+    for (const auto& p : pripady) {
+        const QString f = soubor(QStringLiteral("rozpocet.xml"), p.xml);
+        // The check with the caller's Pruchod, the whole document, the head without the list
+        // and with the unknown elements skipped, the walk of the list.
+        qint64 tokenu = 0;
+        DAXmlSoubor::TVolby kontrola;
+        kontrola.Pruchod = [&](const QXmlStreamReader&) { ++tokenu; };
+        DAXmlSoubor::TVolby hlava;
+        hlava.Vynechat = QStringList{QStringLiteral("sekce2/odpadSeq")};
+        hlava.Zname = QStringList{QStringLiteral("sekce1"), QStringLiteral("sekce2/odpadSeq")};
+        int videno = 0;
+        const std::function<void()> cesty[] = {
+            [&] { DAXmlSoubor::Zkontroluj(f, kontrola); },
+            [&] { DAXmlSoubor::Nacti(f); },
+            [&] { DAXmlSoubor::Nacti(f, hlava); },
+            [&] {
+                DAXmlSoubor::Projdi(f, {QStringLiteral("sekce2/odpadSeq")}, [&](int, const QDomElement&) { return ++videno > 0; });
+            },
+        };
+        for (size_t i = 0; i < std::size(cesty); ++i) {
+            QString chyba;
+            int sloupec = 0;
+            try {
+                cesty[i]();
+            } catch (const DAXmlSoubor::EXmlSoubor& e) {
+                chyba = e.message();
+                sloupec = e.Sloupec();
+                EXPECT_EQ(e.Radek(), 1) << p.jmeno << ", road " << i;
+            }
+            if (!p.odmitnut) {
+                EXPECT_EQ(chyba, QString()) << p.jmeno << ", road " << i;
+                continue;
+            }
+            EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor '%1' nelze načíst: obsah by v paměti zabral více než ").arg(f)))
+                << p.jmeno << ", road " << i << ": " << chyba.toStdString();
+            EXPECT_TRUE(chyba.contains(QStringLiteral(", kolik lze souboru této velikosti přidělit (32násobek "
+                                                      "velikosti a 0 bajtů): na svou velikost má příliš mnoho prvků, "
+                                                      "atributů nebo textů (řádek 1, sloupec ")))
+                << p.jmeno << ": " << chyba.toStdString();
+            // Where the budget ran out: some way into the flood (each of these weighs 35 to
+            // 270 times its bytes: 32 / 270 of it at the least), never past its end.
+            EXPECT_GT(sloupec, p.xml.size() / 10) << p.jmeno << ", road " << i;
+            EXPECT_LT(sloupec, p.xml.size()) << p.jmeno << ", road " << i;
+        }
+        if (p.odmitnut) {
+            // The caller saw no token past the one where the budget ran out, and the walk
+            // handed its one element over before it.
+            EXPECT_GT(tokenu, 10) << p.jmeno;
+            EXPECT_LE(videno, 1) << p.jmeno;
+        }
+    }
+}
+
+// The head built in the check pass joins texts and CDATA sections next to each other into
+// one text node (a flood of them is one string, not a node for every few bytes): the
+// element's text is the document parser's, a CDATA section alone stays one.
+TEST_F(XmlSoubor, TextsAndCDATANextToEachOtherAreOneTextOfTheHead) {
+    const QString f = soubor(QStringLiteral("texty.xml"),
+                             "<r><h><p>a<![CDATA[<b>]]>c\n<![CDATA[d]]><!--k-->e</p><q><![CDATA[x&y]]></q></h><o/></r>");
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("o")};
+    const QDomDocument hlava = DAXmlSoubor::Nacti(f, v);
+    const QDomDocument cely = DAXmlSoubor::Nacti(f);
+    const QDomElement p = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("p"));
+    ASSERT_EQ(p.childNodes().size(), 3);
+    EXPECT_TRUE(p.firstChild().isText() && !p.firstChild().isCDATASection());
+    EXPECT_EQ(p.firstChild().nodeValue(), QStringLiteral("a<b>c\nd"));
+    EXPECT_TRUE(p.childNodes().at(1).isComment());
+    EXPECT_EQ(p.childNodes().at(2).nodeValue(), QStringLiteral("e"));
+    EXPECT_EQ(p.text(), cely.documentElement().firstChildElement().firstChildElement(QStringLiteral("p")).text());
+    const QDomNode q = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("q")).firstChild();
+    EXPECT_TRUE(q.isCDATASection());
+    EXPECT_EQ(q.nodeValue(), QStringLiteral("x&y"));
+    EXPECT_EQ(q.nextSibling().isNull(), true);
+}
+
+// A format whose elements carry attributes (the points of a GPX route, some 60 times its
+// text) gives the budget a multiple of its own.
+TEST_F(XmlSoubor, AFormatOfAttributesGivesTheBudgetItsOwnMultiple) {
+    DAXmlSoubor::NastavRezervuRozpoctu(0);
+    const QByteArray trasa = "<gpx><rte>" +
+                             QByteArray("<rtept lat=\"50.0812\" lon=\"14.4281\"><name>Bod</name></rtept>").repeated(800) +
+                             "</rte></gpx>";
+    QString chyba;
+    try {
+        DAXmlSoubor::NactiData(trasa, QStringLiteral("trasa GPX"));
+    } catch (const DAXmlSoubor::EXmlSoubor& e) {
+        chyba = e.message();
+    }
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor 'trasa GPX' nelze načíst: obsah by v paměti zabral více než ")))
+        << chyba.toStdString();
+    DAXmlSoubor::TVolby v;
+    v.NasobekRozpoctu = 4 * DAXmlSoubor::kNasobekRozpoctu;
+    const QDomDocument d = DAXmlSoubor::NactiData(trasa, QStringLiteral("trasa GPX"), v);
+    EXPECT_EQ(d.documentElement().firstChildElement().childNodes().size(), 800);
+}
+
+// With namespaces processed, every prefix is looked up among the declarations in scope: a
+// tag with more than 256 of them in scope is refused before the parser reads it.
+TEST_F(XmlSoubor, NamespaceDeclarationsInScopeAreBounded) {
+    const auto oteviraci = [](int pOd, int pPocet) {
+        QByteArray x = "<o";
+        for (int i = pOd; i < pOd + pPocet; ++i) x += " xmlns:p" + QByteArray::number(i) + "=\"urn:n\"";
+        return x + ">";
+    };
+    const QByteArray hlava = "<hlaseni><sekce2>" + oteviraci(0, 200) + oteviraci(200, 56);
+    const QString mez = soubor(QStringLiteral("mez.xml"), hlava + "<p0:a p255:b=\"1\">x</p0:a></o></o></sekce2></hlaseni>");
+    const QString pres = soubor(QStringLiteral("pres.xml"), hlava + "<p0:a xmlns:q=\"urn:q\">x</p0:a></o></o></sekce2></hlaseni>");
+    DAXmlSoubor::TVolby v;
+    v.JmenneProstory = true;
+    const QDomDocument d = DAXmlSoubor::Nacti(mez, v);
+    EXPECT_EQ(d.documentElement().firstChildElement().firstChildElement().firstChildElement().firstChildElement().localName(),
+              QStringLiteral("a"));
+    const QString cekano = QStringLiteral("Soubor '%1' nelze načíst: u prvku 'p0:a' platí více než 256 deklarací jmenných "
+                                          "prostorů (řádek 1, sloupec %2).")
+                               .arg(pres)
+                               .arg(hlava.size() + 1);
+    DAXmlSoubor::TVolby hlavaBezSeznamu = v;
+    hlavaBezSeznamu.HodnotyMezer = true;
+    hlavaBezSeznamu.Vynechat = QStringList{QStringLiteral("sekce2/o")};
+    const std::function<void()> cesty[] = {
+        [&] { DAXmlSoubor::Zkontroluj(pres, v); },
+        [&] { DAXmlSoubor::Nacti(pres, v); },
+        [&] { DAXmlSoubor::Nacti(pres, hlavaBezSeznamu); },
+        [&] { DAXmlSoubor::Projdi(pres, {QStringLiteral("sekce2/o")}, [](int, const QDomElement&) { return true; }, hlavaBezSeznamu); },
+        [&] { DAXmlSoubor::Zkontroluj(pres); },  // without namespaces alike
+    };
+    for (size_t i = 0; i < std::size(cesty); ++i) {
+        try {
+            cesty[i]();
+            ADD_FAILURE() << "road " << i << " read it";
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            EXPECT_EQ(e.message(), cekano) << "road " << i;
+        }
+    }
 }
 
 // An encoding the scan cannot follow, or one that contradicts the bytes, is refused
@@ -440,14 +611,16 @@ TEST_F(XmlSoubor, UnknownElementsAreSkippedNotBuilt) {
 // bounded: a head of more elements than a report's head has, a walked element longer than
 // its bound are refused with the place in the file; the walk's elements up to the bound pass.
 TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
-    const QByteArray prvky = QByteArray("<a/>").repeated(DAXmlSoubor::kMaxPrvkuHlavy - 2);
+    // Elements as long as a report's shortest (an empty "<a/>" takes more memory than the
+    // budget of its four bytes).
+    const QByteArray prvky = QByteArray("<prvek12/>").repeated(DAXmlSoubor::kMaxPrvkuHlavy - 2);
     DAXmlSoubor::TVolby v;
     v.Vynechat = QStringList{QStringLiteral("o")};
     // The root, "h" and its children: the most the head holds.
     const QString plna = soubor(QStringLiteral("plna.xml"), "<r><h>" + prvky + "</h><o/></r>");
     EXPECT_EQ(DAXmlSoubor::Nacti(plna, v).documentElement().firstChildElement().childNodes().size(),
               DAXmlSoubor::kMaxPrvkuHlavy - 2);
-    const QString preplnena = soubor(QStringLiteral("preplnena.xml"), "<r><h>" + prvky + "<a/></h><o/></r>");
+    const QString preplnena = soubor(QStringLiteral("preplnena.xml"), "<r><h>" + prvky + "<prvek12/></h><o/></r>");
     try {
         DAXmlSoubor::Nacti(preplnena, v);
         FAIL() << "a head of too many elements was built";
@@ -458,7 +631,7 @@ TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
         EXPECT_EQ(e.Radek(), 1);
     }
     // The elements left out do not count.
-    const QString seznamy = soubor(QStringLiteral("seznamy.xml"), "<r><h/><o>" + prvky + "<a/><a/></o></r>");
+    const QString seznamy = soubor(QStringLiteral("seznamy.xml"), "<r><h/><o>" + prvky + "<prvek12/><prvek12/></o></r>");
     EXPECT_NO_THROW(DAXmlSoubor::Nacti(seznamy, v));
 
     const QString dlouhy = soubor(QStringLiteral("dlouhy.xml"),

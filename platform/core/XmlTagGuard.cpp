@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace xmlguard {
 
@@ -80,11 +82,23 @@ struct Lane {
     QByteArray bangText() const { return QByteArray(bang, bangLen); }
     bool declaration = false;  // the PI at the very start: the XML declaration
     QByteArray declText;
+    // The attribute whose name is being read: its first characters and its length; closed
+    // once white space or '=' ended it (the next name starts a new one).
+    char attrName[6];
+    int attrLen = 0;
+    bool attrClosed = true;
+    bool slash = false;  // the last character of the start tag was a '/' outside quotes
+    // The namespace declarations: of the start tag being read, in scope of the open
+    // elements, and as (depth, count) for each open element that declares some.
+    int depth = 0;  // open elements
+    int nsTag = 0, nsScope = 0;
+    std::vector<std::pair<int, int>> nsOpen;
 };
 
 struct TagScanner::State {
     int maxAttributes;
     qint64 maxTagBytes;
+    int maxNamespaces;
     Finding finding;
     bool failed = false;
     bool decided = false;
@@ -105,6 +119,7 @@ struct TagScanner::State {
         finding.name = name;
         finding.maxAttributes = maxAttributes;
         finding.maxTagBytes = maxTagBytes;
+        finding.maxNamespaces = maxNamespaces;
         if (f == Fault::EncodingMismatch) finding.written = writtenName(width);
     }
 
@@ -126,6 +141,44 @@ struct TagScanner::State {
     void declChar(Lane& l, char32_t c);
     void startTagChar(Lane& l, char32_t c);
     void endOfDeclaration(Lane& l);
+
+    // A character of an attribute's name (outside quotes, after the element's name).
+    static void attrChar(Lane& l, char32_t c) {
+        if (l.attrClosed) {
+            l.attrClosed = false;
+            l.attrLen = 0;
+        }
+        if (l.attrLen < int(sizeof l.attrName)) l.attrName[l.attrLen] = c < 0x80 ? char(c) : '?';
+        ++l.attrLen;
+    }
+    // The '=' of an attribute: false when it declares a namespace over the bound in scope.
+    bool attrEquals(Lane& l) {
+        const bool xmlns = l.attrLen >= 5 && std::memcmp(l.attrName, "xmlns", 5) == 0 &&
+                           (l.attrLen == 5 || l.attrName[5] == ':');
+        l.attrLen = 0;
+        l.attrClosed = true;
+        if (!xmlns) return true;
+        ++l.nsTag;
+        return l.nsScope + l.nsTag <= maxNamespaces;
+    }
+    // The '>' of a start tag: its declarations stay in scope until its end tag.
+    static void endOfStartTag(Lane& l) {
+        if (!l.slash) {
+            ++l.depth;
+            if (l.nsTag > 0) {
+                l.nsOpen.emplace_back(l.depth, l.nsTag);
+                l.nsScope += l.nsTag;
+            }
+        }
+        l.nsTag = 0;
+    }
+    static void endOfEndTag(Lane& l) {
+        if (!l.nsOpen.empty() && l.nsOpen.back().first == l.depth) {
+            l.nsScope -= l.nsOpen.back().second;
+            l.nsOpen.pop_back();
+        }
+        if (l.depth > 0) --l.depth;
+    }
 };
 
 void TagScanner::State::decide() {
@@ -191,14 +244,19 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 const qsizetype end = room < n - i ? i + qsizetype(qMax<qint64>(room, 0)) : n;
                 qint64 line = l.line, col = l.col;
                 qsizetype j = i;
-                bool tooMany = false;
+                bool tooMany = false, tooManyNs = false;
                 while (j < end) {
                     // A run of bytes that change nothing but the column, at once.
                     qsizetype r = j;
                     while (r < end && kTagByte[p[r]] == 0) ++r;
                     col += r - j;
-                    if (start && !l.nameDone && !l.quote)
-                        for (qsizetype q = j; q < r && l.nameLen < 64; ++q) l.name[l.nameLen++] = p[q];
+                    if (start && !l.quote && r > j) {
+                        if (!l.nameDone)
+                            for (qsizetype q = j; q < r && l.nameLen < 64; ++q) l.name[l.nameLen++] = p[q];
+                        else
+                            for (qsizetype q = j; q < r && (l.attrClosed || l.attrLen <= 6); ++q) attrChar(l, p[q]);
+                        l.slash = false;
+                    }
                     j = r;
                     if (j >= end) break;
                     const unsigned char c = p[j];
@@ -207,6 +265,7 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                     if (c == '\n') ++line, col = 0;
                     else if (c < 0x80 || !u8 || (c & 0xC0) != 0x80) ++col;
                     if (!start) continue;
+                    const bool quoted = l.quote != 0;
                     if (l.quote) {
                         if (c == l.quote) l.quote = 0;
                     } else if (c == '"' || c == '\'') {
@@ -218,17 +277,25 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                             tooMany = true;
                             break;
                         }
+                        if (!attrEquals(l)) {
+                            tooManyNs = true;
+                            break;
+                        }
                     } else if (c >= 0x80) {
                         if (!l.nameDone && l.nameLen < 64) l.name[l.nameLen++] = c;
+                        else if (l.nameDone) attrChar(l, c);
                     } else {
                         l.nameDone = true;  // white space, '/'
+                        l.attrClosed = true;
                     }
+                    l.slash = !quoted && c == '/';
                 }
                 l.pos += j - i;
                 l.line = line;
                 l.col = col;
                 i = j;
                 if (tooMany) return fail(Fault::TooManyAttributes, l, nameText(l));
+                if (tooManyNs) return fail(Fault::TooManyNamespaces, l, nameText(l));
                 // At the bound (or at the '>'), the next byte goes through unit(), which
                 // decides with the exact rule.
                 if (i == n) break;
@@ -276,6 +343,10 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
             l.quote = 0;
             l.brackets = 0;
             l.run = 0;
+            l.attrLen = 0;
+            l.attrClosed = true;
+            l.slash = false;
+            l.nsTag = 0;
             if (c == '!') {
                 l.st = Lane::Bang;
                 l.bangLen = 0;
@@ -334,8 +405,10 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
             declChar(l, c);
             return;
         case Lane::EndTag:
-            if (c == '>') l.st = Lane::Text;
-            else if (tooLong(l)) fail(Fault::TagTooLong, l, QStringLiteral("/"));
+            if (c == '>') {
+                l.st = Lane::Text;
+                endOfEndTag(l);
+            } else if (tooLong(l)) fail(Fault::TagTooLong, l, QStringLiteral("/"));
             return;
         case Lane::StartTag:
             startTagChar(l, c);
@@ -364,6 +437,7 @@ void TagScanner::State::declChar(Lane& l, char32_t c) {
 }
 
 void TagScanner::State::startTagChar(Lane& l, char32_t c) {
+    const bool quoted = l.quote != 0;
     if (l.quote) {
         if (c == l.quote) l.quote = 0;
     } else if (c == '"' || c == '\'') {
@@ -371,15 +445,21 @@ void TagScanner::State::startTagChar(Lane& l, char32_t c) {
         l.nameDone = true;
     } else if (c == '>') {
         l.st = Lane::Text;
+        endOfStartTag(l);
         return;
     } else if (c == '=') {
         l.nameDone = true;
         if (++l.attrs > maxAttributes) return fail(Fault::TooManyAttributes, l, nameText(l));
+        if (!attrEquals(l)) return fail(Fault::TooManyNamespaces, l, nameText(l));
     } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/') {
         l.nameDone = true;
-    } else if (!l.nameDone && l.nameLen < 64) {
-        l.name[l.nameLen++] = c;
+        l.attrClosed = true;
+    } else if (!l.nameDone) {
+        if (l.nameLen < 64) l.name[l.nameLen++] = c;
+    } else {
+        attrChar(l, c);
     }
+    l.slash = !quoted && c == '/';
     if (tooLong(l)) fail(Fault::TagTooLong, l, nameText(l));
 }
 
@@ -397,9 +477,10 @@ void TagScanner::State::endOfDeclaration(Lane& l) {
     if (width == 1) utf8 = normalized(name) == u"UTF8";
 }
 
-TagScanner::TagScanner(int maxAttributes, qint64 maxTagBytes) : d(new State) {
+TagScanner::TagScanner(int maxAttributes, qint64 maxTagBytes, int maxNamespaces) : d(new State) {
     d->maxAttributes = maxAttributes;
     d->maxTagBytes = maxTagBytes;
+    d->maxNamespaces = maxNamespaces;
 }
 
 TagScanner::~TagScanner() {
@@ -435,8 +516,8 @@ const Finding& TagScanner::finding() const {
     return d->finding;
 }
 
-Finding scan(QByteArrayView bytes, int maxAttributes, qint64 maxTagBytes) {
-    TagScanner s(maxAttributes, maxTagBytes);
+Finding scan(QByteArrayView bytes, int maxAttributes, qint64 maxTagBytes, int maxNamespaces) {
+    TagScanner s(maxAttributes, maxTagBytes, maxNamespaces);
     if (s.feed(bytes.data(), bytes.size())) s.finish();
     return s.finding();
 }
@@ -462,12 +543,15 @@ QString describe(const Finding& f) {
                 .arg(f.name);
         case Fault::EncodingMismatch:
             return QStringLiteral("deklarace uvádí kódování '%1', text je však zapsán v %2").arg(f.name, f.written);
+        case Fault::TooManyNamespaces:
+            return QStringLiteral("u prvku '%1' platí více než %2 deklarací jmenných prostorů")
+                .arg(f.name, cz.toString(f.maxNamespaces));
     }
     return {};
 }
 
-GuardedDevice::GuardedDevice(QIODevice* source, int maxAttributes, qint64 maxTagBytes)
-    : m_source(source), m_scanner(maxAttributes, maxTagBytes) {
+GuardedDevice::GuardedDevice(QIODevice* source, int maxAttributes, qint64 maxTagBytes, int maxNamespaces)
+    : m_source(source), m_scanner(maxAttributes, maxTagBytes, maxNamespaces) {
     open(QIODevice::ReadOnly);
 }
 

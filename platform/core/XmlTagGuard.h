@@ -3,7 +3,11 @@
 // start tag against all those before it, so one element with N attributes costs N²: 40,000
 // attributes (400 KB) take seconds, a megabyte minutes. The scan counts the attributes of
 // each start tag and the length of each tag as the bytes pass, and stops at the first tag
-// over a limit, before the parser has the whole of it.
+// over a limit, before the parser has the whole of it. A reader that processes namespaces
+// looks every prefixed name up among all the declarations in scope, so a text that keeps
+// thousands of them open makes every name slow: the scan also counts the namespace
+// declarations (xmlns, xmlns:p) in scope of each start tag and stops at the first tag
+// that would have more than maxNamespaces of them.
 //
 //   xmlguard::TagScanner scan;                    // the default limits below
 //   if (!scan.feed(bytes.constData(), bytes.size()) || !scan.finish())
@@ -27,8 +31,9 @@
 // lies about its encoding could otherwise show the parser tags the scan did not see. UTF-16
 // and UTF-32 texts are scanned in both byte orders, as the parser may switch to either.
 //
-// The scan holds a few bytes of state, whatever the size of the text; it neither builds
-// nor checks anything else (well-formedness stays the parser's).
+// The scan holds a few bytes of state, whatever the size of the text (the declarations in
+// scope as one count for each open element that declares some: at most maxNamespaces
+// entries); it neither builds nor checks anything else (well-formedness stays the parser's).
 #pragma once
 
 #include <QByteArray>
@@ -42,6 +47,8 @@ namespace xmlguard {
 // handful of attributes on an element, nor a tag longer than a line or two.
 constexpr int kMaxAttributes = 256;
 constexpr qint64 kMaxTagBytes = 64 * 1024;
+// The data standard declares a handful of namespaces, the transport exchange a dozen.
+constexpr int kMaxNamespaces = 256;
 
 enum class Fault {
     None,
@@ -49,6 +56,7 @@ enum class Fault {
     TagTooLong,         // a tag (start, end, markup declaration) longer than maxTagBytes
     UnknownEncoding,    // the declaration names an encoding the scan cannot follow
     EncodingMismatch,   // the declaration names an encoding of another width than the bytes
+    TooManyNamespaces,  // a start tag with more than maxNamespaces namespace declarations in scope
 };
 
 struct Finding {
@@ -59,6 +67,7 @@ struct Finding {
     QString written;              // for EncodingMismatch: how the bytes are written ("UTF-16")
     int maxAttributes = kMaxAttributes;
     qint64 maxTagBytes = kMaxTagBytes;
+    int maxNamespaces = kMaxNamespaces;
 };
 
 // The Czech description of a fault, without the place: "značka prvku 'x' má více než 256
@@ -67,7 +76,8 @@ QString describe(const Finding& f);
 
 class TagScanner {
   public:
-    explicit TagScanner(int maxAttributes = kMaxAttributes, qint64 maxTagBytes = kMaxTagBytes);
+    explicit TagScanner(int maxAttributes = kMaxAttributes, qint64 maxTagBytes = kMaxTagBytes,
+                        int maxNamespaces = kMaxNamespaces);
     ~TagScanner();
     TagScanner(const TagScanner&) = delete;
     TagScanner& operator=(const TagScanner&) = delete;
@@ -85,7 +95,8 @@ class TagScanner {
 };
 
 // The whole text at once (feed + finish).
-Finding scan(QByteArrayView bytes, int maxAttributes = kMaxAttributes, qint64 maxTagBytes = kMaxTagBytes);
+Finding scan(QByteArrayView bytes, int maxAttributes = kMaxAttributes, qint64 maxTagBytes = kMaxTagBytes,
+             int maxNamespaces = kMaxNamespaces);
 
 // A read-only sequential device over another (open) device that hands on its bytes after
 // the scanner passed them. At the first fault it hands on the bytes before the tag and
@@ -94,7 +105,7 @@ Finding scan(QByteArrayView bytes, int maxAttributes = kMaxAttributes, qint64 ma
 class GuardedDevice : public QIODevice {
   public:
     explicit GuardedDevice(QIODevice* source, int maxAttributes = kMaxAttributes,
-                           qint64 maxTagBytes = kMaxTagBytes);
+                           qint64 maxTagBytes = kMaxTagBytes, int maxNamespaces = kMaxNamespaces);
     ~GuardedDevice() override;
     bool isSequential() const override { return true; }
     bool atEnd() const override;

@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 
 #include "DAwait.h"
+#include "XmlBudget.h"
 #include "XmlTagGuard.h"
 
 namespace {
@@ -42,32 +43,82 @@ struct Fault {
     QString code, reason, detail;
 };
 
-// Skips the element the reader stands on, within the depth limit.
-void skipBounded(QXmlStreamReader& xml, int depth, QString& error) {
-    int d = depth;
-    while (!xml.atEnd() && d >= depth) {
-        const QXmlStreamReader::TokenType t = xml.readNext();
-        if (t == QXmlStreamReader::StartElement && ++d > TSoapClient::MaxAnswerDepth) {
-            error = QStringLiteral("odpověď je vnořena hlouběji než do %1 úrovní (řádek %2)")
-                        .arg(TSoapClient::MaxAnswerDepth)
-                        .arg(xml.lineNumber());
-            return;
-        }
-        if (t == QXmlStreamReader::EndElement) --d;
+// The one pass of the check over an answer: every token charged to the budget of what
+// its document takes (ReadAnswer builds it whole), the depth bounded.
+class TCheckedReader {
+  public:
+    explicit TCheckedReader(const QByteArray& pBody)
+        : xml(pBody), m_budget(pBody.size(), xmlguard::kBudgetReserve, TSoapClient::AnswerBudgetMultiple) {
+        xml.setNamespaceProcessing(true);
     }
-}
+
+    // The next token; Invalid (with the error set) past the budget.
+    QXmlStreamReader::TokenType next(QString& error) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t != QXmlStreamReader::Invalid && !m_budget.charge(xml)) {
+            error = QStringLiteral("%1 (řádek %2, sloupec %3)")
+                        .arg(m_budget.describe(QStringLiteral("odpovědi")))
+                        .arg(xml.lineNumber())
+                        .arg(xml.columnNumber());
+            return QXmlStreamReader::Invalid;
+        }
+        return t;
+    }
+
+    // The rest of the element the reader stands on (at depth pDepth), to its end tag: the
+    // text of all it holds into pText (when given), and the text of its first child named
+    // pChild (in the namespace pNs, any when empty) into pChildText. False with the error
+    // set; true at a fault of the document, which the caller's reader then reports.
+    bool element(int pDepth, QString& error, QString* pText = nullptr, QStringView pChild = {}, QStringView pNs = {},
+                 QString* pChildText = nullptr) {
+        int d = pDepth;
+        int child = 0;  // the depth of the child read, 0 outside it
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType t = next(error);
+            if (t == QXmlStreamReader::Invalid) return error.isEmpty();  // not well formed: the caller's error
+            if (t == QXmlStreamReader::StartElement) {
+                if (++d > TSoapClient::MaxAnswerDepth) {
+                    error = QStringLiteral("odpověď je vnořena hlouběji než do %1 úrovní (řádek %2)")
+                                .arg(TSoapClient::MaxAnswerDepth)
+                                .arg(xml.lineNumber());
+                    return false;
+                }
+                if (pChildText && d == pDepth + 1 && pChildText->isEmpty() && xml.name() == pChild &&
+                    (pNs.isEmpty() || xml.namespaceUri() == pNs))
+                    child = d;
+            } else if (t == QXmlStreamReader::EndElement) {
+                if (d == child) {
+                    child = 0;
+                    *pChildText = pChildText->trimmed();
+                }
+                if (--d < pDepth) return true;
+            } else if (t == QXmlStreamReader::Characters || t == QXmlStreamReader::EntityReference) {
+                if (pText) *pText += xml.text();
+                if (child) *pChildText += xml.text();
+            }
+        }
+        return true;  // the error of the document is the caller's
+    }
+
+    QXmlStreamReader xml;
+
+  private:
+    xmlguard::BuildBudget m_budget;
+};
 
 // The check of an answer, its one pass: within the size limit (the call's own for an
 // answer it received), the root a SOAP envelope, document types and entity references
-// refused, the depth bounded; a fault in its body is taken apart. Execute runs it on the
-// answer of a call, TSoapAnswer::Check on one that came otherwise; nothing else does.
+// refused, the depth, the namespaces in scope and what its document takes bounded; a
+// fault in its body is taken apart. Execute runs it on the answer of a call,
+// TSoapAnswer::Check on one that came otherwise; nothing else does.
 bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 pMaxBytes) {
     if (body.size() > pMaxBytes) {
         error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(pMaxBytes / (1024 * 1024));
         return false;
     }
-    // One start tag with many attributes costs the reader the square of their number:
-    // the tags are bounded before it reads them.
+    // One start tag with many attributes costs the reader the square of their number, a
+    // prefix is looked up among all the declarations in scope: the tags are bounded before
+    // the reader reads them.
     const xmlguard::Finding tags = xmlguard::scan(body);
     if (tags.fault != xmlguard::Fault::None) {
         error = QStringLiteral("%1 (řádek %2, sloupec %3)")
@@ -76,13 +127,14 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 p
                     .arg(tags.column);
         return false;
     }
-    QXmlStreamReader xml(body);
-    xml.setNamespaceProcessing(true);
+    TCheckedReader reader(body);
+    QXmlStreamReader& xml = reader.xml;
     int depth = 0;
     bool envelope = false, inBody = false, inFault = false;
     QString envNs;
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType t = xml.readNext();
+        const QXmlStreamReader::TokenType t = reader.next(error);
+        if (!error.isEmpty()) return false;
         if (t == QXmlStreamReader::DTD) {
             error = QStringLiteral("odpověď obsahuje definici typu dokumentu (DTD)");
             return false;
@@ -125,27 +177,29 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 p
             continue;
         }
         if (depth != 4 || !inFault) continue;
-        // The readers below consume the element with its end.
+        // The element is read with its end; its text kept where the fault needs it.
+        bool read = true;
         if (name == u"faultcode") {
-            fault.code = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            read = reader.element(depth, error, &fault.code);
+            fault.code = fault.code.trimmed();
         } else if (name == u"faultstring") {
-            fault.reason = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            read = reader.element(depth, error, &fault.reason);
+            fault.reason = fault.reason.trimmed();
         } else if (name == u"Code" && ns == envNs) {
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"Value" && fault.code.isEmpty()) fault.code = xml.readElementText().trimmed();
-                else xml.skipCurrentElement();
-            }
+            QString value;
+            read = reader.element(depth, error, nullptr, u"Value", {}, &value);
+            if (fault.code.isEmpty()) fault.code = value;
         } else if (name == u"Reason" && ns == envNs) {
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"Text" && fault.reason.isEmpty()) fault.reason = xml.readElementText().trimmed();
-                else xml.skipCurrentElement();
-            }
+            QString text;
+            read = reader.element(depth, error, nullptr, u"Text", {}, &text);
+            if (fault.reason.isEmpty()) fault.reason = text;
         } else if (name == u"detail" || (name == u"Detail" && ns == envNs)) {
-            fault.detail = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            read = reader.element(depth, error, &fault.detail);
+            fault.detail = fault.detail.trimmed();
         } else {
-            skipBounded(xml, depth, error);
-            if (!error.isEmpty()) return false;
+            read = reader.element(depth, error);
         }
+        if (!read || !error.isEmpty()) return false;
         --depth;
     }
     if (xml.hasError()) {

@@ -31,8 +31,13 @@
 //
 // An answer is checked once, where it arrives: the transport reads at most the call's
 // MaxAnswerBytes, and the check reads it namespace-aware, never with a document type or
-// entities, whatever its encoding, at most MaxAnswerDepth elements deep, and requires a
-// SOAP envelope. What passed is a TSoapAnswer; ReadAnswer reads one into a document,
+// entities, whatever its encoding, at most MaxAnswerDepth elements deep, with at most 256
+// attributes on a tag and 256 namespace declarations in scope of it (xmlguard), and requires
+// a SOAP envelope. Each of its tokens is charged as it is read to the budget of what its
+// document takes, AnswerBudgetMultiple (128) times the answer's size plus 4 MB
+// (xmlguard::BuildBudget): an answer
+// over it ("obsah by v paměti zabral více než …") is refused, so ReadAnswer never builds
+// more. What passed is a TSoapAnswer; ReadAnswer reads one into a document,
 // ReadAnswerBody as a stream, neither checks it again. (An answer that came otherwise, a
 // file or a test, gets the same check through TSoapAnswer::Check with a limit of its
 // own.) A SOAP fault raises ERemotableException; an answer that is no SOAP envelope, an
@@ -135,6 +140,10 @@ class TSoapClient {
     TSoapClient();
 
     static constexpr int MaxAnswerDepth = 256;
+    // The multiple of an answer's size that its document may take (xmlguard::BuildBudget,
+    // with its reserve): an answer of nil values (<a:Pole i:nil="true"/>) takes some 100
+    // times its size, 256 empty attributes on each element 60 times.
+    static constexpr qint64 AnswerBudgetMultiple = 128;
     static constexpr qint64 DefaultMaxAnswerBytes = 16777216;
 
     // The request in this client's version: the XML declaration, the envelope with its

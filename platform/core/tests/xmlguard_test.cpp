@@ -1,13 +1,15 @@
 // The scan of tags in front of an XML parser: what it counts as an attribute and a tag
 // (and what it skips: comments, CDATA, instructions, quoted '>'), where it says the tag
 // is, the encodings it follows and those it refuses, a text fed in pieces of every size,
-// and a parser over the guarded device that stops short of the tag.
+// and a parser over the guarded device that stops short of the tag; the namespace
+// declarations in scope; the budget of what a document of the text takes.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include "XmlBudget.h"
 #include "XmlTagGuard.h"
 
 using xmlguard::Fault;
@@ -173,4 +175,178 @@ TEST(XmlTagGuard, CzechDescriptions) {
     f.written = QStringLiteral("jednobajtovém kódování");
     EXPECT_EQ(xmlguard::describe(f),
               QStringLiteral("deklarace uvádí kódování 'UTF-16', text je však zapsán v jednobajtovém kódování"));
+}
+
+namespace {
+
+// A start tag declaring n namespaces (prefixes p<from>…), with its attributes if any.
+QByteArray declaring(const char* element, int from, int n, const QByteArray& rest = {}) {
+    QByteArray x = QByteArray("<") + element;
+    for (int i = from; i < from + n; ++i) x += " xmlns:p" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+    return x + rest + ">";
+}
+
+}  // namespace
+
+TEST(XmlTagGuard, BoundsTheNamespaceDeclarationsInScopeOfEachStartTag) {
+    const QByteArray deep = declaring("a", 0, 200) + declaring("b", 200, 56);  // 256 in scope
+    const struct {
+        const char* what;
+        QByteArray xml;
+        Fault fault;
+        qint64 line, column;
+        const char* name;
+    } cases[] = {
+        {"256 in scope of nested elements are allowed", deep + "<p0:c p255:d=\"1\"/></b></a>", Fault::None, 0, 0, ""},
+        {"one more on a child is not", deep + "\n  <c xmlns=\"urn:d\"/></b></a>", Fault::TooManyNamespaces, 2, 3, "c"},
+        {"nor a prefixed one on the child of the child",
+         deep + "<c><d xmlns:q=\"urn:q\"/></c></b></a>", Fault::TooManyNamespaces, 1, deep.size() + 4, "d"},
+        {"they leave the scope at the end tag",
+         "<r>" + declaring("a", 0, 200) + "</a>" + declaring("b", 0, 200) + "</b></r>", Fault::None, 0, 0, ""},
+        {"and at the end of an empty element",
+         "<r>" + declaring("a", 0, 200).replace(">", "/>") + declaring("b", 0, 200) + "</b></r>", Fault::None, 0, 0,
+         ""},
+        {"those of an empty element count on it", "<r>" + declaring("a", 0, 200) + declaring("b", 200, 57).replace(">", "/>") + "</a></r>",
+         Fault::TooManyNamespaces, 1, 4 + declaring("a", 0, 200).size(), "b"},
+        {"'xmlns' with blanks around '=' counts",
+         declaring("a", 0, 256) + "<b xmlns = 'urn:x'/></a>", Fault::TooManyNamespaces, 1, declaring("a", 0, 256).size() + 1, "b"},
+        {"names that only begin with xmlns do not",
+         declaring("a", 0, 256) + "<b xmlnsx=\"1\" a:xmlns=\"2\" xmlns-a=\"3\"/></a>", Fault::None, 0, 0, ""},
+        {"nor declarations in a comment or in values",
+         declaring("a", 0, 256) + "<!-- <b xmlns='u'> --><b c=\"xmlns:q='u'\"/></a>", Fault::None, 0, 0, ""},
+        {"UTF-16 alike", utf16(deep + "<c xmlns=\"urn:d\"/></b></a>", false, true), Fault::TooManyNamespaces, 1,
+         deep.size() + 1, "c"},
+    };
+    for (const auto& c : cases) {
+        const xmlguard::Finding f = xmlguard::scan(c.xml);
+        EXPECT_EQ(int(f.fault), int(c.fault)) << c.what;
+        if (c.fault == Fault::None) continue;
+        EXPECT_EQ(f.line, c.line) << c.what;
+        EXPECT_EQ(f.column, c.column) << c.what;
+        EXPECT_EQ(f.name, QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(xmlguard::describe(f),
+                  QStringLiteral("u prvku '%1' platí více než 256 deklarací jmenných prostorů").arg(QString::fromUtf8(c.name)))
+            << c.what;
+    }
+    // Fed in pieces of every size, the same finding.
+    const QByteArray xml = deep + "<c><d xmlns:q=\"urn:q\"/></c></b></a>";
+    for (const qsizetype piece : {1, 3, 7, 4096}) {
+        xmlguard::TagScanner s;
+        for (qsizetype i = 0; i < xml.size() && s.feed(xml.constData() + i, qMin(piece, xml.size() - i)); i += piece) {
+        }
+        s.finish();
+        EXPECT_EQ(int(s.finding().fault), int(Fault::TooManyNamespaces)) << piece;
+        EXPECT_EQ(s.finding().column, deep.size() + 4) << piece;
+    }
+}
+
+TEST(XmlTagGuard, AReaderThatProcessesNamespacesStopsShortOfTheTagOverTheBound) {
+    // The prefixed names after the declarations would each be looked up among all of them.
+    QByteArray xml = "<r>";
+    for (int i = 0; i < 40; ++i) xml += declaring("o", i * 200, 200);
+    xml += "<p0:a/>";
+    for (int i = 0; i < 40; ++i) xml += "</o>";
+    xml += "</r>";
+    QBuffer b(&xml);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    xmlguard::GuardedDevice g(&b);
+    QXmlStreamReader r(&g);
+    r.setNamespaceProcessing(true);
+    int elements = 0;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement) ++elements;
+    EXPECT_TRUE(r.hasError());
+    EXPECT_EQ(elements, 2) << "the root and the first element with its 200 declarations";
+    ASSERT_TRUE(g.scanner().failed());
+    EXPECT_EQ(int(g.scanner().finding().fault), int(Fault::TooManyNamespaces));
+}
+
+namespace {
+
+// What the budget of the text (without its reserve) says after a reader read it all.
+struct Charged {
+    bool exceeded;
+    qint64 tokensBefore;  // tokens charged before the one past the budget
+};
+
+Charged charge(const QByteArray& xml, bool namespaces = false) {
+    xmlguard::BuildBudget budget(xml.size(), 0);
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(namespaces);
+    qint64 tokens = 0;
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::Invalid) break;
+        if (!budget.charge(r)) return {true, tokens};
+        ++tokens;
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    EXPECT_LE(budget.spent(), budget.limit());
+    return {false, tokens};
+}
+
+}  // namespace
+
+TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
+    // 40 kB of each shape, the reserve left out: a document of QDomDocument takes some 60
+    // times the text of 256 empty attributes on each element, 270 times that of elements
+    // with one empty attribute each, 70 times that of empty elements, 40 times that of
+    // empty instructions, some 30 times that of text and CDATA alternating or of empty
+    // comments, 13 to 17 times an ordinary report; the budget is 32 times the text.
+    const int n = 40 * 1024;
+    const auto fill = [n](const QByteArray& unit) { return unit.repeated(n / unit.size()); };
+    QByteArray tag = "<x";
+    for (int i = 0; i < 256; ++i) tag += " a" + QByteArray::number(i) + "=\"\"";
+    tag += "/>";
+    // Uncharged, the element alone would be 18 times its text.
+    const QByteArray declarations = "<x xmlns:a=\"u\"/>";
+    const QByteArray report =
+        "<odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O"
+        "</kategorieOdpaduVyberVycet><bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+        "<mnozstviOdpadu><celkem>12.5</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq></odpadSeq>";
+    const struct {
+        const char* what;
+        QByteArray xml;
+        bool namespaces;
+        bool exceeded;
+    } cases[] = {
+        {"empty attributes of unknown elements", "<r>" + fill(tag) + "</r>", false, true},
+        {"one empty attribute on each element", "<r>" + fill("<x a=\"\"/>") + "</r>", false, true},
+        {"namespace declarations, read as attributes", "<r>" + fill(declarations) + "</r>", false, true},
+        {"namespace declarations, processed", "<r>" + fill(declarations) + "</r>", true, true},
+        {"empty instructions", "<r>" + fill("<?a?>") + "</r>", false, true},
+        {"text and CDATA alternating", "<r>" + fill("t<![CDATA[c]]>") + "</r>", false, false},
+        {"empty comments", "<r>" + fill("<!---->") + "</r>", false, false},
+        {"an ordinary report on one line", "<r>" + fill(report) + "</r>", false, false},
+        {"an ordinary report over lines", "<r>" + fill("\n  " + report) + "\n</r>", false, false},
+        {"many empty elements", "<r>" + fill("<x/>") + "</r>", false, true},
+        {"the layout of a file is not charged", "<r>" + QByteArray("\n").repeated(n) + "</r>", false, false},
+    };
+    for (const auto& c : cases) {
+        const Charged got = charge(c.xml, c.namespaces);
+        EXPECT_EQ(got.exceeded, c.exceeded) << c.what;
+        // The budget runs out in the second half of a text twice as costly as it allows, not
+        // at its start: every token before was charged and passed.
+        if (c.exceeded) {
+            EXPECT_GT(got.tokensBefore, 10) << c.what;
+        }
+    }
+    // The reserve covers a short text whose few nodes weigh more than its bytes.
+    xmlguard::BuildBudget small(4);
+    QXmlStreamReader r(QByteArray("<r/>"));
+    while (!r.atEnd()) {
+        r.readNext();
+        EXPECT_TRUE(small.charge(r));
+    }
+    EXPECT_EQ(small.limit(), 32 * 4 + 4 * 1024 * 1024);
+}
+
+TEST(XmlBudget, CzechDescription) {
+    xmlguard::BuildBudget b(1024 * 1024, 4 * 1024 * 1024);
+    EXPECT_EQ(b.describe(QStringLiteral("souboru")),
+              QStringLiteral("obsah by v paměti zabral více než 36 MB, kolik lze souboru této velikosti přidělit "
+                             "(32násobek velikosti a 4 MB): na svou velikost má příliš mnoho prvků, atributů "
+                             "nebo textů"));
+    EXPECT_FALSE(b.charge(b.limit() + 1));
+    EXPECT_TRUE(b.exceeded());
+    EXPECT_FALSE(b.charge(0)) << "once spent, it stays spent";
 }

@@ -1,5 +1,6 @@
 // Hostile report files against the recognition and the import: deep nesting, document
-// types with their entities, files over the size limit, files that are not well formed,
+// types with their entities, files over the size limit, documents over their budget,
+// namespace declarations in scope, files that are not well formed,
 // and values the database cannot hold. Each is refused in Czech, naming the file and the
 // place, and nothing is written.
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ class Nepratelske : public ::testing::Test {
     ~Nepratelske() override {
         TGeh::p_Clear();
         DAXmlSoubor::NastavMaxVelikost(0);
+        DAXmlSoubor::NastavRezervuRozpoctu(-1);
     }
 
     QString soubor(const QByteArray& pObsah, const QString& pJmeno = QStringLiteral("prod.xml")) {
@@ -153,6 +155,52 @@ TEST_F(Nepratelske, AFileOverTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor je příliš velký: '%1' má ").arg(f))) << chyba.toStdString();
     EXPECT_TRUE(chyba.endsWith(QStringLiteral(", načíst lze soubor nejvýše o velikosti 1,0 kB."))) << chyba.toStdString();
     EXPECT_EQ(subjektu(), QStringLiteral("0"));
+}
+
+TEST_F(Nepratelske, WhatTheDocumentTakesIsChargedBeforeTheRecognitionAndTheImportBuildIt) {
+    // The budget's reserve lowered, so that 40 kB show what 50 MB would.
+    DAXmlSoubor::NastavRezervuRozpoctu(0);
+    QByteArray x = "<x";
+    for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
+    x += "/>";
+    QByteArray deklarace;
+    for (int j = 0; j < 2; ++j) {
+        deklarace += "<o";
+        for (int i = 0; i < 150; ++i) deklarace += " xmlns:p" + QByteArray::number(j * 150 + i) + "=\"urn:n\"";
+        deklarace += ">";
+    }
+    const auto sNavic = [&](const QByteArray& pNavic) {
+        return zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("12.5"), QStringLiteral("Svoz a.s."),
+                      QString::fromUtf8(pNavic));
+    };
+    QByteArray text = zprava();
+    text.replace("</sekce1>", "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(3000) + "</poznamka></sekce1>");
+    const struct {
+        const char* jmeno;
+        QByteArray xml;
+        const char* odmitnuti;  // after "nelze načíst: "; empty: it imports
+    } pripady[] = {
+        {"atributy neznámých prvků v sekci 2", sNavic(x.repeated(30)), "obsah by v paměti zabral více než "},
+        {"deklarace jmenných prostorů v rozsahu", sNavic(deklarace + "<p0:a/></o></o>"),
+         "u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 3, sloupec "},
+        {"text a CDATA v sekci 1", text, ""},
+    };
+    for (const auto& p : pripady) {
+        boxy.texty.clear();
+        const QString f = soubor(p.xml);
+        const QString chyba = chybaImportu(f);
+        if (!*p.odmitnuti) {
+            EXPECT_EQ(chyba, QStringLiteral("(bez chyby)")) << p.jmeno << ": " << boxy.vse().toStdString();
+            EXPECT_EQ(subjektu(), QStringLiteral("3")) << p.jmeno;
+            continue;
+        }
+        EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor '%1' nelze načíst: %2").arg(f, QString::fromUtf8(p.odmitnuti))))
+            << p.jmeno << ": " << chyba.toStdString();
+        // The import's own load refuses it too, the recognition left out; nothing is stored.
+        TDS2012_prod ds(f, &tlm.db(), QString(), nullptr);
+        EXPECT_THROW(ds.Import2Object(), DAXmlSoubor::EXmlSoubor) << p.jmeno;
+        EXPECT_EQ(subjektu(), QStringLiteral("0")) << p.jmeno;
+    }
 }
 
 TEST_F(Nepratelske, AFileThatIsNotWellFormedIsToldInCzechWithItsPlace) {

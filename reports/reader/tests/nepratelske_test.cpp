@@ -1,5 +1,6 @@
-// Hostile files against the reader and the envelopes of the older editions: deep nesting
-// and document types are refused by the one loader, in Czech, before a document is built.
+// Hostile files against the reader and the envelopes of the older editions: deep nesting,
+// document types, namespace declarations in scope and documents over their budget are
+// refused by the one loader, in Czech, before a document is built.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -53,6 +54,81 @@ TEST(NepratelskeSoubory, TheReaderRefusesDeepNestingAndDocumentTypes) {
     EXPECT_EQ(chyba([&] { DA_LoadXmlDocument(dtd); }), kDokument);
     Boxes boxes;
     EXPECT_EQ(chyba([&] { TCteckaHlaseni::p_SaveToTempAndShowFile(dtd, TDSFormat::frmtPdf, false); }), kDokument);
+}
+
+// The reader's loads (the choice of the edition reader, the whole document, the head of
+// the print) charge what the document takes to the loader's budget, its reserve lowered so
+// that 40 kB show what 50 MB would: 256 empty attributes on each of many unknown elements
+// of section 2 are refused, text and CDATA alternating in section 1 (some 30 times their
+// bytes) read within it, as an ordinary report does; more than 256 namespace declarations
+// in scope are refused by the scan of tags.
+TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespacesInScope) {
+    struct TRezerva {
+        TRezerva() { DAXmlSoubor::NastavRezervuRozpoctu(0); }
+        ~TRezerva() { DAXmlSoubor::NastavRezervuRozpoctu(-1); }
+    } rezerva;
+    QTemporaryDir dir;
+    QByteArray x = "<x";
+    for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
+    x += "/>";
+    QByteArray deklarace;
+    for (int j = 0; j < 2; ++j) {
+        deklarace += "<o";
+        for (int i = 0; i < 150; ++i) deklarace += " xmlns:p" + QByteArray::number(j * 150 + i) + "=\"urn:n\"";
+        deklarace += ">";
+    }
+    const QString sekce1 = sekce1Xml(QStringLiteral("2020"));
+    const QString sekce2 = QStringLiteral("<sekce2><odpadSeq><kod>200301</kod></odpadSeq>%1</sekce2>");
+    const auto hlaseni = [&](const QByteArray& pSekce1, const QByteArray& pSekce2) {
+        QString s1 = sekce1;
+        s1.replace(QStringLiteral("</sekce1>"), QString::fromUtf8(pSekce1) + QStringLiteral("</sekce1>"));
+        return reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), s1 + sekce2.arg(QString::fromUtf8(pSekce2)));
+    };
+    const QByteArray text = "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(3000) + "</poznamka>";
+    const QByteArray bilance = "<odpadSeq><kod>200301</kod><bilanceSeq><mnozstviOdpadu><celkem>12.5</celkem>"
+                               "</mnozstviOdpadu></bilanceSeq></odpadSeq>";
+    const struct {
+        const char* jmeno;
+        QByteArray xml;
+        const char* odmitnuti;  // the beginning of the refusal after "nelze načíst: ", empty: it reads
+    } pripady[] = {
+        {"atributy neznámých prvků", hlaseni({}, x.repeated(30)), "obsah by v paměti zabral více než "},
+        {"deklarace jmenných prostorů v rozsahu", hlaseni({}, deklarace + "<p0:a/></o></o>"),
+         "u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 2, sloupec "},
+        {"text a CDATA", hlaseni(text, {}), ""},
+        {"obyčejné hlášení", hlaseni({}, bilance.repeated(400)), ""},
+    };
+    for (const auto& p : pripady) {
+        const QString f = dir.filePath(QStringLiteral("hlaseni.xml"));
+        writeFile(f, p.xml);
+        const QString cekano =
+            *p.odmitnuti ? QStringLiteral("Soubor '%1' nelze načíst: %2").arg(f, QString::fromUtf8(p.odmitnuti)) : QString();
+        const auto zacina = [&](const QString& pChyba) {
+            return cekano.isEmpty() ? pChyba == QStringLiteral("(bez chyby)") : pChyba.startsWith(cekano);
+        };
+        const QString volba = chyba([&] { TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true); });
+        if (!cekano.isEmpty()) {
+            EXPECT_TRUE(zacina(volba)) << p.jmeno << ": " << volba.toStdString();
+        }
+        const QString cely = chyba([&] { DA_LoadXmlDocument(f); });
+        EXPECT_TRUE(zacina(cely)) << p.jmeno << ": " << cely.toStdString();
+        QList<int> vynechano;
+        const QString hlava = chyba([&] {
+            DA_LoadXmlHead(f, {QStringLiteral("sekce2/odpadSeq")}, &vynechano, {QStringLiteral("sekce1"), QStringLiteral("sekce2/odpadSeq")});
+        });
+        EXPECT_TRUE(zacina(hlava)) << p.jmeno << ": " << hlava.toStdString();
+        if (cekano.isEmpty()) {
+            // What was read is all there: the text whole, every list element left out counted.
+            const QDomDocument d = DA_LoadXmlDocument(f);
+            const QDomElement s1 = d.documentElement().firstChildElement(QStringLiteral("sekce1"));
+            EXPECT_EQ(s1.firstChildElement(QStringLiteral("rok")).text(), QStringLiteral("2020")) << p.jmeno;
+            if (p.xml.contains("<poznamka>")) {
+                EXPECT_EQ(s1.firstChildElement(QStringLiteral("poznamka")).text(), QStringLiteral("tc").repeated(3000));
+            } else {
+                EXPECT_EQ(vynechano, QList<int>{401}) << p.jmeno;
+            }
+        }
+    }
 }
 
 TEST(NepratelskeSoubory, TheEnvelopesRefuseDocumentTypes) {

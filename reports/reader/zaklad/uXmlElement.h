@@ -63,7 +63,8 @@ class TXmlElement {
 };
 
 // Loads an XML file into a document through the one loader of report files
-// (DAXmlSoubor::Nacti: size, depth and document-type guards), namespaces processed, so
+// (DAXmlSoubor::Nacti: size, depth, document-type and namespace guards, the budget of what
+// the document takes, the kept values of blanks charged to it), namespaces processed, so
 // that local names are known, values of blanks kept. Raises DAXmlSoubor::EXmlSoubor
 // (a DAerror::Exception) with the loader's Czech text naming the file and the place.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);

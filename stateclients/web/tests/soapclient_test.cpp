@@ -145,6 +145,94 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("deklarace uvádí kódování 'IBM037'"))) << error.toStdString();
 }
 
+// The check charges what the document of an answer takes (ReadAnswer builds it whole) to a
+// budget of 128 times the answer plus 4 MB, and bounds the namespace declarations in scope
+// of a tag (each prefix would be looked up among them all). 400 kB of empty elements with
+// one attribute each take some 270 times their size, in the body or in a fault's detail:
+// refused where the budget runs out; an answer of nil values (100 times), 256 empty
+// attributes on each element (60 times), an ordinary answer and text with CDATA
+// alternating (30 times) read within it.
+TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeBounded) {
+    QByteArray x = "<x";
+    for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
+    x += "/>";
+    const QByteArray jeden = "<x a=\"\"/>";
+    const int kusu = 400 * 1024 / jeden.size();
+    const QByteArray nil = "<a:Pole i:nil=\"true\"/>";
+    QByteArray deklarace;
+    for (int j = 0; j < 2; ++j) {
+        deklarace += "<o";
+        for (int i = 0; i < 150; ++i) deklarace += " xmlns:p" + QByteArray::number(j * 150 + i) + "=\"urn:n\"";
+        deklarace += ">";
+    }
+    const QByteArray radek = "<Radek><Ico>12345678</Ico><Nazev>Firma s.r.o.</Nazev><Stav>A</Stav></Radek>";
+    const QString rozpocet = QStringLiteral("obsah by v paměti zabral více než ");
+    const struct {
+        const char* name;
+        QByteArray answer;
+        QString error;  // the beginning of the refusal; empty: it reads
+        QString text;   // for one that reads: the text of the body's first element
+    } cases[] = {
+        {"elements with one attribute each", envelope("<Odpoved>" + jeden.repeated(kusu) + "</Odpoved>"), rozpocet, {}},
+        {"the same in a fault's detail",
+         envelope("<s:Fault><faultcode>s:Server</faultcode><detail>" + jeden.repeated(kusu) + "</detail></s:Fault>"),
+         rozpocet, {}},
+        {"256 empty attributes on each element", envelope("<Odpoved>" + x.repeated(400 * 1024 / x.size()) + "</Odpoved>"),
+         {}, {}},
+        {"nil values",
+         envelope("<Odpoved xmlns:a=\"urn:a\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+                  nil.repeated(400 * 1024 / nil.size()) + "</Odpoved>"),
+         {}, {}},
+        {"namespace declarations in scope", envelope(deklarace + "<p0:a/></o></o>"),
+         QStringLiteral("u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 1, sloupec %1)")
+             .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() + deklarace.indexOf("<o", 1) + 1),
+         {}},
+        {"an ordinary answer", envelope("<Odpoved>" + radek.repeated(400 * 1024 / radek.size()) + "</Odpoved>"), {},
+         QStringLiteral("12345678Firma s.r.o.A")},
+        {"text and CDATA alternating",
+         envelope("<Odpoved>" + QByteArray("t<![CDATA[c]]>").repeated(400 * 1024 / 14) + "</Odpoved>"), {},
+         QStringLiteral("tc")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const std::optional<TSoapAnswer> a = checked(c.answer, &error);
+        if (!c.error.isEmpty()) {
+            EXPECT_FALSE(a);
+            EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+            if (c.error == rozpocet) {
+                EXPECT_TRUE(error.contains(QStringLiteral(", kolik lze odpovědi této velikosti přidělit (128násobek "
+                                                          "velikosti a 4 MB): na svou velikost má příliš mnoho prvků, "
+                                                          "atributů nebo textů (řádek 1, sloupec ")))
+                    << error.toStdString();
+                // Where it ran out: past the first third of the flood, before its end.
+                const int column = error.section(QStringLiteral("sloupec "), 1).chopped(1).toInt();
+                EXPECT_GT(column, c.answer.size() / 3) << error.toStdString();
+                EXPECT_LT(column, c.answer.size()) << error.toStdString();
+            }
+            continue;
+        }
+        ASSERT_TRUE(a) << error.toStdString();
+        QDomDocument doc;
+        ASSERT_TRUE(TSoapClient::ReadAnswer(*a, doc, &error)) << error.toStdString();
+        EXPECT_TRUE(SoapXml::Body(doc).firstChildElement().text().startsWith(c.text));
+    }
+    // The call refuses such an answer as unreadable, its outcome unknown (it was sent).
+    Service svc;
+    svc.answer.headers = {{"Content-Type", "text/xml"}};
+    svc.answer.body = cases[0].answer;
+    TSoapClient soap = svc.client();
+    try {
+        soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+        ADD_FAILURE() << "the answer was taken";
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Odpověď webové služby %1 nelze přečíst: %2")
+                                               .arg(QString::fromStdString(svc.server.url("/sluzba")), rozpocet)))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.OutcomeUnknown());
+    }
+}
+
 TEST(SoapClient, FaultsAndStatusFailures) {
     enum class Outcome { Answer, Fault, Status };
     struct Case {
