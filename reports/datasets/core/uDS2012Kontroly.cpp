@@ -8,6 +8,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDS2012.h"
+#include "uDSKontrolaCisel.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* p
                 pouzij(partneri.value(nove));
             } else {
                 pOdp->cancel();
-                throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
+                throw DS_ChybaNenalezenyPartner(QString::number(idx));
             }
         }
         pOdp->post();
