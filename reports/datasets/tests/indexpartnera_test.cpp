@@ -9,6 +9,8 @@
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "BoxyTestUtil.h"
+#include "DriverTestUtil.h"
+#include "PdfText.h"
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "fixtures/DatasetyDb.h"
@@ -278,6 +280,46 @@ TEST(IndexPartnera, AnIndexOfNoPartnerRefusesTheReportInEveryKindAndStoresNothin
         if (QLatin1String(c.nazev) != QLatin1String("prod celý dokument"))
             EXPECT_NE(DIdedi::DA_SqlGetString(c.pocty, &d.db()), prazdno) << c.nazev;
     }
+}
+
+// The print of a report whose partner list has an entry of an unreadable index: the
+// partners after it print, and the driver says once, on its standard error, which entry
+// it is and which row prints without its partner.
+TEST(IndexPartnera, ThePrintPassesOverAnUnreadableEntryAndSaysItOnce) {
+    QTemporaryDir dir;
+    QString odpady, partneri;
+    for (int i = 1; i <= 8; ++i) {
+        odpady += QStringLiteral(
+                      "<odpadSeq><katalogoveCisloOdpadu><kod>20030%1</kod><nazev>Odpad %1</nazev>"
+                      "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet><bilanceSeq>"
+                      "<kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><mnozstviOdpadu><celkem>%1</celkem>"
+                      "</mnozstviOdpadu><partnerIndex>%1</partnerIndex></bilanceSeq></odpadSeq>")
+                      .arg(i);
+        partneri += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>%2</ic>"
+                                   "<nazev>Odber%3</nazev><obecNazev>Brno</obecNazev></subjekt></partner></partnerSeq>")
+                        .arg(i == 2 ? QStringLiteral("x") : QString::number(i))
+                        .arg(1000 + i)
+                        .arg(i);
+    }
+    const QString f = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write((sekce1("F_ODP_PROD", "2021") + QStringLiteral("<sekce2>") + odpady + partneri +
+                 QStringLiteral("</sekce2></F_ODP_PROD>"))
+                    .toUtf8());
+    }
+    const QString pdf = dir.filePath(QStringLiteral("prod.pdf"));
+    const datasetytest::TBeh t = datasetytest::spustDriver({QStringLiteral("tisk"), f, pdf});
+    ASSERT_EQ(t.kod, 0) << t.vystup.toStdString() << t.chyby.toStdString();
+    const QString varovani = QStringLiteral(
+        "[Upozornění] Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 2 („x“). Tato "
+        "položka nepatří žádnému řádku; partneři ostatních položek se tisknou. Bez partnera se tisknou řádky: 2.");
+    EXPECT_EQ(t.chyby.count(QStringLiteral("Seznam partnerů hlášení")), 1) << t.chyby.toStdString();
+    EXPECT_TRUE(t.chyby.contains(varovani)) << t.chyby.toStdString();
+    const QString text = nerta::testing::pdfText(pdf);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(text.contains(QStringLiteral("Odber%1").arg(i)), i != 2) << i << "\n" << text.toStdString();
 }
 
 }  // namespace
