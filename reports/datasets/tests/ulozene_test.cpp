@@ -14,17 +14,18 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "BoxyTestUtil.h"
 #include "UlozeneTestUtil.h"
-#include "fixtures/DatasetyDb.h"
-#include "uDS2012_prod.h"
+#include "fixtures/DatasetyVrakyDb.h"
+#include "uDS2012.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
 
 using ulozenetest::TTabulka;
 
-// The production report of 2021 with every field the import reads.
-const char* kProdukce =
-    "<F_ODP_PROD version=\"2021\" revision=\"1\"><sekce1><rok>2021</rok>"
+// The reporter of the three producer forms with every field their imports read; %1 the
+// root element, %2 section 2.
+const char* kZpravaProducenta =
+    "<%1 version=\"2021\" revision=\"1\"><sekce1><rok>2021</rok>"
     "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Alfa Odpady s.r.o.</nazev><ic>25596641</ic>"
     "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
     "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne>"
@@ -41,68 +42,142 @@ const char* kProdukce =
     "<telefon><predvolba>+420</predvolba><cislo>123456789</cislo></telefon>"
     "<fax><predvolba>+420</predvolba><cislo>987654321</cislo></fax>"
     "<mobil><predvolba>+421</predvolba><cislo>700100200</cislo></mobil></kontakt></hlaseniVyplnil>"
-    "<poznamka>Poznámka hlášení</poznamka></sekce1>"
-    "<sekce2>"
-    "<odpadSeq><katalogoveCisloOdpadu><kod>200399</kod><nazev>Jiný komunální odpad / z kanceláří</nazev>"
-    "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
-    "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
-    "<mnozstviOdpadu><celkem>12.5</celkem><zTohoDleSloupce7>2.5</zTohoDleSloupce7></mnozstviOdpadu>"
-    "<osvedceniPo01012016><cisloOsvedceni>OSV-1</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadSeq>"
-    "<odpadSeq><katalogoveCisloOdpadu><kod>200101</kod><nazev>Papír a lepenka</nazev></katalogoveCisloOdpadu>"
-    "<kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
-    "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
-    "<mnozstviOdpadu><zTohoDleSloupce7>4.25</zTohoDleSloupce7></mnozstviOdpadu>"
-    "<osvedceniPred01012016><cisloOsvedceni>OSV-2</cisloOsvedceni></osvedceniPred01012016></bilanceSeq></odpadSeq>"
+    "<poznamka>Poznámka hlášení</poznamka></sekce1><sekce2>%2</sekce2></%1>";
+
+// The partner of every line (a firm's establishment by its IČZ) and, in the forms that
+// import every partner, the citizens of a municipality that no line names.
+const char* kPartner =
     "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic><icz><icz>CZA00077</icz></icz>"
     "<nazev>Svoz a.s.</nazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne><cisloOrientacni>2</cisloOrientacni>"
     "<obecNazev>Praha</obecNazev><psc>11800</psc><iczuj>500054</iczuj></subjekt></partner></partnerSeq>"
-    "</sekce2></F_ODP_PROD>";
+    "<partnerSeq><partnerIndex>2</partnerIndex><partner><obcanObce><obecNazev>Praha</obecNazev><iczuj>500054"
+    "</iczuj></obcanObce></partner></partnerSeq>";
+
+QString zprava(const char* pKoren, const char* pSekce2) {
+    return QString::fromUtf8(kZpravaProducenta)
+        .arg(QLatin1String(pKoren), QString::fromUtf8(pSekce2) + QString::fromUtf8(kPartner));
+}
+
+// The production report: a "99" waste with a refinement, both quantities and a
+// certificate of 2016 on, and a waste of the "-" quantity with a certificate before 2016.
+QString produkce() {
+    return zprava("F_ODP_PROD",
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200399</kod><nazev>Jiný komunální odpad / z kanceláří</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+                  "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
+                  "<mnozstviOdpadu><celkem>12.5</celkem><zTohoDleSloupce7>2.5</zTohoDleSloupce7></mnozstviOdpadu>"
+                  "<osvedceniPo01012016><cisloOsvedceni>OSV-1</cisloOsvedceni></osvedceniPo01012016></bilanceSeq>"
+                  "</odpadSeq><odpadSeq><katalogoveCisloOdpadu><kod>200101</kod><nazev>Papír a lepenka</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                  "<mnozstviOdpadu><zTohoDleSloupce7>4.25</zTohoDleSloupce7></mnozstviOdpadu>"
+                  "<osvedceniPred01012016><cisloOsvedceni>OSV-2</cisloOsvedceni></osvedceniPred01012016>"
+                  "</bilanceSeq></odpadSeq>");
+}
+
+// The vehicle-wreck report: a line of list 2 with its make and number of wrecks, one of
+// list 3 of a vehicle code.
+QString vraky() {
+    return zprava("F_ODP_PROD_AV",
+                  "<odpadList2Seq><katalogoveCisloOdpadu><kod>160104</kod><nazev>Autovraky / osobní</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<tovarniZnackaAutovraku>SKODA</tovarniZnackaAutovraku><bilanceSeq><mnozstviOdpadu><plus>2.5</plus>"
+                  "<minus>1</minus></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
+                  "<partnerIndex>1</partnerIndex><pocetKusuSesbiranychAutovraku>3</pocetKusuSesbiranychAutovraku>"
+                  "<osvedceniPred01012016><cisloOsvedceni>OSV-3</cisloOsvedceni></osvedceniPred01012016>"
+                  "</bilanceSeq></odpadList2Seq>"
+                  "<odpadList3Seq><katalogoveCisloOdpadu><kod>160106</kod><nazev>Vraky bez kapalin</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet><bilanceSeq>"
+                  "<mnozstviOdpadu><minus>0,75</minus></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod>"
+                  "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OSV-4"
+                  "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadList3Seq>");
+}
+
+// The electrical-equipment report: two wastes of two equipment groups.
+QString elektro() {
+    return zprava("F_ODP_PROD_EL",
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200135</kod><nazev>Vyřazená zařízení / monitory</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<oznaceniSkupiny>4</oznaceniSkupiny><bilanceSeq><mnozstviOdpadu><celkem>2.5</celkem>"
+                  "<zTohoPodleSloupce8>1</zTohoPodleSloupce8></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod>"
+                  "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OSV-5"
+                  "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadSeq>"
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200136</kod><nazev>Jiná zařízení</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+                  "<oznaceniSkupiny>5</oznaceniSkupiny><bilanceSeq><mnozstviOdpadu><zTohoPodleSloupce8>1.5"
+                  "</zTohoPodleSloupce8></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                  "<partnerIndex>1</partnerIndex><osvedceniPred01012016><cisloOsvedceni>OSV-6</cisloOsvedceni>"
+                  "</osvedceniPred01012016></bilanceSeq></odpadSeq>");
+}
 
 // --- The main program database ------------------------------------------------------
 
 // The reporter's seat and establishment (the establishment takes its seat's kind), the
-// partner (an establishment by its IČZ) and the seat the import adds for it.
-const TTabulka kProdSubjekty{
-    QStringLiteral("SUBJEKT"),
-    QStringLiteral("NAZEV1"),
-    {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
-      {"NAZEV1", "Alfa Odpady s.r.o."}, {"ULICE", "Dlouhá 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
-      {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
-      {"INFO_ZMEN", "IMPORT_DS2012"}},
-     {{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "CZA00001"}, {"ICZ", "CZA00001"},
-      {"TYPSUB", "F"}, {"NAZEV1", "Dílna Jih"}, {"ULICE", "Krátká 5"}, {"OBEC", "Praha"}, {"PSC", "11150"},
-      {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
-      {"INFO_ZMEN", "IMPORT_DS2012"}},
-     {{"ID_SUB", "@sub:partner"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "CZA00077"}, {"ICZ", "CZA00077"},
-      {"TYPSUB", "F"}, {"NAZEV1", "Svoz a.s."}, {"ULICE", "Polní 7/2"}, {"OBEC", "Praha"}, {"PSC", "11800"},
-      {"NUTS5", "500054"}, {"ICO", "12345678"}, {"INFO_ZMEN", "IMPORT_DS2012"}},
-     {{"ID_SUB", "@sub:partnerSidlo"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
-      {"NAZEV1", "Svoz a.s. - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "12345678"},
-      {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+// partner of the lines (an establishment by its IČZ) and the seat the import adds for it;
+// with pObcane the citizens of the municipality, which no line names.
+TTabulka subjekty(bool pObcane) {
+    TTabulka t{
+        QStringLiteral("SUBJEKT"),
+        QStringLiteral("NAZEV1"),
+        {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Alfa Odpady s.r.o."}, {"ULICE", "Dlouhá 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
+          {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "CZA00001"}, {"ICZ", "CZA00001"},
+          {"TYPSUB", "F"}, {"NAZEV1", "Dílna Jih"}, {"ULICE", "Krátká 5"}, {"OBEC", "Praha"}, {"PSC", "11150"},
+          {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:partner"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "CZA00077"},
+          {"ICZ", "CZA00077"}, {"TYPSUB", "F"}, {"NAZEV1", "Svoz a.s."}, {"ULICE", "Polní 7/2"}, {"OBEC", "Praha"},
+          {"PSC", "11800"}, {"NUTS5", "500054"}, {"ICO", "12345678"}, {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:partnerSidlo"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Svoz a.s. - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "12345678"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    if (pObcane)
+        t.radky.push_back({{"ID_SUB", "@sub:obcane"}, {"ID_SUBSID", "@sub:obcane"}, {"KOD_PRO", "0"}, {"TYPSUB", "B"},
+                           {"NAZEV1", "Občané obce Praha"}, {"OBEC", "Praha"}, {"NUTS5", "500054"},
+                           {"INFO_ZMEN", "IMPORT_DS2012"}});
+    return t;
+}
 
-// The balance lines: the "+" quantity of the first (above 0, so its "-" is not stored),
-// the "-" of the second; the refinement of the "99" waste through its permit row.
-const TTabulka kProdOdpady{
-    QStringLiteral("ODPEVI"),
-    QStringLiteral("KOD_ODP"),
-    {{{"ID_ODPEVI", "@odp:1"}, {"ID_SUB", "@sub:provoz"}, {"ID_SUBP", "@sub:partner"}, {"KOD_ODP", "200399"},
-      {"KTG", "O"}, {"KOD_NAKL", "BN30"}, {"MN_PLUS", "12.500000"}, {"DATUM", "2021-12-31T23:59:59.999"},
-      {"ID_UPRES", "@upres:1"}, {"INFO_ZMEN", "IMPORT_DS2012"}},
-     {{"ID_ODPEVI", "@odp:2"}, {"ID_SUB", "@sub:provoz"}, {"ID_SUBP", "@sub:partner"}, {"KOD_ODP", "200101"},
-      {"KTG", "N"}, {"KOD_NAKL", "AN3"}, {"MN_MINUS", "4.250000"}, {"DATUM", "2021-12-31T23:59:59.999"},
-      {"ID_UPRES", "0"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+// A balance line of the reporter's establishment with the partner, on the last day of
+// the year; the "+" quantity when it is above 0, else the "-" one.
+ulozenetest::TRadek odpad(const char* pId, const char* pKod, const char* pKtg, const char* pNakl, const char* pPlus,
+                          const char* pMinus, std::initializer_list<std::pair<const char*, const char*>> pDalsi) {
+    ulozenetest::TRadek r{{"ID_ODPEVI", pId},     {"ID_SUB", "@sub:provoz"},
+                          {"ID_SUBP", "@sub:partner"}, {"KOD_ODP", pKod},
+                          {"KTG", pKtg},          {"KOD_NAKL", pNakl},
+                          {"DATUM", "2021-12-31T23:59:59.999"}, {"ID_UPRES", "0"},
+                          {"INFO_ZMEN", "IMPORT_DS2012"}};
+    if (pPlus) r["MN_PLUS"] = QString::fromLatin1(pPlus);
+    if (pMinus) r["MN_MINUS"] = QString::fromLatin1(pMinus);
+    for (const auto& [k, v] : pDalsi) r[QString::fromLatin1(k)] = QString::fromUtf8(v);
+    return r;
+}
 
-// The refinement and certificate of each line in the reporter's permit row of the waste.
-const TTabulka kProdPovoleni{
-    QStringLiteral("POVOLODP"),
-    QStringLiteral("KOD_ODP"),
-    {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200399"}, {"KTG", "O"}, {"ID_UPRES", "@upres:1"},
-      {"UPRES", "z kanceláří"}, {"OSVED", "OSV-1"}},
-     {{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200101"}, {"KTG", "N"}, {"OSVED", "OSV-2"}}}};
+TTabulka odpady(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("ODPEVI"), QStringLiteral("KOD_ODP"), std::move(pRadky)};
+}
+
+// The refinement and certificate of each line in the reporter's permit row of the waste
+// (a refinement only for a "99" waste; a row of a certificate alone has no ID_UPRES).
+ulozenetest::TRadek povoleni(const char* pKod, const char* pKtg, const char* pOsvedceni, const char* pUpres = nullptr) {
+    ulozenetest::TRadek r{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", pKod}, {"KTG", pKtg}, {"OSVED", pOsvedceni}};
+    if (pUpres) {
+        r["UPRES"] = QString::fromUtf8(pUpres);
+        r["ID_UPRES"] = QStringLiteral("@upres:1");
+    }
+    return r;
+}
+
+TTabulka povolene(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("POVOLODP"), QStringLiteral("KOD_ODP"), std::move(pRadky)};
+}
 
 // The report parameters: the establishment's, and the kind of subject under the seat;
-// empty values are not written, flags always.
-TTabulka prodParametry() {
+// empty values are not written, flags always. pSystem: a municipal waste is listed (the
+// production form reads it; the other forms leave it false).
+TTabulka parametry(const char* pTypHlaseni, bool pSystem) {
     TTabulka t{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
     const auto p = [&t](const char* pId, const char* pSekce, const char* pNazev, const char* pHodnota,
                         const char* pPozn = nullptr) {
@@ -122,8 +197,8 @@ TTabulka prodParametry() {
     p("@sub:provoz", tisk, "MOBILPREDVOLBA", "+421");
     p("@sub:provoz", tisk, "MOBIL", "700100200");
     p("@sub:provoz", tisk, "POZNAMKA", nullptr, "Poznámka hlášení");
-    p("@sub:provoz", tisk, "SYSTEM OBCE", "1");  // a municipal waste is listed
-    p("@sub:provoz", tisk, "TYPHLASENI", "20_383/2001");
+    p("@sub:provoz", tisk, "SYSTEM OBCE", pSystem ? "1" : "0");
+    p("@sub:provoz", tisk, "TYPHLASENI", pTypHlaseni);
     p("@sub:provoz", tisk, "PID", "CZ123456");
     p("@sub:provoz", tisk, "NULOVE HLASENI", "0");
     p("@sub:provoz", tisk, "ZARIZENI313", "0");  // no register database
@@ -132,10 +207,6 @@ TTabulka prodParametry() {
     p("@sub:sidlo", tisk, "TYPSUBJEKTU", "PRAVNICKA_OSOBA");
     return t;
 }
-
-const TTabulka kProdKomunalni{QStringLiteral("SUB_ODP_KOMUNAL"),
-                              QStringLiteral("KOD_ODP"),
-                              {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}};
 
 // The report has no landfill section: the landfill record is stored cleared (amounts 0,
 // texts empty, not a multi-group landfill) for the reporter's establishment and year.
@@ -147,37 +218,54 @@ TTabulka prodSkladka() {
     return {QStringLiteral("SKLADKA_TAB1"), QStringLiteral("ROK"), {r}};
 }
 
+TTabulka prazdna(const char* pTabulka) { return {QString::fromLatin1(pTabulka), QString(), {}}; }
+
 // --- The shared user database -------------------------------------------------------
 
-// Firms by their identification (IČO as 8 digits, ZÚJ, establishment code); the person
-// "%s %s" of the surname and first name, which the report does not give.
-const TTabulka kProdFirmy{
-    QStringLiteral("FIRMA"),
-    QStringLiteral("FIR_NAZEV"),
-    {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Alfa Odpady s.r.o."},
-      {"FIR_TYP", "1"}, {"FIR_ULICE", "Dlouhá 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
-      {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
-     {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00001"}, {"FIR_NAZEV", "Dílna Jih"},
-      {"FIR_TYP", "1"}, {"FIR_ULICE", "Krátká 5"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11150"},
-      {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
-     {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00077"}, {"FIR_NAZEV", "Svoz a.s."},
-      {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 7/2"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11800"},
-      {"FIR_OSOBA", " "}},
-     {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
-      {"FIR_NAZEV", "Svoz a.s. - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}}}};
+// Firms by their identification (IČO as 8 digits, ZÚJ, establishment code; the citizens
+// of a municipality by its ZÚJ three times); the person "%s %s" of the surname and first
+// name, which the report does not give.
+TTabulka firmy(bool pObcane) {
+    TTabulka t{
+        QStringLiteral("FIRMA"),
+        QStringLiteral("FIR_NAZEV"),
+        {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Alfa Odpady s.r.o."},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Dlouhá 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
+          {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
+         {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00001"}, {"FIR_NAZEV", "Dílna Jih"},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Krátká 5"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11150"},
+          {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
+         {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00077"}, {"FIR_NAZEV", "Svoz a.s."},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 7/2"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11800"},
+          {"FIR_OSOBA", " "}},
+         {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
+          {"FIR_NAZEV", "Svoz a.s. - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}}}};
+    if (pObcane)
+        t.radky.push_back({{"FIR_KOD", "500054"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "500054"},
+                           {"FIR_NAZEV", "Občané obce Praha"}, {"FIR_TYP", "3"}, {"FIR_OBEC", "Praha"},
+                           {"FIR_OSOBA", " "}});
+    return t;
+}
 
-// The lines with the reporter's establishment and the partner by their identification.
-const TTabulka kProdOdpadyFirem{
-    QStringLiteral("ODPAD"),
-    QStringLiteral("ODP_KOD"),
-    {{{"ODP_ROK", "2021"}, {"ODP_EVIDKOD", "25596641"}, {"ODP_EVIDZUJ", "500054"}, {"ODP_EVIDPRO", "CZA00001"},
-      {"ODP_PORADI", "@odp:1"}, {"ODP_PARTKOD", "12345678"}, {"ODP_PARTZUJ", "500054"}, {"ODP_PARTPRO", "CZA00077"},
-      {"ODP_DATUM", "2021-12-31T23:59:59.999"}, {"ODP_KOD", "200399"}, {"ODP_KTG", "O"}, {"ODP_UPRES", "z kanceláří"},
-      {"ODP_ZPNAKL", "BN30"}, {"ODP_MNPLUS", "12.5"}, {"ODP_POZN", "IMPORT_DS2012"}},
-     {{"ODP_ROK", "2021"}, {"ODP_EVIDKOD", "25596641"}, {"ODP_EVIDZUJ", "500054"}, {"ODP_EVIDPRO", "CZA00001"},
-      {"ODP_PORADI", "@odp:2"}, {"ODP_PARTKOD", "12345678"}, {"ODP_PARTZUJ", "500054"}, {"ODP_PARTPRO", "CZA00077"},
-      {"ODP_DATUM", "2021-12-31T23:59:59.999"}, {"ODP_KOD", "200101"}, {"ODP_KTG", "N"}, {"ODP_ZPNAKL", "AN3"},
-      {"ODP_MNMINUS", "4.25"}, {"ODP_POZN", "IMPORT_DS2012"}}}};
+// A line of the reporter's establishment and the partner by their identification.
+ulozenetest::TRadek odpadFirmy(const char* pPoradi, const char* pKod, const char* pKtg, const char* pNakl,
+                               const char* pPlus, const char* pMinus,
+                               std::initializer_list<std::pair<const char*, const char*>> pDalsi) {
+    ulozenetest::TRadek r{{"ODP_ROK", "2021"},         {"ODP_EVIDKOD", "25596641"}, {"ODP_EVIDZUJ", "500054"},
+                          {"ODP_EVIDPRO", "CZA00001"}, {"ODP_PORADI", pPoradi},     {"ODP_PARTKOD", "12345678"},
+                          {"ODP_PARTZUJ", "500054"},   {"ODP_PARTPRO", "CZA00077"},
+                          {"ODP_DATUM", "2021-12-31T23:59:59.999"},
+                          {"ODP_KOD", pKod},           {"ODP_KTG", pKtg},           {"ODP_ZPNAKL", pNakl},
+                          {"ODP_POZN", "IMPORT_DS2012"}};
+    if (pPlus) r["ODP_MNPLUS"] = QString::fromLatin1(pPlus);
+    if (pMinus) r["ODP_MNMINUS"] = QString::fromLatin1(pMinus);
+    for (const auto& [k, v] : pDalsi) r[QString::fromLatin1(k)] = QString::fromUtf8(v);
+    return r;
+}
+
+TTabulka odpadyFirem(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("ODPAD"), QStringLiteral("ODP_KOD"), std::move(pRadky)};
+}
 
 // One kind of report in one layout: its database, what the import is given, and the
 // tables it must leave.
@@ -185,34 +273,60 @@ struct TPripad {
     const char* nazev;
     const char* soubor;  // the database file, whose name tells the layout
     QString (*skript)();
-    std::function<void(NamedTestDb&)> ciselniky;
-    const char* zprava;
-    std::function<std::unique_ptr<TDS2012>(const QString&, db::Database*)> trida;
+    QString (*zprava)();
     std::vector<TTabulka> tabulky;
 };
 
-const auto hlavniCiselniky = [](NamedTestDb& d) {
-    d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
-};
-const auto sdileneCiselniky = [](NamedTestDb& d) {
-    d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
-    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38110', 'Shromažďování odpadů')"));
-};
-
-template <class T>
-std::unique_ptr<TDS2012> trida(const QString& f, db::Database* d) {
-    return std::make_unique<T>(f, d, QStringLiteral("novak"), nullptr);
+std::vector<TPripad> pripady() {
+    const char* hlavni = "dbtlm.fdb";
+    const char* sdilena = "vazivir.fdb";
+    return {
+        {"produkce, hlavní databáze", hlavni, fixtures::datasetyDbScript, produkce,
+         {subjekty(false),
+          odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                  odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+          povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+          parametry("20_383/2001", true),
+          {QStringLiteral("SUB_ODP_KOMUNAL"), QStringLiteral("KOD_ODP"), {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}},
+          prazdna("HLAS_COV"), prodSkladka()}},
+        {"produkce, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, produkce,
+         {firmy(false),
+          odpadyFirem({odpadFirmy("@odp:1", "200399", "O", "BN30", "12.5", nullptr, {{"ODP_UPRES", "z kanceláří"}}),
+                       odpadFirmy("@odp:2", "200101", "N", "AN3", nullptr, "4.25", {})}),
+          prazdna("KAL")}},
+        {"autovraky, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, vraky,
+         {subjekty(true),
+          odpady({odpad("@odp:1", "160104", "N", "BN30", "2.500000", nullptr,
+                        {{"VRAK_ZNACKA", "Škoda"}, {"MN_KUS", "3"}, {"VRAK_DRUH", "V"}}),
+                  odpad("@odp:2", "160106", "O", "AN3", nullptr, "0.750000", {{"VRAK_DRUH", "O"}})}),
+          povolene({povoleni("160104", "N", "OSV-3"), povoleni("160106", "O", "OSV-4")}),
+          parametry("4_352/2008", false), prazdna("SUB_ODP_KOMUNAL"), prazdna("HLAS_COV"), prazdna("SKLADKA_TAB1"),
+          prazdna("VRAK_LIST4_IMPORT"), prazdna("VRAK_LIST5_IMPORT")}},
+        {"autovraky, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, vraky,
+         {firmy(true),
+          odpadyFirem({odpadFirmy("@odp:1", "160104", "N", "BN30", "2.5", nullptr,
+                                  {{"ODP_VRKZNACKA", "Škoda"}, {"ODP_VRKPOCET", "3"}, {"ODP_VRKKTG", "V"}}),
+                       odpadFirmy("@odp:2", "160106", "O", "AN3", nullptr, "0.75", {{"ODP_VRKKTG", "O"}})})}},
+        {"elektrozařízení, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, elektro,
+         {subjekty(true),
+          odpady({odpad("@odp:1", "200135", "N", "BN30", "2.500000", nullptr, {{"ELEKTROSKUP", "4"}}),
+                  odpad("@odp:2", "200136", "O", "AN3", nullptr, "1.500000", {{"ELEKTROSKUP", "5"}})}),
+          povolene({povoleni("200135", "N", "OSV-5"), povoleni("200136", "O", "OSV-6")}),
+          parametry("8_352/2005", false), prazdna("SUB_ODP_KOMUNAL"), prazdna("HLAS_COV"), prazdna("SKLADKA_TAB1")}},
+        {"elektrozařízení, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, elektro,
+         {firmy(true),
+          odpadyFirem({odpadFirmy("@odp:1", "200135", "N", "BN30", "2.5", nullptr, {{"ODP_ELSKUP", "4"}}),
+                       odpadFirmy("@odp:2", "200136", "O", "AN3", nullptr, "1.5", {{"ODP_ELSKUP", "5"}})})}},
+    };
 }
 
-std::vector<TPripad> pripady() {
-    return {
-        {"produkce, hlavní databáze", "dbtlm.fdb", fixtures::datasetyDbScript, hlavniCiselniky, kProdukce, trida<TDS2012_prod>,
-         {kProdSubjekty, kProdOdpady, kProdPovoleni, prodParametry(), kProdKomunalni,
-          TTabulka{QStringLiteral("HLAS_COV"), QString(), {}}, prodSkladka()}},
-        {"produkce, sdílená databáze", "vazivir.fdb", fixtures::vazivirDatasetyScript, sdileneCiselniky, kProdukce,
-         trida<TDS2012_prod>,
-         {kProdFirmy, kProdOdpadyFirem, TTabulka{QStringLiteral("KAL"), QString(), {}}}},
-    };
+void ciselniky(NamedTestDb& d, bool pHlavni) {
+    if (pHlavni) {
+        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        return;
+    }
+    d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
+    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38110', 'Shromažďování odpadů')"));
 }
 
 TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
@@ -221,7 +335,7 @@ TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
     for (const TPripad& p : pripady()) {
         SCOPED_TRACE(p.nazev);
         NamedTestDb d(QString::fromLatin1(p.soubor), p.skript());
-        p.ciselniky(d);
+        ciselniky(d, QLatin1String(p.soubor) == QLatin1String("dbtlm.fdb"));
         TGeh::p_InicializationMini(
             QStringLiteral("OLM"), [&d](db::Database*& x) { x = &d.db(); },
             [](QString& u) { u = QStringLiteral("novak"); });
@@ -229,11 +343,13 @@ TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
         {
             QFile s(f);
             ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            s.write(p.zprava);
+            s.write(p.zprava().toUtf8());
         }
-        TDS2012::GetHlaseniType(f);
+        // Through the class choice, as a caller creates the data set.
+        const std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(f);
+        ASSERT_NE(ds, nullptr);
+        ds->SetDb(&d.db());
         boxy.texty.clear();
-        const std::unique_ptr<TDS2012> ds = p.trida(f, &d.db());
         ASSERT_TRUE(ds->ImportData(&d.db(), nullptr)) << boxy.vse().toStdString();
         EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
         EXPECT_TRUE(ulozenetest::porovnej(d.db(), p.tabulky));
