@@ -111,6 +111,13 @@ inline ::testing::AssertionResult porovnej(db::Database& pDb, const std::vector<
                 if (!ulozene[size_t(nalezeny)].count(sloupec))
                     rozdily << radek + QStringLiteral(" %1: no such column (expected '%2')").arg(sloupec, hodnota);
         }
+        for (size_t i = 0; i < ulozene.size(); ++i) {
+            if (pouzite[i]) continue;
+            QStringList sloupce;
+            for (const auto& [sloupec, h] : ulozene[i])
+                if (h != QLatin1String("<null>")) sloupce << sloupec + QLatin1Char('=') + h;
+            rozdily << t.tabulka + QStringLiteral(": a row not expected: ") + sloupce.join(QStringLiteral(", "));
+        }
     }
     if (rozdily.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << rozdily.join(QLatin1Char('\n')).toStdString();
