@@ -15,6 +15,7 @@
 #include "BoxyTestUtil.h"
 #include "UlozeneTestUtil.h"
 #include "fixtures/DatasetyVrakyDb.h"
+#include "fixtures/KompostDb.h"
 #include "uDS2012.h"
 #include "uGlobalEventHandler.h"
 
@@ -108,6 +109,39 @@ QString elektro() {
                   "</zTohoPodleSloupce8></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
                   "<partnerIndex>1</partnerIndex><osvedceniPred01012016><cisloOsvedceni>OSV-6</cisloOsvedceni>"
                   "</osvedceniPred01012016></bilanceSeq></odpadSeq>");
+}
+
+// The composting report of 2021: the reporter by its establishment (an IČP), two
+// municipalities served (one whose IČO is no number), two quantities of one partner, a
+// municipality.
+QString kompost() {
+    const auto adresa = [](const char* pUlice, const char* pCisla, const char* pPsc) {
+        return QStringLiteral("<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha"
+                              "</zujNazev><ulice>%1</ulice>%2<psc>%3</psc></adresaCr></adresaNonIszr></adresaVyber>"
+                              "</adresa>")
+            .arg(QString::fromUtf8(pUlice), QString::fromLatin1(pCisla), QString::fromLatin1(pPsc));
+    };
+    return QStringLiteral("<F_ODP_KOMPOST version=\"2021\"><sekceZakladniUdaje><radneDoplneneHlaseni><radne/>"
+                          "</radneDoplneneHlaseni><rok>2021</rok><overovatel><orpSop><orpSopKod>1000</orpSopKod>"
+                          "<orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><spolecnostVyber>"
+                          "<pravnickaOsoba><nazev>Kompost s.r.o.</nazev><ic>25596641</ic></pravnickaOsoba>"
+                          "</spolecnostVyber>") +
+           adresa("Polní", "<cisloPopisne>7</cisloPopisne>", "11000") +
+           QStringLiteral("</ohlasovatel><provozovna><icp><icp>1000000001</icp></icp><nazev>Kompostárna Polní</nazev>") +
+           adresa("Lesní", "<cisloPopisne>9</cisloPopisne><cisloOrientacni>1</cisloOrientacni>", "11800") +
+           QStringLiteral(
+               "</provozovna><hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><kontakt><email>eva@example.cz"
+               "</email><telefon><predvolba>+420</predvolba><cislo>222333444</cislo></telefon><fax><predvolba>+420"
+               "</predvolba><cislo>222333445</cislo></fax><mobil><predvolba>+421</predvolba><cislo>777888999</cislo>"
+               "</mobil></kontakt><datumVyplneni>2022-02-01</datumVyplneni></hlaseniVyplnil>"
+               "<poznamka>Poznámka kompostárny</poznamka><proObce><obec><zujKod>500054</zujKod><zujNazev>Praha"
+               "</zujNazev><ic>201</ic></obec><obec><zujKod>500011</zujKod><zujNazev>Lhota</zujNazev><ic>x</ic></obec>"
+               "</proObce></sekceZakladniUdaje><sekceHlaseniMnozstvi><mnozstviSeq><poradoveCislo>1</poradoveCislo>"
+               "<mnozstvi>12.5</mnozstvi><partnerIndex>1</partnerIndex></mnozstviSeq><mnozstviSeq><poradoveCislo>2"
+               "</poradoveCislo><mnozstvi>3.25</mnozstvi><partnerIndex>1</partnerIndex></mnozstviSeq><partnerSeq>"
+               "<partnerIndex>1</partnerIndex><partner><obec><ic>202</ic><nazev>Obec Praha</nazev><ulice>Náměstí"
+               "</ulice><iczuj>500054</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc></obec></partner>"
+               "</partnerSeq></sekceHlaseniMnozstvi></F_ODP_KOMPOST>");
 }
 
 // --- The main program database ------------------------------------------------------
@@ -220,6 +254,52 @@ TTabulka prodSkladka() {
 
 TTabulka prazdna(const char* pTabulka) { return {QString::fromLatin1(pTabulka), QString(), {}}; }
 
+// The composting import: the establishment (its IČP its code), the seat the import adds
+// for it (the report gives none), the partner municipality (its own seat); the reporter's
+// parameters of the filled-in section (the note is not read) and its flags; the
+// municipalities with their IČO (0 for one that is no number) and the quantities with
+// the partner.
+std::vector<TTabulka> kompostTabulky() {
+    TTabulka sub{
+        QStringLiteral("SUBJEKT"),
+        QStringLiteral("NAZEV1"),
+        {{{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "1000000001"}, {"ICP", "1000000001"},
+          {"TYPSUB", "F"}, {"NAZEV1", "Kompostárna Polní"}, {"ULICE", "Lesní 9/1"}, {"OBEC", "Praha"},
+          {"PSC", "11800"}, {"NUTS5", "500054"}, {"ICO", "25596641"}, {"POZN", "Poznámka kompostárny"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Kompostárna Polní - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "25596641"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:obec"}, {"ID_SUBSID", "@sub:obec"}, {"KOD_PRO", "0"}, {"TYPSUB", "M"},
+          {"NAZEV1", "Obec Praha"}, {"ULICE", "Náměstí"}, {"OBEC", "Praha"}, {"PSC", "11000"}, {"NUTS5", "500054"},
+          {"ICO", "202"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    TTabulka par{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&par](const char* pSekce, const char* pNazev, const char* pHodnota) {
+        par.radky.push_back({{"ID_SUB", "@sub:provoz"}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                             {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    for (const auto& [n, h] : {std::pair{"VYPLNIL", "Eva Malá"}, {"JMENO", "Eva"}, {"PRIJMENI", "Malá"},
+                               {"MAIL", "eva@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "222333444"},
+                               {"FAX", "222333445"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "777888999"},
+                               {"SYSTEM OBCE", "0"}, {"TYPHLASENI", "35_273/2021"}, {"NULOVE HLASENI", "0"},
+                               {"ZARIZENI313", "0"}})
+        p("TISK 20", n, h);
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("LIST5_2021", n, "0");
+    TTabulka obce{QStringLiteral("KOMPOST_OBCE"),
+                  QStringLiteral("KOB_ZUJ"),
+                  {{{"KOB_ID", "@kob:1"}, {"KOB_IDSUB", "@sub:provoz"}, {"KOB_ICO", "201"}, {"KOB_ZUJ", "500054"},
+                    {"KOB_ZUJ_NAZEV", "Praha"}},
+                   {{"KOB_ID", "@kob:2"}, {"KOB_IDSUB", "@sub:provoz"}, {"KOB_ICO", "0"}, {"KOB_ZUJ", "500011"},
+                    {"KOB_ZUJ_NAZEV", "Lhota"}}}};
+    TTabulka prijem{QStringLiteral("KOMPOST_PRIJEM"),
+                    QStringLiteral("KPR_PORADI"),
+                    {{{"KPR_ID", "@kpr:1"}, {"KPR_DATUM", "2021-12-31"}, {"KPR_IDSUB", "@sub:provoz"},
+                      {"KPR_IDSUBP", "@sub:obec"}, {"KPR_PORADI", "1"}, {"KPR_MNOZ", "12.5000"}},
+                     {{"KPR_ID", "@kpr:2"}, {"KPR_DATUM", "2021-12-31"}, {"KPR_IDSUB", "@sub:provoz"},
+                      {"KPR_IDSUBP", "@sub:obec"}, {"KPR_PORADI", "2"}, {"KPR_MNOZ", "3.2500"}}}};
+    return {sub, par, obce, prijem, prazdna("ODPEVI"), prazdna("POVOLODP")};
+}
+
 // --- The shared user database -------------------------------------------------------
 
 // Firms by their identification (IČO as 8 digits, ZÚJ, establishment code; the citizens
@@ -317,6 +397,9 @@ std::vector<TPripad> pripady() {
          {firmy(true),
           odpadyFirem({odpadFirmy("@odp:1", "200135", "N", "BN30", "2.5", nullptr, {{"ODP_ELSKUP", "4"}}),
                        odpadFirmy("@odp:2", "200136", "O", "AN3", nullptr, "1.5", {{"ODP_ELSKUP", "5"}})})}},
+        // The shared user database holds no municipalities nor quantities: the composting
+        // import refuses it (kompost_test).
+        {"kompostárna, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost, kompostTabulky()},
     };
 }
 
