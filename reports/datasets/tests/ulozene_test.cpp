@@ -15,6 +15,7 @@
 #include "BoxyTestUtil.h"
 #include "UlozeneTestUtil.h"
 #include "fixtures/DatasetyVrakyDb.h"
+#include "fixtures/DopravceDb.h"
 #include "fixtures/KompostDb.h"
 #include "uDS2012.h"
 #include "uGlobalEventHandler.h"
@@ -142,6 +143,29 @@ QString kompost() {
                "<partnerIndex>1</partnerIndex><partner><obec><ic>202</ic><nazev>Obec Praha</nazev><ulice>Náměstí"
                "</ulice><iczuj>500054</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc></obec></partner>"
                "</partnerSeq></sekceHlaseniMnozstvi></F_ODP_KOMPOST>");
+}
+
+// The transporter report of 2014 (the 2012 schema): an establishment away from its seat,
+// with its IČP, CZ-NACE, address, contacts and both vehicle counts.
+QString dopravce() {
+    return QStringLiteral(
+        "<F_ODP_DO version=\"2014\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+        "<zmenaHlasenaKeDni>2014-05-01</zmenaHlasenaKeDni><rok>2014</rok><overovatel><orpSop><orpSopKod>1000"
+        "</orpSopKod><orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><cznace>49410</cznace>"
+        "<ohlasovatel><ispopNazev>Odvoz s.r.o.</ispopNazev><ispopAdresa>Dlouhá 1, Praha</ispopAdresa>"
+        "<ohlasovatelIdentifikatorVyber><ic>25596641</ic></ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel>"
+        "<provozovna><provozovna><nazev>Garáže Polní</nazev><icp>1000000001</icp></provozovna><umisteni><neniVSidle>"
+        "<orpSop><orpSopKod>1000</orpSopKod></orpSop><adresaProvozovna><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+        "<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice><cisloDomovni>12</cisloDomovni>"
+        "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+        "</adresaProvozovna></neniVSidle></umisteni></provozovna><provozovnaOstatni>"
+        "<celkovyPocetVozidelProvozovnyPrepravujiciOdpady>5</celkovyPocetVozidelProvozovnyPrepravujiciOdpady>"
+        "</provozovnaOstatni><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><datumVyplneni>2015-02-10"
+        "</datumVyplneni><kontakt><email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789"
+        "</cislo></telefon><fax><predvolba>+420</predvolba><cislo>987654321</cislo></fax><mobil><predvolba>+421"
+        "</predvolba><cislo>700100200</cislo></mobil></kontakt></hlaseniVyplnil><poznamka>Bez změn</poznamka>"
+        "</sekce1><sekce2><celkovyPocetVozidelPrepravujiciOdpady>12</celkovyPocetVozidelPrepravujiciOdpady></sekce2>"
+        "</F_ODP_DO>");
 }
 
 // --- The main program database ------------------------------------------------------
@@ -300,6 +324,56 @@ std::vector<TTabulka> kompostTabulky() {
     return {sub, par, obce, prijem, prazdna("ODPEVI"), prazdna("POVOLODP")};
 }
 
+// The transporter import stores its one subject as the checks leave it, with the seat
+// the seat check adds (the form gives no seat of its own); the parameters with both
+// vehicle counts (the total under the seat); the transporter row of that seat and of
+// the establishment, the ORP of each one's ZÚJ (none for "000000") and the contacts.
+std::vector<TTabulka> dopravceTabulky() {
+    TTabulka sub{QStringLiteral("SUBJEKT"),
+                 QStringLiteral("NAZEV1"),
+                 {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+                   {"NAZEV1", "Garáže Polní - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "25596641"},
+                   {"INFO_ZMEN", "IMPORT_DS2012"}},
+                  {{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "1000000001"}, {"TYPSUB", "F"},
+                   {"NAZEV1", "Garáže Polní"}, {"ULICE", "Polní 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
+                   {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "49410"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    TTabulka par{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&par](const char* pId, const char* pSekce, const char* pNazev, const char* pHodnota) {
+        par.radky.push_back({{"ID_SUB", pId}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                             {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    for (const auto& [n, h] : {std::pair{"VYPLNIL", "Jan Novák"}, {"JMENO", "Jan"}, {"PRIJMENI", "Novák"},
+                               {"MAIL", "jan@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "123456789"},
+                               {"FAX", "987654321"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "700100200"},
+                               {"SYSTEM OBCE", "0"}, {"NULOVE HLASENI", "0"}, {"ZARIZENI313", "0"}})
+        p("@sub:provoz", "TISK 20", n, h);
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("@sub:provoz", "LIST5_2014", n, "0");
+    p("@sub:provoz", "TISK 27", "POCVOZPRO", "5");
+    p("@sub:sidlo", "TISK 27", "POCVOZ", "12");
+    TTabulka dop{QStringLiteral("DOPRAVCE"),
+                 QStringLiteral("ICO"),
+                 {{{"ID_DOP", "@dop:1"}, {"ICO", "25596641"}, {"KOD_PRO", "1000000001"}, {"DATUM", "2014-05-01"},
+                   {"DOP_NAZEV", "Garáže Polní - sídlo (doplněno importem)"}, {"DOP_ULICE", ""}, {"DOP_OBEC", ""},
+                   {"DOP_PSC", ""}, {"DOP_ORP", ""}, {"DOP_NUTS5", "000000"}, {"DOP_OKEC", ""},
+                   {"PRO_NAZEV", "Garáže Polní"}, {"PRO_ULICE", "Polní 12/3"}, {"PRO_OBEC", "Praha"},
+                   {"PRO_PSC", "11000"}, {"PRO_ORP", "1000"}, {"PRO_NUTS5", "500054"}, {"VYPLNIL", "Jan Novák"},
+                   {"MAIL", "jan@example.cz"}, {"TEL", "(+420) 123456789"}, {"FAX", "(+420) 987654321"},
+                   {"POZN", ""}, {"POCVOZ", "5"}, {"DOP_POCVOZ", "12"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    return {sub, par, dop, prazdna("ODPEVI")};
+}
+
+// In the shared user database: the firms of the seat the check adds and of the
+// establishment, the establishment with its vehicle count.
+TTabulka dopravceFirmy() {
+    return {QStringLiteral("FIRMA"),
+            QStringLiteral("FIR_NAZEV"),
+            {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
+              {"FIR_NAZEV", "Garáže Polní - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}},
+             {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "1000000001"}, {"FIR_NAZEV", "Garáže Polní"},
+              {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
+              {"FIR_OKEC", "49410"}, {"FIR_OSOBA", " "}, {"FIR_POCVOZ", "5"}}}};
+}
+
 // --- The shared user database -------------------------------------------------------
 
 // Firms by their identification (IČO as 8 digits, ZÚJ, establishment code; the citizens
@@ -400,16 +474,21 @@ std::vector<TPripad> pripady() {
         // The shared user database holds no municipalities nor quantities: the composting
         // import refuses it (kompost_test).
         {"kompostárna, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost, kompostTabulky()},
+        {"dopravce 2012, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce, dopravceTabulky()},
+        {"dopravce 2012, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce,
+         {dopravceFirmy(), prazdna("ODPAD")}},
     };
 }
 
 void ciselniky(NamedTestDb& d, bool pHlavni) {
     if (pHlavni) {
+        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
         d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
         return;
     }
     d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
     d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38110', 'Shromažďování odpadů')"));
+    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('49410', 'Silniční nákladní doprava')"));
 }
 
 TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
