@@ -8,6 +8,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDS2012.h"
+#include "uDSKontrolaCisel.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ void TDS2012::p_PriradPartneryOdpadu(TDS2012MemTable* pOdp, const QHash<qint64, 
             partZuj.set(*pOdp, p->Zuj);
         } else {
             pOdp->cancel();
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
+            throw DS_ChybaNenalezenyPartner(QString::number(idx));
         }
         pOdp->post();
     }

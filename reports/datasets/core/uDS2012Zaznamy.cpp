@@ -57,6 +57,8 @@ struct Pole {
 };
 
 constexpr FieldType I = FieldType::Integer;
+// A partner index: any whole number of 64 bits a report gives.
+constexpr FieldType B = FieldType::BigInt;
 constexpr FieldType T = FieldType::VarChar;
 constexpr FieldType F = FieldType::Double;
 
@@ -65,19 +67,19 @@ const Pole kSub[] = {
     {"ics", T, 12},      {"icob", T, 12},        {"interni_icp", T, 12}, {"typSub", T, 1},   {"pozn", T, 200},
     {"nazev1", T, 255},  {"nazev2", T, 255},     {"prijmeni", T, 60}, {"jmeno", T, 60},      {"ulice", T, 60},
     {"obec", T, 60},     {"psc", T, 5},          {"nuts5", T, 6},     {"kodStat", T, 2},     {"ico", I, 0},
-    {"kodOkec", T, 6},   {"identBezIc", T, 12},  {"partnerIndex", I, 0}, {"firKod", T, 10},  {"firZuj", T, 6},
+    {"kodOkec", T, 6},   {"identBezIc", T, 12},  {"partnerIndex", B, 0}, {"firKod", T, 10},  {"firZuj", T, 6},
     {"firPro", T, 12},
 };
 
 const Pole kOdp[] = {
     {"idOdp", I, 0},     {"idSub", I, 0},       {"idSubP", I, 0},      {"kodOdp", T, 6},   {"ktg", T, 1},
     {"kodNakl", T, 4},   {"mnPlus", F, 0},      {"mnMinus", F, 0},     {"upres", T, 200},  {"znackaAuta", T, 200},
-    {"vrakPocet", T, 6}, {"vrakDruh", T, 1},    {"elSkupina", T, 2},   {"osvedceni", T, 20}, {"partnerIndex", I, 0},
+    {"vrakPocet", T, 6}, {"vrakDruh", T, 1},    {"elSkupina", T, 2},   {"osvedceni", T, 20}, {"partnerIndex", B, 0},
     {"evidKod", T, 10},  {"evidZuj", T, 6},     {"evidPro", T, 12},    {"partKod", T, 10}, {"partZuj", T, 6},
     {"partPro", T, 12},
 };
 
-const Pole kPartIdxImp[] = {{"partnerIndexOld", I, 0}, {"partnerIndexNew", I, 0}};
+const Pole kPartIdxImp[] = {{"partnerIndexOld", B, 0}, {"partnerIndexNew", B, 0}};
 
 const Pole kPartIdxExp[] = {
     {"partnerIndex", I, 0}, {"typSub", T, 1},  {"ico", I, 0},  {"nuts5", T, 6},  {"kodPro", T, 12},

@@ -88,7 +88,43 @@ QString popisDruhu(TDSDruhCisla pDruh) {
     return {};
 }
 
+// The refusal of an element's text that is no value of its kind.
+DAerror::Exception chybaPrvku(const QString& pJmeno, const QString& pCesta, const QString& pText,
+                              TDSDruhCisla pDruh) {
+    const QString ukazka = pText.size() > 60 ? pText.left(60) + QStringLiteral("…") : pText;
+    return DAerror::Exception(QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
+                                  .arg(pJmeno, pCesta, ukazka, popisDruhu(pDruh)));
+}
+
 }  // namespace
+
+bool DS_CtiIndexPartnera(const QString& pText, qint64& pIndex) {
+    QStringView t = QStringView(pText).trimmed();
+    if (t.startsWith(u'+')) t = t.mid(1);
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (ok) pIndex = v;
+    return ok;
+}
+
+DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex) {
+    return DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(pIndex));
+}
+
+qint64 DS_IndexZeSeznamuPartneru(const QDomElement& pPartnerSeq, const QString& pCestaKorene) {
+    const QString jmeno = QStringLiteral("partnerIndex");
+    const QDomElement e = pPartnerSeq.firstChildElement(jmeno);
+    const QString text = e.isNull() ? QString() : e.text().trimmed();
+    qint64 index = 0;
+    if (DS_CtiIndexPartnera(text, index)) return index;
+    // The path of a missing element is the one it would have.
+    const QString cesta = e.isNull() ? cestaPrvku(pPartnerSeq, pPartnerSeq, pCestaKorene) + QLatin1Char('/') + jmeno
+                                     : cestaPrvku(e, pPartnerSeq, pCestaKorene);
+    throw chybaPrvku(jmeno, cesta, text, TDSDruhCisla::Index);
+}
 
 void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky,
                        const QString& pCestaKorene) {
@@ -96,10 +132,18 @@ void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPr
     for (const TDSCiselnyPrvek& p : pPrvky)
         for (const QDomElement& e : prvky(pKoren, p.cesta)) {
             const QString text = e.text().trimmed();
+            if (p.druh == TDSDruhCisla::Index && platne(text, p.druh)) {
+                // A whole number: it must be one a partner can carry. 0 names no partner
+                // (a line without the element is the reporter's own), and a number beyond
+                // the range of an index is no partner's either.
+                qint64 index = 0;
+                if (DS_CtiIndexPartnera(text, index) && index > 0) continue;
+                QStringView cislice = QStringView(text);
+                if (cislice.startsWith(u'+')) cislice = cislice.mid(1);
+                while (cislice.size() > 1 && cislice.startsWith(u'0')) cislice = cislice.mid(1);
+                throw DS_ChybaNenalezenyPartner(cislice.toString());
+            }
             if ((text.isEmpty() && p.druh != TDSDruhCisla::Index) || platne(text, p.druh)) continue;
-            const QString ukazka = text.size() > 60 ? text.left(60) + QStringLiteral("…") : text;
-            throw DAerror::Exception(
-                QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
-                    .arg(e.tagName(), cestaPrvku(e, pKoren, pCestaKorene), ukazka, popisDruhu(p.druh)));
+            throw chybaPrvku(e.tagName(), cestaPrvku(e, pKoren, pCestaKorene), text, p.druh);
         }
 }

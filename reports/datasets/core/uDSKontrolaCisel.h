@@ -4,13 +4,17 @@
 #include <QString>
 #include <vector>
 
+#include "DAerror.h"
+
 // What a numeric element of a report must hold for the import to take it.
 enum class TDSDruhCisla {
     Mnozstvi,  // a quantity: a number not below zero, "." or "," before the decimals
     Pocet,     // a count: a whole number not below zero
     Rok,       // a year: four digits
-    Index      // a partner's index: a whole number not below zero; an element that is there
-               // and empty names no partner, and is refused as well
+    Index      // a balance line's partner index: a whole number not below zero; an element
+               // that is there and empty names no partner, and is refused as well; a whole
+               // number that no partner can carry (0, or one past the range of an index) is
+               // refused as the partner check refuses an index of no partner
 };
 
 // The elements of one kind: a path from the root, each step every child element of that
@@ -27,3 +31,17 @@ struct TDSCiselnyPrvek {
 // ("/F_ODP_PROD/sekce2/odpadSeq[3]"), which the message's paths then start with.
 void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky,
                        const QString& pCestaKorene = QString());
+
+// A partner index as text, read as a whole number ("+" and blanks around allowed); false
+// for any other text and for one beyond the range of an index (64 bits).
+bool DS_CtiIndexPartnera(const QString& pText, qint64& pIndex);
+
+// The partner index of one entry of a partner list (its child "partnerIndex"): a whole
+// number not below zero. A missing, empty or unreadable one refuses the report as
+// DS_KontrolujCisla refuses a number, naming the element, its path and its text.
+// pCestaKorene as for DS_KontrolujCisla, for an entry read out of its file one at a time.
+qint64 DS_IndexZeSeznamuPartneru(const QDomElement& pPartnerSeq, const QString& pCestaKorene = QString());
+
+// The refusal of a waste line whose partner index no partner carries:
+// "Nebyl nalezen partner s indexem 7!".
+DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex);

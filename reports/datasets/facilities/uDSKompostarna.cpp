@@ -43,7 +43,8 @@ bool TDSKompostarna::Import2Object() {
 void TDSKompostarna::KontrolujCislaImportu() const {
     // The year was checked by Import2Object, which every import runs first.
     DS_KontrolujCisla(FDokument.documentElement(),
-                      {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi}});
+                      {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi},
+                       {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/partnerIndex"), TDSDruhCisla::Index}});
 }
 
 int TDSKompostarna::GetRokHlaseni() { return Xml_ODP_KOMPOST().Int(kZaklad + QStringLiteral("rok")); }
@@ -115,7 +116,9 @@ QList<TKompostMnozstvi> TDSKompostarna::p_NactiMnozstvi() {
         if (text.trimmed().isEmpty())
             throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
         k.Mnozstvi = std::round(m.Cislo(QStringLiteral("mnozstvi")) * 10000.0) / 10000.0;
-        k.PartnerIndex = m.Int(QStringLiteral("partnerIndex"));
+        const QString index = m.Text(QStringLiteral("partnerIndex"));
+        if (!DS_CtiIndexPartnera(index, k.PartnerIndex))
+            throw DAerror::EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(index));
         r << k;
     }
     return r;
@@ -145,7 +148,7 @@ void TDSKompostarna::p_ImportPartneru() {
     for (TDSXml p = Xml_ODP_KOMPOST().Prvni(QStringLiteral("sekceHlaseniMnozstvi/partnerSeq")); !p.isNull();
          p = p.Dalsi(), ++i) {
         if (i % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), i);
-        const qint64 index = p.Int(QStringLiteral("partnerIndex"));
+        const qint64 index = DS_IndexZeSeznamuPartneru(p.dom());
         TDS2012Subjekt s;
         s.Clear();
         s = p_PartnerDoSubjektu(p.Najdi(QStringLiteral("partner")), index);
@@ -157,8 +160,10 @@ qint64 TDSKompostarna::p_IdSubPartnera(qint64 pPartnerIndex) {
     if (FIdDlePartnera.contains(pPartnerIndex)) return FIdDlePartnera.value(pPartnerIndex);
     // A partner entered as the same subject as an earlier one took its index.
     if (memPartIdxImp && memPartIdxImp->locate(QStringLiteral("partnerIndexOld"), pPartnerIndex))
-        return FIdDlePartnera.value(memPartIdxImp->value(QStringLiteral("partnerIndexNew")).toLongLong(), 0);
-    return 0;
+        if (const auto it = FIdDlePartnera.constFind(memPartIdxImp->value(QStringLiteral("partnerIndexNew")).toLongLong());
+            it != FIdDlePartnera.cend())
+            return *it;
+    throw DS_ChybaNenalezenyPartner(QString::number(pPartnerIndex));
 }
 
 qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 pIdOhlasovatele) {
@@ -255,10 +260,13 @@ bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {
     if (!p_KontrolaVyplneniZuj()) return false;
     p_Log(QStringLiteral("Import subjektů do databáze"));
     o.subjekt.uIdSub = p_PriradIdSubjektu(ImportDatabase, o.subjekt.uIdSub);
+    // Every quantity names a partner of the list, or nothing is stored.
+    const QList<TKompostMnozstvi> mnozstvi = p_NactiMnozstvi();
+    for (const TKompostMnozstvi& m : mnozstvi) p_IdSubPartnera(m.PartnerIndex);
     if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
     SubParams_SaveToDb(ImportDatabase, o.subjekt.uIdSub, o.subParams);
     p_UlozObce(ImportDatabase, o.subjekt.uIdSub, p_NactiObce());
-    p_UlozMnozstvi(ImportDatabase, p_NactiMnozstvi(), o.subjekt.uIdSub);
+    p_UlozMnozstvi(ImportDatabase, mnozstvi, o.subjekt.uIdSub);
     return true;
 }
 

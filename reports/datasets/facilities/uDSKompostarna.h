@@ -23,7 +23,7 @@ struct TObecProKompostarnu {
 struct TKompostMnozstvi {
     qint32 Poradi = 0;
     double Mnozstvi = 0;  // four decimals
-    qint32 PartnerIndex = 0;
+    qint64 PartnerIndex = 0;
 };
 
 class TDSKompostarna : public TDS2012 {
@@ -40,7 +40,7 @@ class TDSKompostarna : public TDS2012 {
     int GetRokHlaseni() override;
     // Loads the report and takes its year.
     bool Import2Object() override;
-    // The quantities of the lines and the year.
+    // The quantities of the lines and their partner indexes.
     void KontrolujCislaImportu() const override;
 
     bool Import2Db(db::Database* ImportDatabase);
@@ -63,6 +63,8 @@ class TDSKompostarna : public TDS2012 {
     TDS2012Subjekt p_PartnerDoSubjektu(const TDSXml& pPartner, qint64 pIndex);
     void p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, const QList<TObecProKompostarnu>& pObce);
     void p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi, qint64 pIdSub);
+    // The subject of the partner of that index; raises "Nebyl nalezen partner s indexem
+    // …!" when no partner of the list carries it.
     qint64 p_IdSubPartnera(qint64 pPartnerIndex);
     // Gives the working subjects their identifiers in the target: a seat (with IČO) the
     // target already holds, and an establishment of such a seat with the same code, take

@@ -11,6 +11,7 @@
 #include "DAerror.h"
 #include "RUdurov.h"
 #include "uDS2012ProdXml.h"
+#include "uDSKontrolaCisel.h"
 
 double DS_MnozstviZTextu(QString pText) {
     pText.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -114,7 +115,7 @@ bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, co
     for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi()) {
         TDS2012Subjekt s;
         s.Clear();
-        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), partner.Int(QStringLiteral("partnerIndex")));
+        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), DS_IndexZeSeznamuPartneru(partner.dom()));
         if (!p_ImportSubjektu(s)) odmitnuto();
     }
 
@@ -144,8 +145,9 @@ TDS2012Odpad DS_OdpadZBilance(qint64 pIdSub, const QString& pKodOdpadu, const QS
     TDS2012Odpad r;
     r.Init();
     r.idSub = pIdSub;
-    int idx = 0;
-    if (b.TryInt(QStringLiteral("partnerIndex"), idx)) r.partnerIndex = idx;
+    // An index that does not read names no partner here; the import refuses it before
+    // (DS_KontrolujCisla).
+    DS_CtiIndexPartnera(b.Text(QStringLiteral("partnerIndex")), r.partnerIndex);
     r.kodOdp = pKodOdpadu;
     r.ktg = TDS2012::p_KategorieZXml(pKategorieOdpadu);
     r.kodNakl = b.Text(QStringLiteral("kodZpusobuNakladani/kod"));

@@ -287,9 +287,9 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
     QString kodNakl, mnozstvi[2];
     texty(deti[kNakladani], {u"kod"}, &kodNakl);
     texty(deti[kMnozstvi], {u"celkem", u"zTohoDleSloupce7"}, mnozstvi);
-    bool ok = false;
-    const int idx = partner.isNull() ? 0 : QStringView(DS_TextPrvku(partner.dom())).trimmed().toInt(&ok);
-    if (ok) r.partnerIndex = idx;
+    // An index that does not read names no partner here; the import refuses it before
+    // (DS_KontrolujCisla).
+    if (!partner.isNull()) DS_CtiIndexPartnera(DS_TextPrvku(partner.dom()), r.partnerIndex);
     r.idSub = OhlasovatelIdSub;
     r.kodOdp = KodOdpadu;
     r.ktg = p_KategorieZXml(KategorieOdpadu);
@@ -329,7 +329,8 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
     // One walk of the file: a partner is taken once all wastes were (the loading counted
     // them), one that comes before is kept until then (a report lists wastes first).
     const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
-    int odpaduVidenych = 0;
+    const int partneru = p_PocetSeznamu(prodxml::kPartner);
+    int odpaduVidenych = 0, partneruVidenych = 0;
     bool partneri = false;
     QList<QDomDocument> dopredu;
     const auto zacniPartnery = [&] {
@@ -372,10 +373,15 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
                                   (odpadu > 1 ? QStringLiteral("[%1]").arg(odpaduVidenych) : QString()));
             pOdpad(TDSXml(e));
             if (odpaduVidenych >= odpadu) zacniPartnery();
-        } else if (partneri) {
-            pPartner(TDSXml(e));
         } else {
-            dopredu.append(e.ownerDocument());
+            // The entry's index is checked where the entry is seen, named by its place.
+            ++partneruVidenych;
+            DS_IndexZeSeznamuPartneru(e, QStringLiteral("/F_ODP_PROD/") + prodxml::kPartner +
+                                             (partneru > 1 ? QStringLiteral("[%1]").arg(partneruVidenych) : QString()));
+            if (partneri)
+                pPartner(TDSXml(e));
+            else
+                dopredu.append(e.ownerDocument());
         }
         return true;
     }, volby);
@@ -473,7 +479,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
         },
         [&](const TDSXml& partner) {
             if (j++ % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j - 1);
-            const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
+            const qint64 index = DS_IndexZeSeznamuPartneru(partner.dom());
             if (!p_PartnerJeOdkazovan(index)) return;
             TDS2012Subjekt s;
             s.Clear();
@@ -506,7 +512,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
     for (const qint64 idx : FOdkazyPartneru)
         if (idx != 0 && !p_PartnerIndexu(partneri, idx, memPartIdxImp))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
+            throw DS_ChybaNenalezenyPartner(QString::number(idx));
     return true;
 }
 

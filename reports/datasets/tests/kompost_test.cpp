@@ -56,7 +56,7 @@ const QString kObce = QStringLiteral("<obec><zujKod>500054</zujKod><zujNazev>Pra
                                      "<obec><zujKod>500011</zujKod><zujNazev>Lhota</zujNazev><ic>x</ic></obec>");
 const QString kMnozstvi = QStringLiteral("<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>12.5</mnozstvi>"
                                          "<partnerIndex>1</partnerIndex></mnozstviSeq><mnozstviSeq><poradoveCislo>2"
-                                         "</poradoveCislo><mnozstvi>3</mnozstvi><partnerIndex>9</partnerIndex></mnozstviSeq>");
+                                         "</poradoveCislo><mnozstvi>3</mnozstvi><partnerIndex>1</partnerIndex></mnozstviSeq>");
 
 class Kompost : public ::testing::Test {
   protected:
@@ -110,11 +110,11 @@ TEST_F(Kompost, ImportsMunicipalitiesAndQuantities) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KOB_IDSUB || ':' || KOB_ICO || ':' || KOB_ZUJ || ':' || "
                                                "KOB_ZUJ_NAZEV, ',') from (select * from KOMPOST_OBCE order by KOB_ID)")),
               QStringLiteral("%1:201:500054:Praha 1,%1:0:500011:Lhota").arg(ohlasovatel));
-    // 12.5 with its decimal point; an index without a partner gives 0; the year's last day.
+    // 12.5 with its decimal point; both quantities of the one partner; the year's last day.
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KPR_PORADI || ':' || KPR_MNOZ || ':' || (KPR_IDSUBP - 0) || "
                                                "':' || KPR_DATUM || ':' || KPR_IDSUB, ',') from (select * from "
                                                "KOMPOST_PRIJEM order by KPR_ID)")),
-              QStringLiteral("1:12.5000:%1:2022-12-31:%2,2:3.0000:0:2022-12-31:%2").arg(obec, ohlasovatel));
+              QStringLiteral("1:12.5000:%1:2022-12-31:%2,2:3.0000:%1:2022-12-31:%2").arg(obec, ohlasovatel));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select HODNOTA from SUB_PARAMS where NAZEV = 'TYPHLASENI'")),
               QStringLiteral("35_273/2021"));
 }
@@ -146,7 +146,7 @@ TEST_F(Kompost, ImportedAgainAddsItsRowsToTheStoredSubjects) {
     const QString obec = hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where TYPSUB = 'M'"));
     ASSERT_FALSE(ohlasovatel.isEmpty());
     ASSERT_FALSE(obec.isEmpty());
-    EXPECT_EQ(hodnota(tlm.db(), prijem), QStringLiteral("%1:%2:1,%1:0:2").arg(ohlasovatel, obec));
+    EXPECT_EQ(hodnota(tlm.db(), prijem), QStringLiteral("%1:%2:1,%1:%2:2").arg(ohlasovatel, obec));
     const QString subjekty = hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT"));
     const QString parametry = hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS"));
 
@@ -159,7 +159,7 @@ TEST_F(Kompost, ImportedAgainAddsItsRowsToTheStoredSubjects) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), subjekty);
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS")), parametry);
     EXPECT_EQ(hodnota(tlm.db(), prijem),
-              QStringLiteral("%1:%2:1,%1:0:2,%1:%2:1,%1:0:2").arg(ohlasovatel, obec));
+              QStringLiteral("%1:%2:1,%1:%2:2,%1:%2:1,%1:%2:2").arg(ohlasovatel, obec));
     EXPECT_EQ(hodnota(tlm.db(), obce),
               QStringLiteral("%1:500054,%1:500011,%1:500054,%1:500011").arg(ohlasovatel));
 

@@ -256,8 +256,8 @@ TEST(PartnerText, KindsAndVariants) {
     const QList<TXmlElement> l2 = DS_Prvky(TXmlElement(o.documentElement()), QStringLiteral("partnerSeq"));
     EXPECT_EQ(FormatPartnerText(7, l2, TPartnerVarianta::V2021), QStringLiteral("(Občané obce), "));
     EXPECT_EQ(FormatPartnerText(7, l2, TPartnerVarianta::V2016), QStringLiteral("Občané obce, "));
-    // The search ends at an index that is no number, even when a later entry would match.
-    EXPECT_EQ(FormatPartnerText(8, l2, TPartnerVarianta::V2021), QString());
+    // An entry whose index is no number is passed over: a later entry is still found.
+    EXPECT_EQ(FormatPartnerText(8, l2, TPartnerVarianta::V2021), QStringLiteral("(Zahraniční subjekt) DE "));
     EXPECT_EQ(DS_PartnerRadku(QStringLiteral("99999999999"), list, TPartnerVarianta::V2021), QString());
     EXPECT_EQ(DS_PartnerRadku(QStringLiteral("A"), list, TPartnerVarianta::V2021), QString());
 }
@@ -265,7 +265,7 @@ TEST(PartnerText, KindsAndVariants) {
 // The list looked up by index, as the balance tables use it for each of their lines: the
 // same partner asked again in another variant gets that variant's text (a text kept for
 // one variant is not given for another), the first entry of a repeated index counts, and
-// an entry whose index is no number still ends the search for the entries after it.
+// an entry whose index is no number is passed over (the entries after it are found).
 TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
     QDomDocument d;
     ASSERT_TRUE(d.setContent(QStringLiteral(
@@ -286,7 +286,7 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
         {"1", TPartnerVarianta::V2021, "(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"},
         {" 4 ", TPartnerVarianta::V2017, "(Firma) 111, Alfa, Dlouhá 12/3, Obec, 333, 444"},
         {"4", TPartnerVarianta::V2021, "(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444"},
-        {"9", TPartnerVarianta::V2021, ""},
+        {"9", TPartnerVarianta::V2021, "(Občané obce) Za koncem, "},
         {"6", TPartnerVarianta::V2021, ""},
         {"", TPartnerVarianta::V2021, ""},
         {"A", TPartnerVarianta::V2021, ""},
@@ -298,16 +298,23 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
         // The same as a walk of the list for that one line.
         EXPECT_EQ(DS_PartnerRadku(index, list, l.v), expected) << l.index << " " << int(l.v);
         // The same from the texts made as the list is read one entry at a time; the entry
-        // that ends the list stops the reading (the one after it is never offered).
+        // whose index is no number (the 7th) is passed over and named by the warning, with
+        // the row that finds no partner.
         TTextyPartneru texty(l.v);
         int prectenych = 0;
         for (const TXmlElement& p : list) {
             if (!texty.Pridej(p)) break;
             ++prectenych;
         }
-        EXPECT_EQ(prectenych, list.size() - 2) << l.index;
-        EXPECT_FALSE(texty.Pridej(list.last())) << "the list has ended";
-        EXPECT_EQ(texty.Radku(index), expected) << l.index << " " << int(l.v);
+        EXPECT_EQ(prectenych, list.size()) << l.index;
+        EXPECT_EQ(texty.Radku(index, QStringLiteral("12")), expected) << l.index << " " << int(l.v);
+        const bool bezPartnera = !index.isEmpty() && (index == QLatin1String("6") || index == QLatin1String("A"));
+        EXPECT_EQ(texty.Upozorneni(),
+                  QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 7 "
+                                 "(„x“). Tato položka nepatří žádnému řádku; partneři ostatních položek se tisknou.") +
+                      (bezPartnera ? QStringLiteral(" Bez partnera se tisknou řádky: 12.")
+                                   : QStringLiteral(" Každý řádek se tiskne se svým partnerem.")))
+            << l.index;
     }
 }
 
@@ -387,6 +394,49 @@ TEST_F(Fill_, TheListsWalkedInTheFileFillTheTablesAsTheWholeDocument) {
         const report::MemTable* t = f.table(p.form == Form::Av ? "frxsetOdpProd" : "frxsetOdpProd");
         EXPECT_EQ(t->cell(t->rowCount() - 1, QStringLiteral("ODP_KATALOG")).toString(), QStringLiteral("170504"));
     }
+}
+
+// An entry of the partner list whose index cannot be read: the partners after it still
+// print, and one warning box says which entry it is and which rows print without a partner.
+TEST_F(Fill_, AnUnreadablePartnerEntryIsPassedOverAndToldOnce) {
+    const QString uvod = QStringLiteral(
+        "Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 2 („x“). Tato položka "
+        "nepatří žádnému řádku; partneři ostatních položek se tisknou.");
+    const struct {
+        Form form;
+        const char* komponenta;  // the table with the row of a partner after the entry
+        int radek;
+        const char* partner;     // that row's partner
+        const char* konec;       // the end of the warning
+    } pripady[] = {
+        // Row 2 names the entry's partner, row 4 an index of letters; row 5 partner 5.
+        {Form::Prod, "frxsetOdpProd", 4, "(Firma) 111, O'Neil [puvIc] ' + 'x, Obec, ",
+         " Bez partnera se tisknou řádky: 2, 4."},
+        // List 2: row 3 an index beyond 32 bits, row 4 the entry's partner; list 3 row 1 partner 4.
+        {Form::Av, "frxsetOdpProd", 0, "(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444",
+         " Bez partnera se tisknou řádky: 3 (list č. 2), 4 (list č. 2)."},
+        // Every row names partner 1.
+        {Form::El, "frxsetOdpProd", 0, "(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444",
+         " Každý řádek se tiskne se svým partnerem."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(koren(p.form));
+        Fixture fx(p.form, 2021);
+        QByteArray xml = fx.xml();
+        const QByteArray druhy = "<partnerSeq><partnerIndex>2</partnerIndex>";
+        ASSERT_EQ(xml.count(druhy), 1);
+        xml.replace(druhy, "<partnerSeq><partnerIndex>x</partnerIndex>");
+        Boxes boxy;
+        Fill f = vypln(p.form, 2021, xml, dir);
+        EXPECT_EQ(f.cell(p.komponenta, p.radek, "PARTNER"), QString::fromUtf8(p.partner));
+        ASSERT_EQ(boxy.shown.size(), 1);
+        EXPECT_EQ(boxy.shown[0].text, uvod + QString::fromUtf8(p.konec));
+        EXPECT_EQ(boxy.shown[0].caption, QStringLiteral("Upozornění"));
+    }
+    // A list whose every index reads: no box.
+    Boxes boxy;
+    Fill f = vypln(Form::Prod, 2021, Fixture(Form::Prod, 2021).xml(), dir);
+    EXPECT_TRUE(boxy.shown.isEmpty());
 }
 
 // --- Producer lists ---------------------------------------------------------------------
@@ -744,7 +794,7 @@ TEST_F(Fill_, BalanceEdgeCases) {
 }
 
 // The partners of a long list found by their index as the walk of the list finds them (the
-// first entry of an index; those after an index that is no number not at all), each
+// first entry of an index; those after an index that is no number too), each
 // without reading the list again: 20,000 partners in reverse order, every one of them
 // looked up, within a budget of processor time that a walk of the list per row (200
 // million entries read) is far past.
@@ -756,7 +806,8 @@ TEST(PartnerText, ALongListIsReadOnceAndEveryPartnerFoundByItsIndex) {
                               "<nazev>Partner %1</nazev></subjekt></partner></partnerSeq>")
                    .arg(i)
                    .arg(100000 + i);
-    // A second entry of index 1 (not found: the first one is), then one that ends the walk.
+    // A second entry of index 1 (not found: the first one is), one whose index is no
+    // number and one after it (found).
     xml += QStringLiteral("<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>9</ic><nazev>Druhý</nazev>"
                           "</subjekt></partner></partnerSeq><partnerSeq><partnerIndex>?</partnerIndex></partnerSeq>"
                           "<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>9</ic><nazev>Za koncem"
@@ -774,8 +825,9 @@ TEST(PartnerText, ALongListIsReadOnceAndEveryPartnerFoundByItsIndex) {
                     if (++spatne <= 3) said += QStringLiteral("%1: %2; ").arg(i).arg(t);
                 }
             }
-            if (!DS_PartnerRadku(QString::number(partneru + 1), partneri, TPartnerVarianta::V2021).isEmpty()) {
-                said += QStringLiteral("a partner after the end of the walk was found; ");
+            if (!DS_PartnerRadku(QString::number(partneru + 1), partneri, TPartnerVarianta::V2021)
+                     .startsWith(QStringLiteral("(Firma) 9, Za koncem"))) {
+                said += QStringLiteral("the partner after an unreadable index was not found; ");
                 ++spatne;
             }
             return spatne == 0 ? 0 : 1;

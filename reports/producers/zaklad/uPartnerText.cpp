@@ -5,6 +5,7 @@
 
 #include "DAerror.h"
 #include "DAlog.h"
+#include "RIdiro.h"
 #include "uHlaseni.h"
 
 namespace {
@@ -133,33 +134,43 @@ QList<TXmlElement> DS_Prvky(const TXmlElement& pRodic, const QString& pNazev) {
     return out;
 }
 
+namespace {
+
+// The index of a partner entry; false when it is missing, empty or no whole number (the
+// entry then names no partner), with its text in pText.
+bool indexZaznamu(const TXmlElement& pPartnerSeq, int& pIndex, QString& pText) {
+    try {
+        pText = cast(pPartnerSeq, "partnerIndex");
+        pIndex = celeCislo(pText);
+        return true;
+    } catch (const TChybaPartnera&) {
+        return false;
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Index partnera hlášení nelze přečíst"));
+        return false;
+    }
+}
+
+}  // namespace
+
 TPartneriHlaseni::TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq) {
     m_podleIndexu.reserve(pPartnerSeq.size());
-    for (qsizetype i = 0; i < pPartnerSeq.size(); ++i) {
-        try {
-            const int index = celeCislo(cast(pPartnerSeq[i], "partnerIndex"));
-            if (!m_podleIndexu.contains(index)) m_podleIndexu.insert(index, pPartnerSeq[i]);
-        } catch (const TChybaPartnera&) {
-            return;  // an index that is no whole number: the walk ends there
-        } catch (const DAerror::Exception&) {
-            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Seznam partnerů hlášení nelze přečíst"));
-            return;
-        }
+    for (const TXmlElement& p : pPartnerSeq) {
+        int index = 0;
+        QString text;
+        // An entry whose index cannot be read is passed over: the ones after it still count.
+        if (indexZaznamu(p, index, text) && !m_podleIndexu.contains(index)) m_podleIndexu.insert(index, p);
     }
 }
 
 bool TTextyPartneru::Pridej(const TXmlElement& pPartnerSeq) {
-    if (m_konec) return false;
+    ++m_zaznamu;
     int index = 0;
-    try {
-        index = celeCislo(cast(pPartnerSeq, "partnerIndex"));
-    } catch (const TChybaPartnera&) {
-        m_konec = true;  // an index that is no whole number: the list ends there
-        return false;
-    } catch (const DAerror::Exception&) {
-        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Seznam partnerů hlášení nelze přečíst"));
-        m_konec = true;
-        return false;
+    QString indexText;
+    if (!indexZaznamu(pPartnerSeq, index, indexText)) {
+        // Passed over, and told once the rows are filled (Upozorni).
+        m_necitelne.append({m_zaznamu, indexText});
+        return true;
     }
     if (m_texty.contains(index)) return true;
     QString text;
@@ -174,13 +185,44 @@ bool TTextyPartneru::Pridej(const TXmlElement& pPartnerSeq) {
     return true;
 }
 
-QString TTextyPartneru::Radku(const QString& pPartnerIndex) const {
+QString TTextyPartneru::Radku(const QString& pPartnerIndex, const QString& pRadek) {
     if (pPartnerIndex.isEmpty()) return {};
     try {
-        return m_texty.value(celeCislo(pPartnerIndex));
+        const auto it = m_texty.constFind(celeCislo(pPartnerIndex));
+        if (it != m_texty.cend()) return *it;
     } catch (const TChybaPartnera&) {
-        return {};  // no partner index: no text
+        // No partner index: no text.
     }
+    if (!pRadek.isEmpty()) m_bezPartnera.append(pRadek);
+    return {};
+}
+
+QString TTextyPartneru::Upozorneni() const {
+    if (m_necitelne.isEmpty()) return {};
+    QStringList polozky;
+    for (const auto& [poradi, text] : m_necitelne)
+        polozky << QStringLiteral("%1 („%2“)").arg(poradi).arg(text.size() > 40 ? text.left(40) + QStringLiteral("…") : text);
+    const bool jedna = m_necitelne.size() == 1;
+    QString r = jedna ? QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: "
+                                       "položka %1. Tato položka nepatří žádnému řádku; partneři ostatních položek se "
+                                       "tisknou.")
+                      : QStringLiteral("Seznam partnerů hlášení má položky, jejichž index partnera nelze přečíst: "
+                                       "položky %1. Tyto položky nepatří žádnému řádku; partneři ostatních položek se "
+                                       "tisknou.");
+    r = r.arg(polozky.join(QStringLiteral(", ")));
+    if (m_bezPartnera.isEmpty()) return r + QStringLiteral(" Každý řádek se tiskne se svým partnerem.");
+    constexpr qsizetype kVypsat = 20;
+    QString radky = m_bezPartnera.mid(0, kVypsat).join(QStringLiteral(", "));
+    if (m_bezPartnera.size() > kVypsat) radky += QStringLiteral(" a další (celkem %1)").arg(m_bezPartnera.size());
+    return r + QStringLiteral(" Bez partnera se tisknou řádky: %1.").arg(radky);
+}
+
+void TTextyPartneru::Upozorni() {
+    if (m_upozorneno) return;
+    const QString text = Upozorneni();
+    if (text.isEmpty()) return;
+    m_upozorneno = true;
+    RIdiro::DA_BoxWarn(text);
 }
 
 TXmlElement TPartneriHlaseni::Partner(int pIndex) const {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 #include "uEdiceOdpProd.h"
 #include "uXmlElement.h"
@@ -17,8 +19,8 @@
 //     t->SetString("PARTNER", DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, varianta));
 //
 // A partner is found as a walk of the list from its start finds it: the first entry of the
-// index; an entry before it whose index cannot be read or is no whole number ends the
-// walk, and the partner is then not found.
+// index. An entry whose index is missing, empty or no whole number names no partner and is
+// passed over; the entries after it are found.
 class TPartneriHlaseni {
   public:
     explicit TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq);
@@ -39,19 +41,36 @@ class TPartneriHlaseni {
 //     t->SetString("PARTNER", texty.Radku(DS_TextProReport(b, "partnerIndex")));
 //
 // Found as TPartneriHlaseni finds them: the first entry of an index counts, an entry whose
-// index cannot be read or is no whole number ends the list.
+// index cannot be read is passed over. Such an entry loses its partner on the printed
+// form, so the fill tells it once when its rows are done:
+//
+//     t->SetString("PARTNER", texty.Radku(DS_TextProReport(b, "partnerIndex"), QString::number(radek)));
+//     ...
+//     texty.Upozorni();   // one warning box (the driver writes it to standard error)
 class TTextyPartneru {
   public:
     explicit TTextyPartneru(TPartnerVarianta pVarianta) : m_varianta(pVarianta) {}
-    // The next entry of the list; false once the list has ended (the rest is not read).
+    // The next entry of the list; true (the list goes on after an entry whose index cannot
+    // be read, which is remembered for the warning).
     bool Pridej(const TXmlElement& pPartnerSeq);
-    // What PARTNER holds for a row's "partnerIndex" text, as DS_PartnerRadku gives it.
-    QString Radku(const QString& pPartnerIndex) const;
+    // What PARTNER holds for a row's "partnerIndex" text, as DS_PartnerRadku gives it. A
+    // row whose index is given but finds no partner is remembered under pRadek (its
+    // number as the warning names it; not remembered when empty).
+    QString Radku(const QString& pPartnerIndex, const QString& pRadek = QString());
+    // The warning's text: the entries whose index cannot be read (their place in the list,
+    // from 1, and text) and the rows printed without a partner; empty when every entry's
+    // index was read.
+    QString Upozorneni() const;
+    // Shows the warning in a box (DA_BoxWarn), once, when there is one.
+    void Upozorni();
 
   private:
     TPartnerVarianta m_varianta;
     QHash<int, QString> m_texty;
-    bool m_konec = false;
+    int m_zaznamu = 0;
+    QList<std::pair<int, QString>> m_necitelne;
+    QStringList m_bezPartnera;
+    bool m_upozorneno = false;
 };
 
 // The partner of that index in the list of "partnerSeq" elements, described as the

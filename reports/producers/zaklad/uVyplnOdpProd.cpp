@@ -142,7 +142,8 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq"))) {
             t->Append();
             p_VymazHodnotyZaznamu(t);
-            t->SetString("TAB2_ID", QString::number(t->RecordCount() + 1));
+            const QString radek = QString::number(t->RecordCount() + 1);
+            t->SetString("TAB2_ID", radek);
             t->SetString("ODP_KATALOG", kod);
             t->SetString("ODP_KATEGORIE", kategorie);
             t->SetString("ODP_NAZEV", nazev);
@@ -153,7 +154,7 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
                 t->SetString("MNOZSTVI_MINUS", cislo(m, "zTohoDleSloupce7", false));
             t->SetString("ZPUSOBNAKL",
                          DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
+            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex"), radek));
             if (DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")))
                 t->SetString(
                     "CISLO_OSVEDCENI",
@@ -166,6 +167,7 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         }
         return true;
     });
+    partneri.Upozorni();
 }
 
 // --- List 3 ----------------------------------------------------------------------

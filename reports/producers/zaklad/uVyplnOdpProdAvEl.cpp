@@ -87,7 +87,8 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
                            const QString& nazev, bool pList2) {
         t->Append();
         p_VymazHodnotyZaznamu(t);
-        t->SetString("ID", QString::number(t->RecordCount() + 1));
+        const QString cislo = QString::number(t->RecordCount() + 1);
+        t->SetString("ID", cislo);
         t->SetString("ODP_KATALOG", kod);
         t->SetString("ODP_KATEGORIE", kategorie);
         t->SetString("ODP_NAZEV", nazev);
@@ -99,7 +100,8 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
             t->SetString("MNOZSTVI_MINUS",
                          DS_VratMnozstviAv(m, QStringLiteral("minus"), false, QString(), true));
         t->SetString("ZPUSOBNAKL", DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-        t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
+        t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex"),
+                                               QStringLiteral("%1 (list č. %2)").arg(cislo).arg(pList2 ? 2 : 3)));
         QString s9 = osvedceni(b);
         if (pList2 && s9.isEmpty() && !DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")) &&
             !DS_MaPrvek(b, QStringLiteral("osvedceniPo01012016")))
@@ -132,6 +134,7 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         return true;
     });
     DS_PripojTabulku(pOdpProdDataSet, std::move(list3), pKomponenty);
+    partneri.Upozorni();
 }
 
 void DS_VyplnSekci4OdpProdAv(report::Report* pReport, const TXmlElement& pSekce4) {
@@ -230,7 +233,8 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq"))) {
             t->Append();
             p_VymazHodnotyZaznamu(t);
-            t->SetString("ID", QString::number(t->RecordCount() + 1));
+            const QString cislo = QString::number(t->RecordCount() + 1);
+            t->SetString("ID", cislo);
             t->SetString("ODP_KATALOG", kod);
             t->SetString("ODP_KATEGORIE", kategorie);
             t->SetString("ODP_NAZEV", nazev);
@@ -248,7 +252,7 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
             if (DS_MaPrvek(b, QStringLiteral("kodZpusobuNakladani")))
                 t->SetString("ZPUSOBNAKL",
                              DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
+            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex"), cislo));
             t->SetString("CISLO_OSVEDCENI", osvedceni(b));
             t->Post();
         }
@@ -256,4 +260,5 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     });
     // Attached only when complete: a failure leaves the component its empty table.
     DS_PripojTabulku(pOdpProdDataSet, std::move(vlastni), pKomponenty);
+    partneri.Upozorni();
 }

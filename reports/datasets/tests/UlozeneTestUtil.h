@@ -1,0 +1,126 @@
+// What an import stored, read back column by column and compared with a table of the
+// expected rows, one table for each database table the import writes:
+//
+//   const std::vector<ulozenetest::TTabulka> ocekavano = {
+//       {"SUBJEKT", "NAZEV1", {{{"ID_SUB", "@sub:provoz"}, {"NAZEV1", "Dílna"}, {"ULICE", "Krátká 5"}}}}};
+//   EXPECT_TRUE(ulozenetest::porovnej(db, ocekavano));
+//
+// Every row of the table is read with every column ("select *"): a row is found by the
+// expected values of its key columns; a column the expected row names must hold that
+// value (its text as db::Query::asString gives it: numbers in the C locale, dates ISO), a
+// column it does not name must be NULL, so that a value written into a wrong column, or
+// one that is not written, fails. The table must hold the expected rows and no others.
+//
+// Values: "@space:name" stands for an identifier the database gives (a generated key):
+// its first use takes the stored value, every later use must find the same, and two
+// names of one space must hold different values (the establishment is not its own seat).
+// "*" is any value but NULL (an instant of the import); "<null>" NULL, as when unnamed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "Db.h"
+
+namespace ulozenetest {
+
+using TRadek = std::map<QString, QString>;
+
+struct TTabulka {
+    QString tabulka;
+    QString klic;  // the key columns, by comma: the expected values that find a row
+    std::vector<TRadek> radky;
+};
+
+namespace detail {
+
+inline QString hodnota(const db::Query& q, int i) {
+    return q.isNull(i) ? QStringLiteral("<null>") : q.asString(i);
+}
+
+}  // namespace detail
+
+// The stored rows of every table compared with the expected ones; a failure lists each
+// difference (table, row, column, stored and expected value).
+inline ::testing::AssertionResult porovnej(db::Database& pDb, const std::vector<TTabulka>& pTabulky) {
+    db::Transaction* tr = pDb.defaultTransaction();
+    if (!tr->active()) tr->start();
+    QStringList rozdily;
+    QMap<QString, QString> jmena;  // "@space:name" -> value
+    for (const TTabulka& t : pTabulky) {
+        db::Query q(tr);
+        q.setSql(QStringLiteral("select * from %1").arg(t.tabulka));
+        q.execQuery();
+        std::vector<std::map<QString, QString>> ulozene;
+        for (; !q.eof(); q.next()) {
+            std::map<QString, QString> r;
+            for (int i = 0; i < q.fieldCount(); ++i) r[q.fieldInfo(i).name.toUpper()] = detail::hodnota(q, i);
+            ulozene.push_back(std::move(r));
+        }
+        q.close();
+        if (ulozene.size() != t.radky.size())
+            rozdily << QStringLiteral("%1: %2 rows stored, %3 expected").arg(t.tabulka).arg(ulozene.size()).arg(t.radky.size());
+        const QStringList klic = t.klic.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        std::vector<bool> pouzite(ulozene.size(), false);
+        for (const TRadek& o : t.radky) {
+            QStringList popisKlice;
+            for (const QString& k : klic) popisKlice << k + QLatin1Char('=') + o.at(k);
+            const QString radek = t.tabulka + QLatin1Char('[') + popisKlice.join(QLatin1Char(',')) + QLatin1Char(']');
+            int nalezeny = -1;
+            for (size_t i = 0; i < ulozene.size() && nalezeny < 0; ++i) {
+                bool shoda = !pouzite[i];
+                for (const QString& k : klic) shoda = shoda && ulozene[i][k] == o.at(k);
+                if (shoda) nalezeny = int(i);
+            }
+            if (nalezeny < 0) {
+                rozdily << radek + QStringLiteral(": no such row stored");
+                continue;
+            }
+            pouzite[size_t(nalezeny)] = true;
+            for (const auto& [sloupec, ulozeno] : ulozene[size_t(nalezeny)]) {
+                const auto it = o.find(sloupec);
+                const QString cekano = it == o.end() ? QStringLiteral("<null>") : it->second;
+                bool dobre = cekano == ulozeno;
+                if (cekano == QLatin1String("*")) {
+                    dobre = ulozeno != QLatin1String("<null>");
+                } else if (cekano.startsWith(QLatin1Char('@'))) {
+                    if (ulozeno == QLatin1String("<null>")) {
+                        dobre = false;
+                    } else if (jmena.contains(cekano)) {
+                        dobre = jmena.value(cekano) == ulozeno;
+                    } else {
+                        const QString prostor = cekano.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':');
+                        for (auto j = jmena.cbegin(); j != jmena.cend(); ++j)
+                            if (j.key().startsWith(prostor) && j.value() == ulozeno)
+                                rozdily << radek + QStringLiteral(" %1: %2 holds %3, the value of %4")
+                                                       .arg(sloupec, cekano, ulozeno, j.key());
+                        jmena.insert(cekano, ulozeno);
+                        dobre = true;
+                    }
+                }
+                if (!dobre)
+                    rozdily << radek + QStringLiteral(" %1: stored '%2', expected '%3'")
+                                           .arg(sloupec, ulozeno, cekano);
+            }
+            for (const auto& [sloupec, hodnota] : o)
+                if (!ulozene[size_t(nalezeny)].count(sloupec))
+                    rozdily << radek + QStringLiteral(" %1: no such column (expected '%2')").arg(sloupec, hodnota);
+        }
+        for (size_t i = 0; i < ulozene.size(); ++i) {
+            if (pouzite[i]) continue;
+            QStringList sloupce;
+            for (const auto& [sloupec, h] : ulozene[i])
+                if (h != QLatin1String("<null>")) sloupce << sloupec + QLatin1Char('=') + h;
+            rozdily << t.tabulka + QStringLiteral(": a row not expected: ") + sloupce.join(QStringLiteral(", "));
+        }
+    }
+    if (rozdily.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rozdily.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace ulozenetest

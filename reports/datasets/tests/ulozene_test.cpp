@@ -1,0 +1,522 @@
+// What the import of a report stores, column by column: a report that fills every field
+// the import reads, imported into both database layouts (the main program database and
+// the shared user database), and every stored row of every table the import writes
+// compared with the values the report gives and the mapping rules of the import (the
+// identifiers of a subject as the report's IČO, ZÚJ and establishment code; a street with
+// its house numbers; the quantity "+" when it is above 0, else the "-"; a refinement only
+// for a waste of a "99" code; the parameters of the reporter's establishment and seat).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "BoxyTestUtil.h"
+#include "UlozeneTestUtil.h"
+#include "fixtures/DatasetyVrakyDb.h"
+#include "fixtures/DopravceDb.h"
+#include "fixtures/KompostDb.h"
+#include "uDS2012.h"
+#include "uGlobalEventHandler.h"
+
+namespace {
+
+using ulozenetest::TTabulka;
+
+// The reporter of the three producer forms with every field their imports read; %1 the
+// root element, %2 section 2.
+const char* kZpravaProducenta =
+    "<%1 version=\"2021\" revision=\"1\"><sekce1><rok>2021</rok>"
+    "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Alfa Odpady s.r.o.</nazev><ic>25596641</ic>"
+    "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne>"
+    "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+    "</ohlasovatel><ohlasovatelOstatni><cznace>38110</cznace></ohlasovatelOstatni>"
+    "<provozovna><nazev>Dílna Jih</nazev><nuloveHlaseni>false</nuloveHlaseni><icz><icz>CZA00001</icz></icz>"
+    "<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev>"
+    "<ulice>Krátká</ulice><cisloPopisne>5</cisloPopisne><psc>11150</psc></adresaCr></adresaNonIszr>"
+    "</adresaVyber></adresa></provozovna>"
+    "<provozovnaOstatni><integrovanePovoleni><pid>CZ123456</pid></integrovanePovoleni>"
+    "<zapojeniDoSystemuSberuKomunOdpadu><odpady><odpadySeq><kod>200301</kod></odpadySeq></odpady>"
+    "</zapojeniDoSystemuSberuKomunOdpadu></provozovnaOstatni>"
+    "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt><email>jan@example.cz</email>"
+    "<telefon><predvolba>+420</predvolba><cislo>123456789</cislo></telefon>"
+    "<fax><predvolba>+420</predvolba><cislo>987654321</cislo></fax>"
+    "<mobil><predvolba>+421</predvolba><cislo>700100200</cislo></mobil></kontakt></hlaseniVyplnil>"
+    "<poznamka>Poznámka hlášení</poznamka></sekce1><sekce2>%2</sekce2></%1>";
+
+// The partner of every line (a firm's establishment by its IČZ) and, in the forms that
+// import every partner, the citizens of a municipality that no line names.
+const char* kPartner =
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic><icz><icz>CZA00077</icz></icz>"
+    "<nazev>Svoz a.s.</nazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne><cisloOrientacni>2</cisloOrientacni>"
+    "<obecNazev>Praha</obecNazev><psc>11800</psc><iczuj>500054</iczuj></subjekt></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>2</partnerIndex><partner><obcanObce><obecNazev>Praha</obecNazev><iczuj>500054"
+    "</iczuj></obcanObce></partner></partnerSeq>";
+
+QString zprava(const char* pKoren, const char* pSekce2) {
+    return QString::fromUtf8(kZpravaProducenta)
+        .arg(QLatin1String(pKoren), QString::fromUtf8(pSekce2) + QString::fromUtf8(kPartner));
+}
+
+// The production report: a "99" waste with a refinement, both quantities and a
+// certificate of 2016 on, and a waste of the "-" quantity with a certificate before 2016.
+QString produkce() {
+    return zprava("F_ODP_PROD",
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200399</kod><nazev>Jiný komunální odpad / z kanceláří</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+                  "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
+                  "<mnozstviOdpadu><celkem>12.5</celkem><zTohoDleSloupce7>2.5</zTohoDleSloupce7></mnozstviOdpadu>"
+                  "<osvedceniPo01012016><cisloOsvedceni>OSV-1</cisloOsvedceni></osvedceniPo01012016></bilanceSeq>"
+                  "</odpadSeq><odpadSeq><katalogoveCisloOdpadu><kod>200101</kod><nazev>Papír a lepenka</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<bilanceSeq><partnerIndex>1</partnerIndex><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                  "<mnozstviOdpadu><zTohoDleSloupce7>4.25</zTohoDleSloupce7></mnozstviOdpadu>"
+                  "<osvedceniPred01012016><cisloOsvedceni>OSV-2</cisloOsvedceni></osvedceniPred01012016>"
+                  "</bilanceSeq></odpadSeq>");
+}
+
+// The vehicle-wreck report: a line of list 2 with its make and number of wrecks, one of
+// list 3 of a vehicle code.
+QString vraky() {
+    return zprava("F_ODP_PROD_AV",
+                  "<odpadList2Seq><katalogoveCisloOdpadu><kod>160104</kod><nazev>Autovraky / osobní</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<tovarniZnackaAutovraku>SKODA</tovarniZnackaAutovraku><bilanceSeq><mnozstviOdpadu><plus>2.5</plus>"
+                  "<minus>1</minus></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
+                  "<partnerIndex>1</partnerIndex><pocetKusuSesbiranychAutovraku>3</pocetKusuSesbiranychAutovraku>"
+                  "<osvedceniPred01012016><cisloOsvedceni>OSV-3</cisloOsvedceni></osvedceniPred01012016>"
+                  "</bilanceSeq></odpadList2Seq>"
+                  "<odpadList3Seq><katalogoveCisloOdpadu><kod>160106</kod><nazev>Vraky bez kapalin</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet><bilanceSeq>"
+                  "<mnozstviOdpadu><minus>0,75</minus></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod>"
+                  "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OSV-4"
+                  "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadList3Seq>");
+}
+
+// The electrical-equipment report: two wastes of two equipment groups.
+QString elektro() {
+    return zprava("F_ODP_PROD_EL",
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200135</kod><nazev>Vyřazená zařízení / monitory</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet>"
+                  "<oznaceniSkupiny>4</oznaceniSkupiny><bilanceSeq><mnozstviOdpadu><celkem>2.5</celkem>"
+                  "<zTohoPodleSloupce8>1</zTohoPodleSloupce8></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod>"
+                  "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OSV-5"
+                  "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadSeq>"
+                  "<odpadSeq><katalogoveCisloOdpadu><kod>200136</kod><nazev>Jiná zařízení</nazev>"
+                  "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+                  "<oznaceniSkupiny>5</oznaceniSkupiny><bilanceSeq><mnozstviOdpadu><zTohoPodleSloupce8>1.5"
+                  "</zTohoPodleSloupce8></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                  "<partnerIndex>1</partnerIndex><osvedceniPred01012016><cisloOsvedceni>OSV-6</cisloOsvedceni>"
+                  "</osvedceniPred01012016></bilanceSeq></odpadSeq>");
+}
+
+// The composting report of 2021: the reporter by its establishment (an IČP), two
+// municipalities served (one whose IČO is no number), two quantities of one partner, a
+// municipality.
+QString kompost() {
+    const auto adresa = [](const char* pUlice, const char* pCisla, const char* pPsc) {
+        return QStringLiteral("<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha"
+                              "</zujNazev><ulice>%1</ulice>%2<psc>%3</psc></adresaCr></adresaNonIszr></adresaVyber>"
+                              "</adresa>")
+            .arg(QString::fromUtf8(pUlice), QString::fromLatin1(pCisla), QString::fromLatin1(pPsc));
+    };
+    return QStringLiteral("<F_ODP_KOMPOST version=\"2021\"><sekceZakladniUdaje><radneDoplneneHlaseni><radne/>"
+                          "</radneDoplneneHlaseni><rok>2021</rok><overovatel><orpSop><orpSopKod>1000</orpSopKod>"
+                          "<orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><spolecnostVyber>"
+                          "<pravnickaOsoba><nazev>Kompost s.r.o.</nazev><ic>25596641</ic></pravnickaOsoba>"
+                          "</spolecnostVyber>") +
+           adresa("Polní", "<cisloPopisne>7</cisloPopisne>", "11000") +
+           QStringLiteral("</ohlasovatel><provozovna><icp><icp>1000000001</icp></icp><nazev>Kompostárna Polní</nazev>") +
+           adresa("Lesní", "<cisloPopisne>9</cisloPopisne><cisloOrientacni>1</cisloOrientacni>", "11800") +
+           QStringLiteral(
+               "</provozovna><hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><kontakt><email>eva@example.cz"
+               "</email><telefon><predvolba>+420</predvolba><cislo>222333444</cislo></telefon><fax><predvolba>+420"
+               "</predvolba><cislo>222333445</cislo></fax><mobil><predvolba>+421</predvolba><cislo>777888999</cislo>"
+               "</mobil></kontakt><datumVyplneni>2022-02-01</datumVyplneni></hlaseniVyplnil>"
+               "<poznamka>Poznámka kompostárny</poznamka><proObce><obec><zujKod>500054</zujKod><zujNazev>Praha"
+               "</zujNazev><ic>201</ic></obec><obec><zujKod>500011</zujKod><zujNazev>Lhota</zujNazev><ic>x</ic></obec>"
+               "</proObce></sekceZakladniUdaje><sekceHlaseniMnozstvi><mnozstviSeq><poradoveCislo>1</poradoveCislo>"
+               "<mnozstvi>12.5</mnozstvi><partnerIndex>1</partnerIndex></mnozstviSeq><mnozstviSeq><poradoveCislo>2"
+               "</poradoveCislo><mnozstvi>3.25</mnozstvi><partnerIndex>1</partnerIndex></mnozstviSeq><partnerSeq>"
+               "<partnerIndex>1</partnerIndex><partner><obec><ic>202</ic><nazev>Obec Praha</nazev><ulice>Náměstí"
+               "</ulice><iczuj>500054</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc></obec></partner>"
+               "</partnerSeq></sekceHlaseniMnozstvi></F_ODP_KOMPOST>");
+}
+
+// The transporter report of 2014 (the 2012 schema): an establishment away from its seat,
+// with its IČP, CZ-NACE, address, contacts and both vehicle counts.
+QString dopravce() {
+    return QStringLiteral(
+        "<F_ODP_DO version=\"2014\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+        "<zmenaHlasenaKeDni>2014-05-01</zmenaHlasenaKeDni><rok>2014</rok><overovatel><orpSop><orpSopKod>1000"
+        "</orpSopKod><orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><cznace>49410</cznace>"
+        "<ohlasovatel><ispopNazev>Odvoz s.r.o.</ispopNazev><ispopAdresa>Dlouhá 1, Praha</ispopAdresa>"
+        "<ohlasovatelIdentifikatorVyber><ic>25596641</ic></ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel>"
+        "<provozovna><provozovna><nazev>Garáže Polní</nazev><icp>1000000001</icp></provozovna><umisteni><neniVSidle>"
+        "<orpSop><orpSopKod>1000</orpSopKod></orpSop><adresaProvozovna><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+        "<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice><cisloDomovni>12</cisloDomovni>"
+        "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+        "</adresaProvozovna></neniVSidle></umisteni></provozovna><provozovnaOstatni>"
+        "<celkovyPocetVozidelProvozovnyPrepravujiciOdpady>5</celkovyPocetVozidelProvozovnyPrepravujiciOdpady>"
+        "</provozovnaOstatni><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><datumVyplneni>2015-02-10"
+        "</datumVyplneni><kontakt><email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789"
+        "</cislo></telefon><fax><predvolba>+420</predvolba><cislo>987654321</cislo></fax><mobil><predvolba>+421"
+        "</predvolba><cislo>700100200</cislo></mobil></kontakt></hlaseniVyplnil><poznamka>Bez změn</poznamka>"
+        "</sekce1><sekce2><celkovyPocetVozidelPrepravujiciOdpady>12</celkovyPocetVozidelPrepravujiciOdpady></sekce2>"
+        "</F_ODP_DO>");
+}
+
+// --- The main program database ------------------------------------------------------
+
+// The reporter's seat and establishment (the establishment takes its seat's kind), the
+// partner of the lines (an establishment by its IČZ) and the seat the import adds for it;
+// with pObcane the citizens of the municipality, which no line names.
+TTabulka subjekty(bool pObcane) {
+    TTabulka t{
+        QStringLiteral("SUBJEKT"),
+        QStringLiteral("NAZEV1"),
+        {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Alfa Odpady s.r.o."}, {"ULICE", "Dlouhá 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
+          {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "CZA00001"}, {"ICZ", "CZA00001"},
+          {"TYPSUB", "F"}, {"NAZEV1", "Dílna Jih"}, {"ULICE", "Krátká 5"}, {"OBEC", "Praha"}, {"PSC", "11150"},
+          {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38110"}, {"POZN", "Poznámka hlášení"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:partner"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "CZA00077"},
+          {"ICZ", "CZA00077"}, {"TYPSUB", "F"}, {"NAZEV1", "Svoz a.s."}, {"ULICE", "Polní 7/2"}, {"OBEC", "Praha"},
+          {"PSC", "11800"}, {"NUTS5", "500054"}, {"ICO", "12345678"}, {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:partnerSidlo"}, {"ID_SUBSID", "@sub:partnerSidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Svoz a.s. - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "12345678"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    if (pObcane)
+        t.radky.push_back({{"ID_SUB", "@sub:obcane"}, {"ID_SUBSID", "@sub:obcane"}, {"KOD_PRO", "0"}, {"TYPSUB", "B"},
+                           {"NAZEV1", "Občané obce Praha"}, {"OBEC", "Praha"}, {"NUTS5", "500054"},
+                           {"INFO_ZMEN", "IMPORT_DS2012"}});
+    return t;
+}
+
+// A balance line of the reporter's establishment with the partner, on the last day of
+// the year; the "+" quantity when it is above 0, else the "-" one.
+ulozenetest::TRadek odpad(const char* pId, const char* pKod, const char* pKtg, const char* pNakl, const char* pPlus,
+                          const char* pMinus, std::initializer_list<std::pair<const char*, const char*>> pDalsi) {
+    ulozenetest::TRadek r{{"ID_ODPEVI", pId},     {"ID_SUB", "@sub:provoz"},
+                          {"ID_SUBP", "@sub:partner"}, {"KOD_ODP", pKod},
+                          {"KTG", pKtg},          {"KOD_NAKL", pNakl},
+                          {"DATUM", "2021-12-31T23:59:59.999"}, {"ID_UPRES", "0"},
+                          {"INFO_ZMEN", "IMPORT_DS2012"}};
+    if (pPlus) r["MN_PLUS"] = QString::fromLatin1(pPlus);
+    if (pMinus) r["MN_MINUS"] = QString::fromLatin1(pMinus);
+    for (const auto& [k, v] : pDalsi) r[QString::fromLatin1(k)] = QString::fromUtf8(v);
+    return r;
+}
+
+TTabulka odpady(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("ODPEVI"), QStringLiteral("KOD_ODP"), std::move(pRadky)};
+}
+
+// The refinement and certificate of each line in the reporter's permit row of the waste
+// (a refinement only for a "99" waste; a row of a certificate alone has no ID_UPRES).
+ulozenetest::TRadek povoleni(const char* pKod, const char* pKtg, const char* pOsvedceni, const char* pUpres = nullptr) {
+    ulozenetest::TRadek r{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", pKod}, {"KTG", pKtg}, {"OSVED", pOsvedceni}};
+    if (pUpres) {
+        r["UPRES"] = QString::fromUtf8(pUpres);
+        r["ID_UPRES"] = QStringLiteral("@upres:1");
+    }
+    return r;
+}
+
+TTabulka povolene(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("POVOLODP"), QStringLiteral("KOD_ODP"), std::move(pRadky)};
+}
+
+// The report parameters: the establishment's, and the kind of subject under the seat;
+// empty values are not written, flags always. pSystem: a municipal waste is listed (the
+// production form reads it; the other forms leave it false).
+TTabulka parametry(const char* pTypHlaseni, bool pSystem) {
+    TTabulka t{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&t](const char* pId, const char* pSekce, const char* pNazev, const char* pHodnota,
+                        const char* pPozn = nullptr) {
+        ulozenetest::TRadek r{{"ID_SUB", pId}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev}};
+        if (pHodnota) r["HODNOTA"] = QString::fromUtf8(pHodnota);
+        if (pPozn) r["POZN"] = QString::fromUtf8(pPozn);
+        t.radky.push_back(r);
+    };
+    const char* tisk = "TISK 20";
+    p("@sub:provoz", tisk, "VYPLNIL", "Jan Novák");
+    p("@sub:provoz", tisk, "JMENO", "Jan");
+    p("@sub:provoz", tisk, "PRIJMENI", "Novák");
+    p("@sub:provoz", tisk, "MAIL", "jan@example.cz");
+    p("@sub:provoz", tisk, "TELEFONPREDVOLBA", "+420");
+    p("@sub:provoz", tisk, "TELEFON", "123456789");
+    p("@sub:provoz", tisk, "FAX", "987654321");
+    p("@sub:provoz", tisk, "MOBILPREDVOLBA", "+421");
+    p("@sub:provoz", tisk, "MOBIL", "700100200");
+    p("@sub:provoz", tisk, "POZNAMKA", nullptr, "Poznámka hlášení");
+    p("@sub:provoz", tisk, "SYSTEM OBCE", pSystem ? "1" : "0");
+    p("@sub:provoz", tisk, "TYPHLASENI", pTypHlaseni);
+    p("@sub:provoz", tisk, "PID", "CZ123456");
+    p("@sub:provoz", tisk, "NULOVE HLASENI", "0");
+    p("@sub:provoz", tisk, "ZARIZENI313", "0");  // no register database
+    // Without section 5 and without the answer of the municipal system: no system.
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("@sub:provoz", "LIST5_2021", n, "0");
+    p("@sub:sidlo", tisk, "TYPSUBJEKTU", "PRAVNICKA_OSOBA");
+    return t;
+}
+
+// The report has no landfill section: the landfill record is stored cleared (amounts 0,
+// texts empty, not a multi-group landfill) for the reporter's establishment and year.
+TTabulka prodSkladka() {
+    ulozenetest::TRadek r{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"FIN_REZERVA", "0.0000"},
+                          {"ZAPLACENE_POPLATKY", "0.0000"}, {"JS_OZNACENI", ""}, {"VICESKUPINOVA", "0"}};
+    for (const char* k : {"JS_VK", "VS_SIO_VK", "VS_SOO_VK", "VS_SNO_VK"})
+        for (const char* j : {"_M3", "_T"}) r[QLatin1String(k) + QLatin1String(j)] = QStringLiteral("0");
+    return {QStringLiteral("SKLADKA_TAB1"), QStringLiteral("ROK"), {r}};
+}
+
+TTabulka prazdna(const char* pTabulka) { return {QString::fromLatin1(pTabulka), QString(), {}}; }
+
+// The composting import: the establishment (its IČP its code), the seat the import adds
+// for it (the report gives none), the partner municipality (its own seat); the reporter's
+// parameters of the filled-in section (the note is not read) and its flags; the
+// municipalities with their IČO (0 for one that is no number) and the quantities with
+// the partner.
+std::vector<TTabulka> kompostTabulky() {
+    TTabulka sub{
+        QStringLiteral("SUBJEKT"),
+        QStringLiteral("NAZEV1"),
+        {{{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "1000000001"}, {"ICP", "1000000001"},
+          {"TYPSUB", "F"}, {"NAZEV1", "Kompostárna Polní"}, {"ULICE", "Lesní 9/1"}, {"OBEC", "Praha"},
+          {"PSC", "11800"}, {"NUTS5", "500054"}, {"ICO", "25596641"}, {"POZN", "Poznámka kompostárny"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+          {"NAZEV1", "Kompostárna Polní - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "25596641"},
+          {"INFO_ZMEN", "IMPORT_DS2012"}},
+         {{"ID_SUB", "@sub:obec"}, {"ID_SUBSID", "@sub:obec"}, {"KOD_PRO", "0"}, {"TYPSUB", "M"},
+          {"NAZEV1", "Obec Praha"}, {"ULICE", "Náměstí"}, {"OBEC", "Praha"}, {"PSC", "11000"}, {"NUTS5", "500054"},
+          {"ICO", "202"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    TTabulka par{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&par](const char* pSekce, const char* pNazev, const char* pHodnota) {
+        par.radky.push_back({{"ID_SUB", "@sub:provoz"}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                             {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    for (const auto& [n, h] : {std::pair{"VYPLNIL", "Eva Malá"}, {"JMENO", "Eva"}, {"PRIJMENI", "Malá"},
+                               {"MAIL", "eva@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "222333444"},
+                               {"FAX", "222333445"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "777888999"},
+                               {"SYSTEM OBCE", "0"}, {"TYPHLASENI", "35_273/2021"}, {"NULOVE HLASENI", "0"},
+                               {"ZARIZENI313", "0"}})
+        p("TISK 20", n, h);
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("LIST5_2021", n, "0");
+    TTabulka obce{QStringLiteral("KOMPOST_OBCE"),
+                  QStringLiteral("KOB_ZUJ"),
+                  {{{"KOB_ID", "@kob:1"}, {"KOB_IDSUB", "@sub:provoz"}, {"KOB_ICO", "201"}, {"KOB_ZUJ", "500054"},
+                    {"KOB_ZUJ_NAZEV", "Praha"}},
+                   {{"KOB_ID", "@kob:2"}, {"KOB_IDSUB", "@sub:provoz"}, {"KOB_ICO", "0"}, {"KOB_ZUJ", "500011"},
+                    {"KOB_ZUJ_NAZEV", "Lhota"}}}};
+    TTabulka prijem{QStringLiteral("KOMPOST_PRIJEM"),
+                    QStringLiteral("KPR_PORADI"),
+                    {{{"KPR_ID", "@kpr:1"}, {"KPR_DATUM", "2021-12-31"}, {"KPR_IDSUB", "@sub:provoz"},
+                      {"KPR_IDSUBP", "@sub:obec"}, {"KPR_PORADI", "1"}, {"KPR_MNOZ", "12.5000"}},
+                     {{"KPR_ID", "@kpr:2"}, {"KPR_DATUM", "2021-12-31"}, {"KPR_IDSUB", "@sub:provoz"},
+                      {"KPR_IDSUBP", "@sub:obec"}, {"KPR_PORADI", "2"}, {"KPR_MNOZ", "3.2500"}}}};
+    return {sub, par, obce, prijem, prazdna("ODPEVI"), prazdna("POVOLODP")};
+}
+
+// The transporter import stores its one subject as the checks leave it, with the seat
+// the seat check adds (the form gives no seat of its own); the parameters with both
+// vehicle counts (the total under the seat); the transporter row of that seat and of
+// the establishment, the ORP of each one's ZÚJ (none for "000000") and the contacts.
+std::vector<TTabulka> dopravceTabulky() {
+    TTabulka sub{QStringLiteral("SUBJEKT"),
+                 QStringLiteral("NAZEV1"),
+                 {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+                   {"NAZEV1", "Garáže Polní - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "25596641"},
+                   {"INFO_ZMEN", "IMPORT_DS2012"}},
+                  {{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "1000000001"}, {"TYPSUB", "F"},
+                   {"NAZEV1", "Garáže Polní"}, {"ULICE", "Polní 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
+                   {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "49410"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    TTabulka par{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&par](const char* pId, const char* pSekce, const char* pNazev, const char* pHodnota) {
+        par.radky.push_back({{"ID_SUB", pId}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                             {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    for (const auto& [n, h] : {std::pair{"VYPLNIL", "Jan Novák"}, {"JMENO", "Jan"}, {"PRIJMENI", "Novák"},
+                               {"MAIL", "jan@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "123456789"},
+                               {"FAX", "987654321"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "700100200"},
+                               {"SYSTEM OBCE", "0"}, {"NULOVE HLASENI", "0"}, {"ZARIZENI313", "0"}})
+        p("@sub:provoz", "TISK 20", n, h);
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("@sub:provoz", "LIST5_2014", n, "0");
+    p("@sub:provoz", "TISK 27", "POCVOZPRO", "5");
+    p("@sub:sidlo", "TISK 27", "POCVOZ", "12");
+    TTabulka dop{QStringLiteral("DOPRAVCE"),
+                 QStringLiteral("ICO"),
+                 {{{"ID_DOP", "@dop:1"}, {"ICO", "25596641"}, {"KOD_PRO", "1000000001"}, {"DATUM", "2014-05-01"},
+                   {"DOP_NAZEV", "Garáže Polní - sídlo (doplněno importem)"}, {"DOP_ULICE", ""}, {"DOP_OBEC", ""},
+                   {"DOP_PSC", ""}, {"DOP_ORP", ""}, {"DOP_NUTS5", "000000"}, {"DOP_OKEC", ""},
+                   {"PRO_NAZEV", "Garáže Polní"}, {"PRO_ULICE", "Polní 12/3"}, {"PRO_OBEC", "Praha"},
+                   {"PRO_PSC", "11000"}, {"PRO_ORP", "1000"}, {"PRO_NUTS5", "500054"}, {"VYPLNIL", "Jan Novák"},
+                   {"MAIL", "jan@example.cz"}, {"TEL", "(+420) 123456789"}, {"FAX", "(+420) 987654321"},
+                   {"POZN", ""}, {"POCVOZ", "5"}, {"DOP_POCVOZ", "12"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    return {sub, par, dop, prazdna("ODPEVI")};
+}
+
+// In the shared user database: the firms of the seat the check adds and of the
+// establishment, the establishment with its vehicle count.
+TTabulka dopravceFirmy() {
+    return {QStringLiteral("FIRMA"),
+            QStringLiteral("FIR_NAZEV"),
+            {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
+              {"FIR_NAZEV", "Garáže Polní - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}},
+             {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "1000000001"}, {"FIR_NAZEV", "Garáže Polní"},
+              {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
+              {"FIR_OKEC", "49410"}, {"FIR_OSOBA", " "}, {"FIR_POCVOZ", "5"}}}};
+}
+
+// --- The shared user database -------------------------------------------------------
+
+// Firms by their identification (IČO as 8 digits, ZÚJ, establishment code; the citizens
+// of a municipality by its ZÚJ three times); the person "%s %s" of the surname and first
+// name, which the report does not give.
+TTabulka firmy(bool pObcane) {
+    TTabulka t{
+        QStringLiteral("FIRMA"),
+        QStringLiteral("FIR_NAZEV"),
+        {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Alfa Odpady s.r.o."},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Dlouhá 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
+          {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
+         {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00001"}, {"FIR_NAZEV", "Dílna Jih"},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Krátká 5"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11150"},
+          {"FIR_OKEC", "38110"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "Poznámka hlášení"}},
+         {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "CZA00077"}, {"FIR_NAZEV", "Svoz a.s."},
+          {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 7/2"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11800"},
+          {"FIR_OSOBA", " "}},
+         {{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
+          {"FIR_NAZEV", "Svoz a.s. - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}}}};
+    if (pObcane)
+        t.radky.push_back({{"FIR_KOD", "500054"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "500054"},
+                           {"FIR_NAZEV", "Občané obce Praha"}, {"FIR_TYP", "3"}, {"FIR_OBEC", "Praha"},
+                           {"FIR_OSOBA", " "}});
+    return t;
+}
+
+// A line of the reporter's establishment and the partner by their identification.
+ulozenetest::TRadek odpadFirmy(const char* pPoradi, const char* pKod, const char* pKtg, const char* pNakl,
+                               const char* pPlus, const char* pMinus,
+                               std::initializer_list<std::pair<const char*, const char*>> pDalsi) {
+    ulozenetest::TRadek r{{"ODP_ROK", "2021"},         {"ODP_EVIDKOD", "25596641"}, {"ODP_EVIDZUJ", "500054"},
+                          {"ODP_EVIDPRO", "CZA00001"}, {"ODP_PORADI", pPoradi},     {"ODP_PARTKOD", "12345678"},
+                          {"ODP_PARTZUJ", "500054"},   {"ODP_PARTPRO", "CZA00077"},
+                          {"ODP_DATUM", "2021-12-31T23:59:59.999"},
+                          {"ODP_KOD", pKod},           {"ODP_KTG", pKtg},           {"ODP_ZPNAKL", pNakl},
+                          {"ODP_POZN", "IMPORT_DS2012"}};
+    if (pPlus) r["ODP_MNPLUS"] = QString::fromLatin1(pPlus);
+    if (pMinus) r["ODP_MNMINUS"] = QString::fromLatin1(pMinus);
+    for (const auto& [k, v] : pDalsi) r[QString::fromLatin1(k)] = QString::fromUtf8(v);
+    return r;
+}
+
+TTabulka odpadyFirem(std::vector<ulozenetest::TRadek> pRadky) {
+    return {QStringLiteral("ODPAD"), QStringLiteral("ODP_KOD"), std::move(pRadky)};
+}
+
+// One kind of report in one layout: its database, what the import is given, and the
+// tables it must leave.
+struct TPripad {
+    const char* nazev;
+    const char* soubor;  // the database file, whose name tells the layout
+    QString (*skript)();
+    QString (*zprava)();
+    std::vector<TTabulka> tabulky;
+};
+
+std::vector<TPripad> pripady() {
+    const char* hlavni = "dbtlm.fdb";
+    const char* sdilena = "vazivir.fdb";
+    return {
+        {"produkce, hlavní databáze", hlavni, fixtures::datasetyDbScript, produkce,
+         {subjekty(false),
+          odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                  odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+          povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+          parametry("20_383/2001", true),
+          {QStringLiteral("SUB_ODP_KOMUNAL"), QStringLiteral("KOD_ODP"), {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}},
+          prazdna("HLAS_COV"), prodSkladka()}},
+        {"produkce, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, produkce,
+         {firmy(false),
+          odpadyFirem({odpadFirmy("@odp:1", "200399", "O", "BN30", "12.5", nullptr, {{"ODP_UPRES", "z kanceláří"}}),
+                       odpadFirmy("@odp:2", "200101", "N", "AN3", nullptr, "4.25", {})}),
+          prazdna("KAL")}},
+        {"autovraky, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, vraky,
+         {subjekty(true),
+          odpady({odpad("@odp:1", "160104", "N", "BN30", "2.500000", nullptr,
+                        {{"VRAK_ZNACKA", "Škoda"}, {"MN_KUS", "3"}, {"VRAK_DRUH", "V"}}),
+                  odpad("@odp:2", "160106", "O", "AN3", nullptr, "0.750000", {{"VRAK_DRUH", "O"}})}),
+          povolene({povoleni("160104", "N", "OSV-3"), povoleni("160106", "O", "OSV-4")}),
+          parametry("4_352/2008", false), prazdna("SUB_ODP_KOMUNAL"), prazdna("HLAS_COV"), prazdna("SKLADKA_TAB1"),
+          prazdna("VRAK_LIST4_IMPORT"), prazdna("VRAK_LIST5_IMPORT")}},
+        {"autovraky, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, vraky,
+         {firmy(true),
+          odpadyFirem({odpadFirmy("@odp:1", "160104", "N", "BN30", "2.5", nullptr,
+                                  {{"ODP_VRKZNACKA", "Škoda"}, {"ODP_VRKPOCET", "3"}, {"ODP_VRKKTG", "V"}}),
+                       odpadFirmy("@odp:2", "160106", "O", "AN3", nullptr, "0.75", {{"ODP_VRKKTG", "O"}})})}},
+        {"elektrozařízení, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, elektro,
+         {subjekty(true),
+          odpady({odpad("@odp:1", "200135", "N", "BN30", "2.500000", nullptr, {{"ELEKTROSKUP", "4"}}),
+                  odpad("@odp:2", "200136", "O", "AN3", nullptr, "1.500000", {{"ELEKTROSKUP", "5"}})}),
+          povolene({povoleni("200135", "N", "OSV-5"), povoleni("200136", "O", "OSV-6")}),
+          parametry("8_352/2005", false), prazdna("SUB_ODP_KOMUNAL"), prazdna("HLAS_COV"), prazdna("SKLADKA_TAB1")}},
+        {"elektrozařízení, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, elektro,
+         {firmy(true),
+          odpadyFirem({odpadFirmy("@odp:1", "200135", "N", "BN30", "2.5", nullptr, {{"ODP_ELSKUP", "4"}}),
+                       odpadFirmy("@odp:2", "200136", "O", "AN3", nullptr, "1.5", {{"ODP_ELSKUP", "5"}})})}},
+        // The shared user database holds no municipalities nor quantities: the composting
+        // import refuses it (kompost_test).
+        {"kompostárna, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost, kompostTabulky()},
+        {"dopravce 2012, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce, dopravceTabulky()},
+        {"dopravce 2012, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce,
+         {dopravceFirmy(), prazdna("ODPAD")}},
+    };
+}
+
+void ciselniky(NamedTestDb& d, bool pHlavni) {
+    if (pHlavni) {
+        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
+        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        return;
+    }
+    d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
+    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38110', 'Shromažďování odpadů')"));
+    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('49410', 'Silniční nákladní doprava')"));
+}
+
+TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
+    QTemporaryDir dir;
+    datasetytest::BoxyOk boxy;
+    for (const TPripad& p : pripady()) {
+        SCOPED_TRACE(p.nazev);
+        NamedTestDb d(QString::fromLatin1(p.soubor), p.skript());
+        ciselniky(d, QLatin1String(p.soubor) == QLatin1String("dbtlm.fdb"));
+        TGeh::p_InicializationMini(
+            QStringLiteral("OLM"), [&d](db::Database*& x) { x = &d.db(); },
+            [](QString& u) { u = QStringLiteral("novak"); });
+        const QString f = dir.filePath(QStringLiteral("zprava.xml"));
+        {
+            QFile s(f);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            s.write(p.zprava().toUtf8());
+        }
+        // Through the class choice, as a caller creates the data set.
+        const std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(f);
+        ASSERT_NE(ds, nullptr);
+        ds->SetDb(&d.db());
+        boxy.texty.clear();
+        ASSERT_TRUE(ds->ImportData(&d.db(), nullptr)) << boxy.vse().toStdString();
+        EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+        EXPECT_TRUE(ulozenetest::porovnej(d.db(), p.tabulky));
+        TGeh::p_Clear();
+    }
+}
+
+}  // namespace
