@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -100,37 +101,62 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 }  // namespace
 
 // One line of a key's section: a value, or a line kept as it was written (a comment, a
-// line the reader does not understand).
+// line the reader does not understand; its text then stands in `name`).
 struct RegistryEntry {
     bool isValue = true;
     QString name;
     Value value;
-    QString line;  // !isValue
 };
+
+namespace {
+
+// A key's children and values are found by a scan while they are few and through an
+// index of their folded names once they are many: a key costs its name, its entries and
+// a few pointers, not a hash table of its own (200,000 keys of a file would otherwise
+// hold a table each, forty times the file).
+constexpr size_t kIndexFrom = 16;
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 struct RegistryFile::Node {
     QString name;
     std::vector<RegistryEntry> entries;
-    QHash<QString, qsizetype> valueAt;              // folded name -> index in entries
-    std::vector<std::unique_ptr<Node>> children;   // in the order they were created
-    QHash<QString, Node*> childAt;                 // folded name -> child
+    std::vector<std::unique_ptr<Node>> children;  // in the order they were created
+    std::unique_ptr<QHash<QString, Node*>> childAt;       // folded name -> child, when many
+    std::unique_ptr<QHash<QString, qsizetype>> valueAt;  // folded name -> index in entries, when many
+    size_t values = 0;                                     // entries that are values
 
-    Node* child(const QString& n) const { return childAt.value(fold(n), nullptr); }
+    Node* child(const QString& n) const {
+        if (childAt) return childAt->value(fold(n), nullptr);
+        for (const auto& c : children)
+            if (sameName(c->name, n)) return c.get();
+        return nullptr;
+    }
 
     Node* ensureChild(const QString& n) {
-        const QString key = fold(n);
-        if (Node* c = childAt.value(key, nullptr)) return c;
+        if (Node* c = child(n)) return c;
         auto node = std::make_unique<Node>();
         node->name = n;
         Node* raw = node.get();
         children.push_back(std::move(node));
-        childAt.insert(key, raw);
+        if (childAt) {
+            childAt->insert(fold(n), raw);
+        } else if (children.size() >= kIndexFrom) {
+            childAt = std::make_unique<QHash<QString, Node*>>();
+            childAt->reserve(qsizetype(children.size()) * 2);
+            for (const auto& c : children) childAt->insert(fold(c->name), c.get());
+        }
         return raw;
     }
 
     bool removeChild(const QString& n) {
-        Node* c = childAt.take(fold(n));
+        Node* c = child(n);
         if (!c) return false;
+        if (childAt) childAt->remove(fold(n));
         children.erase(std::find_if(children.begin(), children.end(),
                                     [&](const std::unique_ptr<Node>& p) { return p.get() == c; }));
         return true;
@@ -146,39 +172,62 @@ struct RegistryFile::Node {
         return out;
     }
 
+    qsizetype valueIndex(const QString& n) const {
+        if (valueAt) return valueAt->value(fold(n), -1);
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+            if (entries[size_t(i)].isValue && sameName(entries[size_t(i)].name, n)) return i;
+        return -1;
+    }
+
     const Value* value(const QString& n) const {
-        const auto it = valueAt.constFind(fold(n));
-        return it == valueAt.constEnd() ? nullptr : &entries[*it].value;
+        const qsizetype i = valueIndex(n);
+        return i < 0 ? nullptr : &entries[size_t(i)].value;
+    }
+
+    void reindexValues() {
+        valueAt.reset();
+        if (values < kIndexFrom) return;
+        valueAt = std::make_unique<QHash<QString, qsizetype>>();
+        valueAt->reserve(qsizetype(values) * 2);
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+            if (entries[size_t(i)].isValue) valueAt->insert(fold(entries[size_t(i)].name), i);
     }
 
     void setValue(const QString& n, const Value& v) {
-        const QString key = fold(n);
-        const auto it = valueAt.constFind(key);
-        if (it != valueAt.constEnd()) {
-            entries[*it].value = v;
+        const qsizetype i = valueIndex(n);
+        if (i >= 0) {
+            entries[size_t(i)].value = v;
             return;
         }
         RegistryEntry e;
         e.name = n;
         e.value = v;
         entries.push_back(std::move(e));
-        valueAt.insert(key, qsizetype(entries.size()) - 1);
+        ++values;
+        if (valueAt)
+            valueAt->insert(fold(n), qsizetype(entries.size()) - 1);
+        else if (values >= kIndexFrom)
+            reindexValues();
     }
 
-    void keepLine(const QString& line) {
+    // Lines kept one after another make one entry (a flood of lines costs their text).
+    void keepLine(QStringView line) {
+        if (!entries.empty() && !entries.back().isValue) {
+            entries.back().name.append(QLatin1String("\r\n")).append(line);
+            return;
+        }
         RegistryEntry e;
         e.isValue = false;
-        e.line = line;
+        e.name = line.toString();
         entries.push_back(std::move(e));
     }
 
     bool removeValue(const QString& n) {
-        const auto it = valueAt.constFind(fold(n));
-        if (it == valueAt.constEnd()) return false;
-        entries.erase(entries.begin() + *it);
-        valueAt.clear();
-        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[i].isValue) valueAt.insert(fold(entries[i].name), i);
+        const qsizetype i = valueIndex(n);
+        if (i < 0) return false;
+        entries.erase(entries.begin() + i);
+        --values;
+        reindexValues();
         return true;
     }
 
@@ -211,10 +260,16 @@ std::vector<QStringView> splitLines(const QString& text) {
     const QStringView all(text);
     qsizetype start = 0;
     const qsizetype n = all.size();
+    // A run of blank lines stands as one: the reader skips them and a continuation stops
+    // at the first (a file of line ends costs no view for each).
+    bool blankBefore = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = all[i];
         if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r')) continue;
-        lines.push_back(all.mid(start, i - start));
+        const QStringView line = all.mid(start, i - start);
+        const bool blank = line.trimmed().isEmpty();
+        if (!(blank && blankBefore)) lines.push_back(line);
+        blankBefore = blank;
         if (ch == QLatin1Char('\r') && i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
         start = i + 1;
     }
@@ -337,7 +392,27 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
 
 }  // namespace
 
+namespace {
+
+// "16 MB", "9,7 MB", "812 kB" in the Czech number format.
+QString sizeText(qint64 bytes) {
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    if (bytes >= 1024 * 1024)
+        return czech.toString(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0) +
+               QStringLiteral(" MB");
+    return czech.toString((bytes + 1023) / 1024) + QStringLiteral(" kB");
+}
+
+QString tooLargeText(const QString& path, qint64 size) {
+    return QStringLiteral("Soubor registrů %1je příliš velký (%2), smí mít nejvýše %3. Nebyl načten ani přepsán; "
+                          "opravte jej nebo jej nahraďte zálohou.")
+        .arg(path.isEmpty() ? QString() : path + QLatin1Char(' '), sizeText(size), sizeText(RegistryFile::MaxFileBytes));
+}
+
+}  // namespace
+
 RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName) {
+    if (data.size() > MaxFileBytes) throw RegistryError(tooLargeText(QString(), data.size()));
     RegistryFile file(rootName);
     const QString text = decodeFile(data);
     const std::vector<QStringView> lines = splitLines(text);
@@ -365,7 +440,8 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
             foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0 ||
                       path.count(QLatin1Char('\\')) > kMaxKeyDepth;
             if (foreign) {
-                file.m_foreign << QString() << trimmed.toString();
+                if (!file.m_foreign.isEmpty()) file.m_foreign += QLatin1String("\r\n");
+                file.m_foreign.append(trimmed).append(QLatin1String("\r\n"));
                 continue;
             }
             current = file.m_root.get();
@@ -374,11 +450,11 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
             continue;
         }
         if (foreign) {
-            file.m_foreign << line.toString();
+            file.m_foreign.append(line).append(QLatin1String("\r\n"));
             continue;
         }
         if (!current) {
-            file.m_preamble << line.toString();  // a comment or a line before the first section
+            file.m_preamble.append(line).append(QLatin1String("\r\n"));  // a comment or a line before the first section
             continue;
         }
         QString name;
@@ -387,7 +463,7 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
         if (parseValueLine(lines, at, name, value)) {
             current->setValue(name, value);
         } else {
-            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k].toString());
+            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k]);
         }
     }
     return file;
@@ -416,7 +492,7 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
         out += QLatin1Char('[') + path + QLatin1String("]\r\n");
         for (const RegistryEntry& e : node.entries) {
             if (!e.isValue) {
-                out += e.line + QLatin1String("\r\n");
+                out += e.name + QLatin1String("\r\n");
                 continue;
             }
             out += e.name.isEmpty() ? QStringLiteral("@")
@@ -453,12 +529,11 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
 
 QByteArray RegistryFile::serialize() const {
     QString out = kHeader + QLatin1String("\r\n\r\n");
-    for (const QString& line : m_preamble) out += line + QLatin1String("\r\n");
+    out += m_preamble;
     if (!m_preamble.isEmpty()) out += QLatin1String("\r\n");
     writeNode(out, *m_root, m_rootName, true);
     // Sections of other roots, as they were read.
-    for (qsizetype i = m_foreign.isEmpty() || m_foreign.first().isEmpty() ? 1 : 0; i < m_foreign.size(); ++i)
-        out += m_foreign[i] + QLatin1String("\r\n");
+    out += m_foreign;
     if (!m_foreign.isEmpty()) out += QLatin1String("\r\n");
     return out.toUtf8();
 }
@@ -603,7 +678,17 @@ void forgetBranch(const QString& path) {
     branchCache().erase(path.toStdString());
 }
 
-// Reading: a missing or unreadable branch counts as empty.
+// Why a branch was not read when it was last read (empty when it was).
+std::mutex problemMutex;
+QString problems[3];
+
+void setProblem(Root root, const QString& problem) {
+    std::lock_guard<std::mutex> guard(problemMutex);
+    problems[int(root)] = problem;
+}
+
+// Reading: a missing or unreadable branch counts as empty (one too large too: the
+// reason stays for branchProblem).
 std::shared_ptr<const RegistryFile> loadForRead(Root root) {
     const QString path = branchFilePath(root);
     const std::string key = path.toStdString();
@@ -614,12 +699,21 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
         if (it != branchCache().end() && it->second.stamp == before) return it->second.file;
     }
     std::shared_ptr<const RegistryFile> file;
+    QString problem;
     QFile f(path);
-    if (before.exists && f.open(QIODevice::ReadOnly))
-        file = std::make_shared<const RegistryFile>(RegistryFile::parse(f.readAll(), rootName(root)));
-    else
-        file = std::make_shared<const RegistryFile>(rootName(root));
+    if (before.exists && before.size > RegistryFile::MaxFileBytes) {
+        problem = tooLargeText(path, before.size);
+    } else if (before.exists && f.open(QIODevice::ReadOnly)) {
+        // Never more than the bound, also of a file that grows while it is read.
+        const QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
+        if (data.size() > RegistryFile::MaxFileBytes)
+            problem = tooLargeText(path, data.size());
+        else
+            file = std::make_shared<const RegistryFile>(RegistryFile::parse(data, rootName(root)));
+    }
+    if (!file) file = std::make_shared<const RegistryFile>(rootName(root));
     f.close();
+    setProblem(root, problem);
     // Kept only when the file did not change while it was read and cannot change
     // unseen any more.
     std::lock_guard<std::mutex> guard(cacheMutex);
@@ -635,8 +729,11 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
 RegistryFile loadForWrite(Root root, const QString& path) {
     QFile f(path);
     if (!f.exists()) return RegistryFile(rootName(root));
+    if (f.size() > RegistryFile::MaxFileBytes) throw RegistryError(tooLargeText(path, f.size()));
     if (!f.open(QIODevice::ReadOnly)) throw RegistryError(kAccessDenied);
-    RegistryFile file = RegistryFile::parse(f.readAll(), rootName(root));
+    const QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
+    if (data.size() > RegistryFile::MaxFileBytes) throw RegistryError(tooLargeText(path, data.size()));
+    RegistryFile file = RegistryFile::parse(data, rootName(root));
     if (!file.wellFormed())
         throw RegistryError(
             QStringLiteral("Soubor registrů %1 nemá formát exportu registrů, proto nebyl přepsán.").arg(path));
@@ -706,6 +803,16 @@ QString writePath(Root root, const QString& keyPath) {
 }  // namespace
 
 // --- Access to the stored branches -------------------------------------------------
+
+QString branchProblem(Root root) {
+    if (root == Root::ClassesRoot) {
+        const QString user = branchProblem(Root::CurrentUser);
+        return user.isEmpty() ? branchProblem(Root::LocalMachine) : user;
+    }
+    (void)loadForRead(root);
+    std::lock_guard<std::mutex> guard(problemMutex);
+    return problems[int(root)];
+}
 
 bool keyExists(Root root, const QString& keyPath) {
     if (root == Root::ClassesRoot) {
