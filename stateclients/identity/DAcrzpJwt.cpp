@@ -134,8 +134,9 @@ bool verifySha256(EVP_PKEY* pKey, const QByteArray& pData, const QByteArray& pSi
 }
 
 // A JSON object read from the provider; raises with what could not be read and why.
-QJsonObject fetchObject(const QString& pUrl, const QString& pWhat) {
+QJsonObject fetchObject(const QString& pUrl, const QString& pWhat, std::chrono::steady_clock::time_point pDeadline) {
     HttpClasses::THttpRequest rq;
+    rq.Deadline = pDeadline;
     rq.MaxResponseBytes = TCrzpKeys::MaxDocumentBytes;
     rq.Headers().AddHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
     bool ok = false;
@@ -191,11 +192,11 @@ void TCrzpKeys::Clear() {
     FLoaded = false;
 }
 
-void TCrzpKeys::Load(const QString& pIssuer) {
+void TCrzpKeys::Load(const QString& pIssuer, std::chrono::steady_clock::time_point pDeadline) {
     Clear();
     ++FFetches;
     const QJsonObject discovery = fetchObject(pIssuer + QStringLiteral("/.well-known/openid-configuration"),
-                                              QStringLiteral("Popis poskytovatele identity"));
+                                              QStringLiteral("Popis poskytovatele identity"), pDeadline);
     const QString issuer = discovery.value(QLatin1String("issuer")).toString();
     if (issuer != pIssuer)
         throw DAerror::Exception(
@@ -205,7 +206,7 @@ void TCrzpKeys::Load(const QString& pIssuer) {
     if (!jwksUri.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw DAerror::Exception(QStringLiteral("Popis poskytovatele identity neuvádí adresu klíčů (jwks_uri) "
                                                 "se zabezpečeným spojením."));
-    const QJsonValue keys = fetchObject(jwksUri, QStringLiteral("Klíče poskytovatele identity"))
+    const QJsonValue keys = fetchObject(jwksUri, QStringLiteral("Klíče poskytovatele identity"), pDeadline)
                                 .value(QLatin1String("keys"));
     if (!keys.isArray())
         throw DAerror::Exception(QStringLiteral("Klíče poskytovatele identity (%1) nemají seznam \"keys\".")
@@ -236,12 +237,14 @@ void TCrzpKeys::Verify(const QString& pIssuer, const QString& pCompact, const QJ
     const qsizetype dot = pCompact.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0) throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
 
+    // Everything fetched for this token, within one time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FetchTimeoutMs);
     bool fresh = false;
     if (!FLoaded || FIssuer != pIssuer) {
-        Load(pIssuer);
+        Load(pIssuer, deadline);
         fresh = true;
     }
-    if (!FKeys.contains(kid) && !fresh) Load(pIssuer);  // the provider may have replaced its keys
+    if (!FKeys.contains(kid) && !fresh) Load(pIssuer, deadline);  // the provider may have replaced its keys
     if (!FKeys.contains(kid))
         throw DAerror::Exception(
             QStringLiteral("ID token je podepsán klíčem, který poskytovatel identity nezveřejnil (%1).")

@@ -17,7 +17,10 @@
 // document must state the issuer exactly.
 //
 // Both documents are read through the system's HTTP transport (HttpClasses) over verified
-// TLS, each at most 1 MB; a key set holds at most 64 keys. The keys are kept for the
+// TLS, each at most 1 MB; a key set holds at most 64 keys. Everything fetched for one token
+// (the discovery document and the key set, and both again for an unknown key id) shares
+// one deadline, FetchTimeoutMs (30 s) from the start of Verify: each request is given only
+// the time left, and one left none is not sent. The keys are kept for the
 // issuer until another issuer is asked for.
 #pragma once
 
@@ -25,6 +28,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <chrono>
 
 namespace DAcrzp {
 
@@ -32,6 +36,8 @@ class TCrzpKeys {
   public:
     static constexpr qint64 MaxDocumentBytes = 1024 * 1024;
     static constexpr int MaxKeys = 64;
+    // The time for everything fetched for one token (tests shorten it).
+    static inline int FetchTimeoutMs = 30000;
 
     // Verifies the signature of the compact token (header.payload.signature, its header
     // and signature decoded) against the keys the issuer publishes; raises
@@ -43,7 +49,7 @@ class TCrzpKeys {
     void Clear();
 
   private:
-    void Load(const QString& pIssuer);
+    void Load(const QString& pIssuer, std::chrono::steady_clock::time_point pDeadline);
 
     QString FIssuer;
     QMap<QString, QJsonObject> FKeys;  // by key id
