@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -37,11 +38,25 @@ IniTooLarge::IniTooLarge(const QString& fileName, qint64 size)
                    .arg(fileName, sizeText(size), sizeText(IniFile::MaxFileBytes))),
       m_size(size) {}
 
+// Line ranges of a section: [header, end) with end the next header.
+struct Range {
+    int header;
+    int end;
+};
+
+struct IniIndex {
+    QHash<QString, Range> sections;  // folded name -> its first section
+    QHash<QString, int> keys;        // folded section name, "\n", folded key -> its line
+};
+
 struct IniFile::Content {
     QStringList lines;
     Encoding encoding = Encoding::Cp1250;
     bool bom = false;
     QString lineEnd = QStringLiteral("\r\n");
+    // The first section of each name and the first key of each name in it, made once for
+    // the parse that is kept (a key found in constant time, not by a walk of the file).
+    std::shared_ptr<const IniIndex> index;
 };
 
 namespace {
@@ -134,12 +149,7 @@ std::optional<KeyLine> keyLine(const QString& line) {
     return k;
 }
 
-// Line ranges of the sections of one name: [header, end) with end the next header.
-struct Range {
-    int header;
-    int end;
-};
-
+// Line ranges of the sections of one name.
 QList<Range> sectionRanges(const QStringList& lines, const QString& section) {
     QList<Range> ranges;
     int open = -1;
@@ -170,6 +180,31 @@ int findKey(const QStringList& lines, const Range& r, const QString& key) {
     return -1;
 }
 
+QString keyOf(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
+std::shared_ptr<const IniIndex> makeIndex(const QStringList& lines) {
+    auto index = std::make_shared<IniIndex>();
+    QString open;  // the folded name of the first section of its name being read; empty: none
+    int openAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (const auto name = sectionName(lines[i])) {
+            if (openAt >= 0) index->sections.insert(open, {openAt, i});
+            open = name->toCaseFolded();
+            openAt = index->sections.contains(open) ? -1 : i;
+            continue;
+        }
+        if (openAt < 0) continue;
+        if (const auto k = keyLine(lines[i])) {
+            const QString key = open + QLatin1Char('\n') + k->key.toCaseFolded();
+            if (!index->keys.contains(key)) index->keys.insert(key, i);
+        }
+    }
+    if (openAt >= 0) index->sections.insert(open, {openAt, static_cast<int>(lines.size())});
+    return index;
+}
+
 std::optional<qint64> parseInteger(const QString& text) {
     QString t = text.trimmed();
     bool negative = false;
@@ -193,6 +228,17 @@ std::optional<qint64> parseInteger(const QString& text) {
     const qint64 v = t.toLongLong(&ok, base);
     if (!ok) return std::nullopt;
     return negative ? -v : v;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<Range> firstOf(const IniFile::Content& c, const QString& section) {
+    if (!c.index) return firstSection(c.lines, section);
+    const auto it = c.index->sections.constFind(section.toCaseFolded());
+    if (it == c.index->sections.constEnd()) return std::nullopt;
+    return *it;
 }
 
 }  // namespace
@@ -244,6 +290,7 @@ IniFile::Content IniFile::load() const {
     if (!text.isEmpty()) c.lines = text.split(QLatin1Char('\n'));
     // Kept only when the file did not change while it was read and cannot change unseen.
     if (stampOf(m_fileName) == stamp && stampIsSettled(stamp)) {
+        c.index = makeIndex(c.lines);
         m_cache->stamp = stamp;
         m_cache->content = c;
     }
@@ -299,6 +346,10 @@ IniFile::Encoding IniFile::encoding() const {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
     const Content c = load();
+    if (c.index) {
+        const auto it = c.index->keys.constFind(keyOf(section, key));
+        return it == c.index->keys.constEnd() ? defaultValue : keyLine(c.lines[*it])->value;
+    }
     const auto r = firstSection(c.lines, section);
     if (!r) return defaultValue;
     const int i = findKey(c.lines, *r, key);
@@ -350,11 +401,14 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::sectionExists(const QString& section) const {
-    return firstSection(load().lines, section).has_value();
+    const Content c = load();
+    if (c.index) return c.index->sections.contains(section.toCaseFolded());
+    return firstSection(c.lines, section).has_value();
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
     const Content c = load();
+    if (c.index) return c.index->keys.contains(keyOf(section, key));
     const auto r = firstSection(c.lines, section);
     return r && findKey(c.lines, *r, key) >= 0;
 }
@@ -378,7 +432,7 @@ QStringList IniFile::keys(const QString& section) const {
     const Content c = load();
     QStringList names;
     QSet<QString> seen;
-    const auto r = firstSection(c.lines, section);
+    const auto r = firstOf(c, section);
     if (!r) return names;
     for (int i = r->header + 1; i < r->end; ++i)
         if (const auto k = keyLine(c.lines[i]); k && !seen.contains(k->key.toCaseFolded())) {
@@ -391,7 +445,7 @@ QStringList IniFile::keys(const QString& section) const {
 QStringList IniFile::sectionValues(const QString& section) const {
     const Content c = load();
     QStringList out;
-    const auto r = firstSection(c.lines, section);
+    const auto r = firstOf(c, section);
     if (!r) return out;
     QSet<QString> seen;
     for (int i = r->header + 1; i < r->end; ++i) {

@@ -14,6 +14,7 @@
 
 #include "DAerror.h"
 #include "HttpClasses.h"
+#include "clJsonSerializerBase.h"
 
 namespace DAcrzp {
 
@@ -152,6 +153,7 @@ QJsonObject fetchObject(const QString& pUrl, const QString& pWhat, std::chrono::
                 .arg(pWhat, pUrl)
                 .arg(rq.Response()->StatusCode()));
     QJsonParseError err{};
+    clJsonSerializerBase::CheckJsonCost(rq.Response()->Content());
     const QJsonDocument doc = QJsonDocument::fromJson(rq.Response()->Content(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         throw DAerror::Exception(QStringLiteral("%1 (%2) není platný objekt JSON.").arg(pWhat, pUrl));

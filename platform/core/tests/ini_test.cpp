@@ -291,3 +291,38 @@ TEST_F(Ini, AFileIsParsedOnceWhileItStaysTheSame) {
     EXPECT_EQ(ini.readString("Dalsi", "x", ""), "w");
     EXPECT_EQ(ini.readInteger("Main", "k4", -1), -1);
 }
+
+// A kept parse finds keys through its index: the same answers as a walk of the file gives
+// (the first section and the first key of a name count, case ignored), for a file just
+// written (walked) and for one written long ago (indexed).
+TEST_F(Ini, AKeptParseAnswersAsTheFileSays) {
+    const QByteArray text =
+        "; úvod\r\nvolny=0\r\n[Prvni]\r\nA=1\r\na=2\r\n; B=3\r\n  B = \"mezery\" \r\n[DRUHY]\r\nC=4\r\n"
+        "[prvni]\r\nA=5\r\nD=6\r\n[Druhy]\r\nE=7\r\n[Prázdný]\r\n";
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: none
+    } queries[] = {
+        {"prvni", "a", "1"},  {"PRVNI", "b", "mezery"}, {"Prvni", "D", nullptr}, {"druhy", "C", "4"},
+        {"Druhy", "E", nullptr}, {"", "volny", nullptr},  {"Prázdný", "x", nullptr}, {"Chybí", "A", nullptr},
+    };
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "indexed" : "walked");
+        const QString path = put(text, settled ? "stary.ini" : "novy.ini");
+        if (settled) settle(path);
+        IniFile ini(path);
+        for (const auto& q : queries) {
+            SCOPED_TRACE(std::string(q.section) + "/" + q.key);
+            EXPECT_EQ(ini.readString(QString::fromUtf8(q.section), QString::fromUtf8(q.key), "-"),
+                      q.value ? QString::fromUtf8(q.value) : QStringLiteral("-"));
+            EXPECT_EQ(ini.valueExists(QString::fromUtf8(q.section), QString::fromUtf8(q.key)), q.value != nullptr);
+        }
+        EXPECT_TRUE(ini.sectionExists("PRÁZDNÝ"));
+        EXPECT_FALSE(ini.sectionExists("Chybí"));
+        EXPECT_EQ(ini.sections(), (QStringList{"Prvni", "DRUHY", "Prázdný"}));
+        EXPECT_EQ(ini.keys("prvni"), (QStringList{"A", "B"}));
+        EXPECT_EQ(ini.sectionValues("druhy"), QStringList{"C=4"});
+        EXPECT_TRUE(ini.keys("Prázdný").isEmpty());
+    }
+}
