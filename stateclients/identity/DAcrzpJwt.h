@@ -44,12 +44,21 @@ class TCrzpKeys {
     // DAerror::Exception with the reason when it does not hold.
     void Verify(const QString& pIssuer, const QString& pCompact, const QJsonObject& pHeader,
                 const QByteArray& pSignature);
+    // The documents as they are read (the fuzz targets' entries): the discovery document's
+    // key set address (jwks_uri) for the issuer, and the keys of a key set by their id.
+    // Each raises DAerror::Exception in Czech for a document that is no JSON object (after
+    // clJsonSerializerBase::CheckJsonCost), names another issuer or no https key set
+    // address, or holds no list of at most MaxKeys keys.
+    static QString ParseDiscovery(const QByteArray& pText, const QString& pIssuer);
+    static QMap<QString, QJsonObject> ParseKeySet(const QByteArray& pText, const QString& pUrl);
     // How many times the key set was fetched (the discovery document with it).
     int Fetches() const { return FFetches; }
     void Clear();
 
   private:
     void Load(const QString& pIssuer, std::chrono::steady_clock::time_point pDeadline);
+    static QString ParseDiscovery(const QJsonObject& pDiscovery, const QString& pIssuer);
+    static QMap<QString, QJsonObject> ParseKeySet(const QJsonObject& pKeySet, const QString& pUrl);
 
     QString FIssuer;
     QMap<QString, QJsonObject> FKeys;  // by key id
