@@ -101,23 +101,64 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 }  // namespace
 
 // One line of a key's section: a value, or a line kept as it was written (a comment, a
-// line the reader does not understand; its text then stands in `name`).
+// line the reader does not understand; its text then stands in `name`). A value holds one
+// text (the string's, or the raw form of another type): an entry is 56 bytes and its texts.
 struct RegistryEntry {
-    bool isValue = true;
+    enum class Kind : quint8 { Line, String, DWord, Other };
+    Kind kind = Kind::String;
+    quint32 dword = 0;
     QString name;
-    Value value;
+    QString data;  // String: the text; Other: the form after "=" as it was written
+
+    bool isValue() const { return kind != Kind::Line; }
+    Value value() const {
+        switch (kind) {
+            case Kind::DWord:
+                return Value::fromDWord(dword);
+            case Kind::Other: {
+                Value v;
+                v.type = ValueType::Other;
+                v.raw = data;
+                return v;
+            }
+            default:
+                return Value::fromString(data);
+        }
+    }
+    void set(const Value& v) {
+        dword = 0;
+        data.clear();
+        switch (v.type) {
+            case ValueType::String:
+                kind = Kind::String;
+                data = v.text;
+                break;
+            case ValueType::DWord:
+                kind = Kind::DWord;
+                dword = v.dword;
+                break;
+            case ValueType::Other:
+                kind = Kind::Other;
+                data = v.raw;
+                break;
+        }
+    }
 };
 
 namespace {
 
 // A key's children and values are found by a scan while they are few and through an
-// index of their folded names once they are many: a key costs its name, its entries and
-// a few pointers, not a hash table of its own (200,000 keys of a file would otherwise
-// hold a table each, forty times the file).
+// index of the hashes of their folded names once they are many: a key costs its name,
+// its entries and a few pointers, not a hash table of its own (200,000 keys of a file
+// would otherwise hold a table each, forty times the file).
 constexpr size_t kIndexFrom = 16;
 
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+size_t nameHash(const QString& name) {
+    return qHash(fold(name));
 }
 
 }  // namespace
@@ -125,13 +166,17 @@ bool sameName(const QString& a, const QString& b) {
 struct RegistryFile::Node {
     QString name;
     std::vector<RegistryEntry> entries;
-    std::vector<std::unique_ptr<Node>> children;  // in the order they were created
-    std::unique_ptr<QHash<QString, Node*>> childAt;       // folded name -> child, when many
-    std::unique_ptr<QHash<QString, qsizetype>> valueAt;  // folded name -> index in entries, when many
-    size_t values = 0;                                     // entries that are values
+    std::vector<std::unique_ptr<Node>> children;                 // in the order they were created
+    std::unique_ptr<QMultiHash<size_t, Node*>> childAt;          // name hash -> children, when many
+    std::unique_ptr<QMultiHash<size_t, qsizetype>> valueAt;      // name hash -> index in entries, when many
+    size_t values = 0;                                           // entries that are values
 
     Node* child(const QString& n) const {
-        if (childAt) return childAt->value(fold(n), nullptr);
+        if (childAt) {
+            for (auto [it, end] = childAt->equal_range(nameHash(n)); it != end; ++it)
+                if (sameName((*it)->name, n)) return *it;
+            return nullptr;
+        }
         for (const auto& c : children)
             if (sameName(c->name, n)) return c.get();
         return nullptr;
@@ -144,11 +189,11 @@ struct RegistryFile::Node {
         Node* raw = node.get();
         children.push_back(std::move(node));
         if (childAt) {
-            childAt->insert(fold(n), raw);
+            childAt->insert(nameHash(n), raw);
         } else if (children.size() >= kIndexFrom) {
-            childAt = std::make_unique<QHash<QString, Node*>>();
+            childAt = std::make_unique<QMultiHash<size_t, Node*>>();
             childAt->reserve(qsizetype(children.size()) * 2);
-            for (const auto& c : children) childAt->insert(fold(c->name), c.get());
+            for (const auto& c : children) childAt->insert(nameHash(c->name), c.get());
         }
         return raw;
     }
@@ -156,7 +201,7 @@ struct RegistryFile::Node {
     bool removeChild(const QString& n) {
         Node* c = child(n);
         if (!c) return false;
-        if (childAt) childAt->remove(fold(n));
+        if (childAt) childAt->remove(nameHash(n), c);
         children.erase(std::find_if(children.begin(), children.end(),
                                     [&](const std::unique_ptr<Node>& p) { return p.get() == c; }));
         return true;
@@ -173,51 +218,56 @@ struct RegistryFile::Node {
     }
 
     qsizetype valueIndex(const QString& n) const {
-        if (valueAt) return valueAt->value(fold(n), -1);
+        if (valueAt) {
+            for (auto [it, end] = valueAt->equal_range(nameHash(n)); it != end; ++it)
+                if (sameName(entries[size_t(*it)].name, n)) return *it;
+            return -1;
+        }
         for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[size_t(i)].isValue && sameName(entries[size_t(i)].name, n)) return i;
+            if (entries[size_t(i)].isValue() && sameName(entries[size_t(i)].name, n)) return i;
         return -1;
     }
 
-    const Value* value(const QString& n) const {
+    std::optional<Value> value(const QString& n) const {
         const qsizetype i = valueIndex(n);
-        return i < 0 ? nullptr : &entries[size_t(i)].value;
+        if (i < 0) return std::nullopt;
+        return entries[size_t(i)].value();
     }
 
     void reindexValues() {
         valueAt.reset();
         if (values < kIndexFrom) return;
-        valueAt = std::make_unique<QHash<QString, qsizetype>>();
+        valueAt = std::make_unique<QMultiHash<size_t, qsizetype>>();
         valueAt->reserve(qsizetype(values) * 2);
         for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[size_t(i)].isValue) valueAt->insert(fold(entries[size_t(i)].name), i);
+            if (entries[size_t(i)].isValue()) valueAt->insert(nameHash(entries[size_t(i)].name), i);
     }
 
     void setValue(const QString& n, const Value& v) {
         const qsizetype i = valueIndex(n);
         if (i >= 0) {
-            entries[size_t(i)].value = v;
+            entries[size_t(i)].set(v);
             return;
         }
         RegistryEntry e;
         e.name = n;
-        e.value = v;
+        e.set(v);
         entries.push_back(std::move(e));
         ++values;
         if (valueAt)
-            valueAt->insert(fold(n), qsizetype(entries.size()) - 1);
+            valueAt->insert(nameHash(n), qsizetype(entries.size()) - 1);
         else if (values >= kIndexFrom)
             reindexValues();
     }
 
     // Lines kept one after another make one entry (a flood of lines costs their text).
     void keepLine(QStringView line) {
-        if (!entries.empty() && !entries.back().isValue) {
+        if (!entries.empty() && !entries.back().isValue()) {
             entries.back().name.append(QLatin1String("\r\n")).append(line);
             return;
         }
         RegistryEntry e;
-        e.isValue = false;
+        e.kind = RegistryEntry::Kind::Line;
         e.name = line.toString();
         entries.push_back(std::move(e));
     }
@@ -413,8 +463,11 @@ QString tooLargeText(const QString& path, qint64 size) {
 
 RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName) {
     if (data.size() > MaxFileBytes) throw RegistryError(tooLargeText(QString(), data.size()));
+    return parseText(decodeFile(data), rootName);
+}
+
+RegistryFile RegistryFile::parseText(const QString& text, const QString& rootName) {
     RegistryFile file(rootName);
-    const QString text = decodeFile(data);
     const std::vector<QStringView> lines = splitLines(text);
     Node* current = nullptr;  // the section of our root being read
     bool foreign = false;     // inside a section of another root or a deletion section
@@ -491,32 +544,33 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
     if (!isRoot || node.hasEntries()) {
         out += QLatin1Char('[') + path + QLatin1String("]\r\n");
         for (const RegistryEntry& e : node.entries) {
-            if (!e.isValue) {
+            if (!e.isValue()) {
                 out += e.name + QLatin1String("\r\n");
                 continue;
             }
             out += e.name.isEmpty() ? QStringLiteral("@")
                                     : QLatin1Char('"') + escapeText(e.name) + QLatin1Char('"');
             out += QLatin1Char('=');
-            switch (e.value.type) {
-                case ValueType::String:
-                    if (e.value.text.contains(QLatin1Char('\n')) || e.value.text.contains(QLatin1Char('\r')))
-                        out += textAsHex(e.value.text);  // a quoted text ends at its line
+            switch (e.kind) {
+                case RegistryEntry::Kind::String:
+                    if (e.data.contains(QLatin1Char('\n')) || e.data.contains(QLatin1Char('\r')))
+                        out += textAsHex(e.data);  // a quoted text ends at its line
                     else
-                        out += QLatin1Char('"') + escapeText(e.value.text) + QLatin1Char('"');
+                        out += QLatin1Char('"') + escapeText(e.data) + QLatin1Char('"');
                     break;
-                case ValueType::DWord:
-                    out += QStringLiteral("dword:%1").arg(e.value.dword, 8, 16, QLatin1Char('0'));
+                case RegistryEntry::Kind::DWord:
+                    out += QStringLiteral("dword:%1").arg(e.dword, 8, 16, QLatin1Char('0'));
                     break;
-                case ValueType::Other:
-                    out += e.value.raw;
+                case RegistryEntry::Kind::Other:
+                case RegistryEntry::Kind::Line:
+                    out += e.data;
                     break;
             }
             out += QLatin1String("\r\n");
             // A value that ends with a backslash continued nothing when it was read (or it
             // would not end so); a blank line keeps it from continuing onto the next line
             // when the saved file is read, as one may have done in the file it came from.
-            if (e.value.type == ValueType::Other && e.value.raw.endsWith(QLatin1Char('\\')))
+            if (e.kind == RegistryEntry::Kind::Other && e.data.endsWith(QLatin1Char('\\')))
                 out += QLatin1String("\r\n");
         }
         out += QLatin1String("\r\n");
@@ -579,16 +633,14 @@ QStringList RegistryFile::valueNames(const QString& keyPath) const {
     QStringList names;
     if (const Node* n = findNode(m_root.get(), keyPath))
         for (const RegistryEntry& e : n->entries)
-            if (e.isValue) names << e.name;
+            if (e.isValue()) names << e.name;
     return names;
 }
 
 std::optional<Value> RegistryFile::value(const QString& keyPath, const QString& name) const {
     const Node* n = findNode(m_root.get(), keyPath);
     if (!n) return std::nullopt;
-    const Value* v = n->value(name);
-    if (!v) return std::nullopt;
-    return *v;
+    return n->value(name);
 }
 
 void RegistryFile::setValue(const QString& keyPath, const QString& name, const Value& value) {
@@ -705,11 +757,15 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
         problem = tooLargeText(path, before.size);
     } else if (before.exists && f.open(QIODevice::ReadOnly)) {
         // Never more than the bound, also of a file that grows while it is read.
-        const QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
-        if (data.size() > RegistryFile::MaxFileBytes)
+        QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
+        if (data.size() > RegistryFile::MaxFileBytes) {
             problem = tooLargeText(path, data.size());
-        else
-            file = std::make_shared<const RegistryFile>(RegistryFile::parse(data, rootName(root)));
+        } else {
+            // The bytes given back once decoded: the parse holds the text only.
+            const QString text = decodeFile(data);
+            data = QByteArray();
+            file = std::make_shared<const RegistryFile>(RegistryFile::parseText(text, rootName(root)));
+        }
     }
     if (!file) file = std::make_shared<const RegistryFile>(rootName(root));
     f.close();

@@ -114,6 +114,8 @@ class RegistryFile {
     bool deleteValue(const QString& keyPath, const QString& name);
 
     struct Node;
+    // The same from text already decoded (the store's reading, which gives back the bytes first).
+    static RegistryFile parseText(const QString& text, const QString& rootName);
 
   private:
     QString m_rootName;
