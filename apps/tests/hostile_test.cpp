@@ -347,6 +347,12 @@ const QList<Shape>& shapes() {
              for (int i = 0; i < 60000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\r\n\"v\"=\"1\"\r\n";
              return Inputs{x};
          }},
+        // each line 500 keys of one letter, each saved with a header of its whole path
+        {"many deep keys", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 1000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + repeat("\\a", 500) + "]\r\n";
+             return Inputs{x};
+         }},
         {"over the bound", Format::Reg, [](const Frame&) {
              return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\"x\"=\"" +
                            QByteArray(registry::RegistryFile::MaxFileBytes, 'x') + "\"\r\n"};

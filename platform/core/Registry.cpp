@@ -32,6 +32,12 @@ const QString kClassesPath = QStringLiteral("Software\\Classes");
 // The deepest key the registry holds (the Windows registry's own limit).
 constexpr int kMaxKeyDepth = 512;
 
+// The keys of a file cost at most 16 bytes a character of its text, and 1 MB (a key: its
+// node, about 160 bytes, and twice its path's length for its header when saved).
+constexpr qint64 kKeyCost = 160;
+constexpr qint64 kKeysBudgetPerChar = 16;
+constexpr qint64 kKeysBudgetBase = 1024 * 1024;
+
 QStringList splitPath(const QString& keyPath) {
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
@@ -468,6 +474,10 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
 
 RegistryFile RegistryFile::parseText(const QString& text, const QString& rootName) {
     RegistryFile file(rootName);
+    // What the keys of the file may cost: a constant multiple of its text (a file of a
+    // real installation, one new key a line, takes a few times its size).
+    const qint64 keysBudget = kKeysBudgetPerChar * text.size() + kKeysBudgetBase;
+    qint64 keysCost = 0;
     const std::vector<QStringView> lines = splitLines(text);
     Node* current = nullptr;  // the section of our root being read
     bool foreign = false;     // inside a section of another root or a deletion section
@@ -492,14 +502,33 @@ RegistryFile RegistryFile::parseText(const QString& text, const QString& rootNam
             // levels would be walked, written and freed level by level, on the stack).
             foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0 ||
                       path.count(QLatin1Char('\\')) > kMaxKeyDepth;
+            // The keys a section makes are charged to the file's budget: each costs its node
+            // and, when saved, a header of its whole path (a line of 512 one-letter levels
+            // would make 512 keys and a quarter of a megabyte of headers). A section past the
+            // budget is kept as it was written, never built.
+            QStringList parts;
+            if (!foreign && sep >= 0) {
+                parts = splitPath(path.mid(sep + 1).toString());
+                qint64 cost = 0;
+                qsizetype pathLength = rootName.size();
+                const Node* n = file.m_root.get();
+                for (const QString& part : parts) {
+                    pathLength += part.size() + 1;
+                    n = n ? n->child(part) : nullptr;
+                    if (!n) cost += kKeyCost + 2 * pathLength;
+                }
+                if (keysCost + cost > keysBudget)
+                    foreign = true;
+                else
+                    keysCost += cost;
+            }
             if (foreign) {
                 if (!file.m_foreign.isEmpty()) file.m_foreign += QLatin1String("\r\n");
                 file.m_foreign.append(trimmed).append(QLatin1String("\r\n"));
                 continue;
             }
             current = file.m_root.get();
-            if (sep >= 0)
-                for (const QString& part : splitPath(path.mid(sep + 1).toString())) current = current->ensureChild(part);
+            for (const QString& part : parts) current = current->ensureChild(part);
             continue;
         }
         if (foreign) {
@@ -818,6 +847,12 @@ void save(Root root, const QString& path, const RegistryFile& file) {
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
     out.setPermissions(perms);
     const QByteArray data = file.serialize();
+    // A file that could not be read again is not written.
+    if (data.size() > RegistryFile::MaxFileBytes) {
+        out.cancelWriting();
+        throw RegistryError(QStringLiteral("Soubor registrů %1 by byl větší než %2; změna nebyla uložena.")
+                                .arg(path, sizeText(RegistryFile::MaxFileBytes)));
+    }
     if (out.write(data) != data.size()) {
         const QString err = out.errorString();
         out.cancelWriting();

@@ -511,3 +511,32 @@ TEST(RegistryFileParse, KeysAndValuesAreFoundWhetherFewOrMany) {
         EXPECT_EQ(g.valueNames("Software"), f.valueNames("Software"));
     }
 }
+
+// Keys cost what their text allows: a file of lines of 500 one-letter levels (each line
+// 500 keys, and a header of each key's whole path when saved) is built only as far as its
+// budget goes; the sections past it are kept as they were written and saved again.
+TEST(RegistryFileParse, KeysPastTheFilesBudgetAreKeptAsWrittenNotBuilt) {
+    QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n";
+    QStringList sections;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray line = "[HKEY_CURRENT_USER\\K" + QByteArray::number(i);
+        for (int d = 0; d < 500; ++d) line += "\\a";
+        sections << QString::fromLatin1(line + "]");
+        text += line + "]\r\n\"v\"=\"" + QByteArray::number(i) + "\"\r\n\r\n";
+    }
+    const RegistryFile f = RegistryFile::parse(text, "HKEY_CURRENT_USER");
+    const QStringList built = f.subKeyNames("");
+    EXPECT_GE(built.size(), 1);
+    EXPECT_LT(built.size(), 20);
+    const QString deep = QStringLiteral("\\a").repeated(500);
+    EXPECT_EQ(f.value(QStringLiteral("K0") + deep, "v")->text, "0");
+    EXPECT_FALSE(f.keyExists(QStringLiteral("K199")));
+    // Saved: every section is there, the built ones as keys, the others as written.
+    const QString saved = QString::fromUtf8(f.serialize());
+    for (const QString& s : sections) EXPECT_TRUE(saved.contains(s + QStringLiteral("\r\n"))) << s.left(30).toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("\"v\"=\"199\"")));
+    // Read again, the saved file (its keys' headers written out) builds at least as much.
+    const RegistryFile again = RegistryFile::parse(f.serialize(), "HKEY_CURRENT_USER");
+    for (const QString& k : built) EXPECT_TRUE(again.keyExists(k + deep)) << k.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(again.serialize()).contains(sections.last() + QStringLiteral("\r\n\"v\"=\"199\"")));
+}
