@@ -32,6 +32,10 @@
 // file; a key is at most 512 levels deep. What the parse keeps is a small constant
 // multiple of the file: a key costs its name and a few pointers (the children and values
 // of a key are indexed only when they are many), and lines kept as written cost their text.
+// The keys a file makes are charged to a budget of 16 bytes a character of its text (a key:
+// its node, and its header with its whole path when saved); a section that would go past
+// it is kept as it was written, never built. A branch whose saved form would exceed
+// MaxFileBytes is not written (RegistryError).
 #pragma once
 
 #include <QList>
