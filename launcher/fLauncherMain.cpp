@@ -384,12 +384,17 @@ void TfrmMain::p_ReadNewVersions() {
     const QString fileName = m_LauncherDir + QStringLiteral("Config.ini");
     const IniFile config(fileName);
     // An offered version that cannot be read is not offered; the window says why.
+    // (One object: the file is parsed once for all its keys.)
     bool unreadable = false;
-    auto read = [&config, &unreadable](const QString& pSection) {
+    QString why;
+    auto read = [&config, &unreadable, &why](const QString& pSection) {
         try {
             return config.readString(pSection, QStringLiteral("Verze"), QString()).trimmed();
-        } catch (const IniError&) {
+        } catch (const IniError& e) {
+            if (!unreadable) DAlog::DA_LogCaught(DAlog::lcLauncher(), QStringLiteral("Nabízené verze nelze přečíst"));
             unreadable = true;
+            // Why, when the file is refused (too large); the file's own error otherwise.
+            if (dynamic_cast<const IniTooLarge*>(&e)) why = e.message();
             return QString();
         }
     };
@@ -400,7 +405,8 @@ void TfrmMain::p_ReadNewVersions() {
         m_ConfigProblem = QStringLiteral("Na instalačním médiu chybí soubor Config.ini, nabízené verze nejsou známy.");
     else if (unreadable)
         m_ConfigProblem =
-            QStringLiteral("Soubor Config.ini na instalačním médiu nelze přečíst, nabízené verze nejsou známy.");
+            QStringLiteral("Soubor Config.ini na instalačním médiu nelze přečíst, nabízené verze nejsou známy.") +
+            (why.isEmpty() ? QString() : QLatin1Char(' ') + why);
     else if (dbVargoVersion.verNew.isEmpty() && VargoVersion.verNew.isEmpty())
         m_ConfigProblem = QStringLiteral(
             "Soubor Config.ini na instalačním médiu neuvádí nabízené verze (klíč Verze v oddílech DBVARGO a "

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include "DAFastReportTisk.h"
 #include "DALocalization.h"
 #include "DAXmlSoubor.h"
+#include "DAcertificate.h"
 #include "DAcrzp.h"
 #include "DAerror.h"
 #include "DAzip.h"
@@ -70,7 +72,7 @@ namespace {
 
 // --- The formats' frames and the shapes ------------------------------------------------
 
-enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script, Text };
+enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script, Text, Certificate };
 
 // Where the generated content of an XML reader goes: after head, before tail.
 struct Frame {
@@ -163,6 +165,13 @@ QByteArray tokenAnswer(const QByteArray& idToken) {
     return "{\"access_token\":\"AT\",\"token_type\":\"Bearer\",\"expires_in\":300,\"id_token\":\"" + idToken + "\"}";
 }
 
+// The key pair of the certificate files' rows (P-256: quick to make).
+const net::testing::KeyPair& certificatePair() {
+    static net::testing::TestCa ca("Nerta Hostile CA");
+    static const net::testing::KeyPair pair = ca.issueServer();
+    return pair;
+}
+
 struct Shape {
     const char* name;
     Format format;
@@ -245,6 +254,8 @@ const QList<Shape>& shapes() {
         {"encoding that lies", Format::Ini,
          [](const Frame&) { return Inputs{QByteArray("\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0k\0=\0\xD8", 23), QByteArray("\xEF\xBB\xBF[Main]\r\nk=\xC0\xAF\xFF\r\n")}; }},
         {"binary", Format::Ini, [](const Frame&) { return Inputs{repeat(QByteArray("\0\r[\n=\xff]", 7), 15000)}; }},
+        {"over the bound", Format::Ini,
+         [](const Frame&) { return Inputs{"[Main]\r\nk=" + QByteArray(IniFile::MaxFileBytes, 'x') + "\r\n"}; }, true},
         {"truncation at every line", Format::Ini, [](const Frame&) {
              const QByteArray x = "[Main]\r\nJmeno=\"Novák\"\r\n;poznamka\r\n[Dalsi]\r\nA=1\r\nB=2\r\n";
              Inputs out;
@@ -300,6 +311,10 @@ const QList<Shape>& shapes() {
         {"numbers out of range", Format::Json, [](const Frame&) { return Inputs{"[" + repeat("1e999999,-1e999999,", 5000) + "0]"}; }},
         {"encoding that lies", Format::Json,
          [](const Frame&) { return Inputs{utf16le("{\"a\":1}", true), QByteArray("{\"a\":\"\xC0\xAF\xFF\"}")}; }},
+        // arrays that hold something cost the parser far more than their text: 2 MB of them
+        // took 160 MB
+        {"many small nested arrays", Format::Json,
+         [](const Frame&) { return Inputs{"[" + repeat(repeat("[", 50) + "0" + repeat("]", 50) + ",", 20000) + "0]"}; }},
         {"truncation at every value boundary", Format::Json, [](const Frame&) {
              const QByteArray x = "{\"icoId\":\"27074358\",\"obchodniJmeno\":\"Firma s.r.o.\",\"sidlo\":{\"kodObce\":554782,"
                                   "\"nazevObce\":\"Praha\"},\"czNace\":[\"620\",\"631\"],\"aktivni\":true,\"x\":null}";
@@ -363,6 +378,22 @@ const QList<Shape>& shapes() {
              for (int i = 0; i < 10000; ++i) x += "\"v" + QByteArray::number(i) + "\"=\"1\"\r\n";
              return Inputs{x};
          }},
+        // 200,000 such keys took 477 MB of a 9 MB file
+        {"many small keys with a value", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 60000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\r\n\"v\"=\"1\"\r\n";
+             return Inputs{x};
+         }},
+        // each line 500 keys of one letter, each saved with a header of its whole path
+        {"many deep keys", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 1000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + repeat("\\a", 500) + "]\r\n";
+             return Inputs{x};
+         }},
+        {"over the bound", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\"x\"=\"" +
+                           QByteArray(registry::RegistryFile::MaxFileBytes, 'x') + "\"\r\n"};
+         }, true},
         {"one value many times", Format::Reg, [](const Frame&) {
              return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n" +
                            repeat("\"Jmeno\"=\"Novak\"\r\n", 10000)};
@@ -382,6 +413,26 @@ const QList<Shape>& shapes() {
              for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
              return out;
          }},
+        // certificate files: a bundle's key derivations (2^31-1 of them held the caller for
+        // minutes), a PEM file of megabytes
+        {"PKCS#12, MAC count 2^31-1", Format::Certificate,
+         [](const Frame&) { return Inputs{certificatePair().pkcs12WithCounts("heslo", {2147483647, 0, 0, false})}; }, true},
+        {"PKCS#12, contents count 2^31-1", Format::Certificate,
+         [](const Frame&) { return Inputs{certificatePair().pkcs12WithCounts("heslo", {0, 2147483647, 0, false})}; }, true},
+        {"PKCS#12, key count 2^31-1 (PKCS#12 PBE)", Format::Certificate,
+         [](const Frame&) { return Inputs{certificatePair().pkcs12WithCounts("heslo", {0, 0, 2147483647, true})}; }, true},
+        {"PKCS#12, real counts", Format::Certificate,
+         [](const Frame&) { return Inputs{certificatePair().pkcs12WithCounts("heslo", {2048, 2048, 2048, false})}; }},
+        {"PEM over the bound", Format::Certificate, [](const Frame&) {
+             return Inputs{certificatePair().certificatePem + repeat(certificatePair().certificatePem, 2000) +
+                           certificatePair().privateKeyPem};
+         }, true},
+        {"PKCS#12 cut at every 64th byte", Format::Certificate, [](const Frame&) {
+             const QByteArray x = certificatePair().pkcs12WithCounts("heslo", {2048, 2048, 2048, false});
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); i += 64) out << x.left(i);
+             return out;
+         }, true},
         // SQL scripts
         {"one huge line", Format::Script, [](const Frame&) { return Inputs{"select 1 from rdb$database" + QByteArray(1024 * 1024, ' ') + ";"}; }},
         {"many lines", Format::Script, [](const Frame&) { return Inputs{repeat("\r", 100000) + repeat("\n", 100000)}; }},
@@ -842,14 +893,14 @@ const QList<Reader>& readers() {
         {"JSON answer (REST clients)", Format::Json, {},
          [](const QByteArray& in, const QString&) {
              return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
-         }, 60},
+         }, 40},
         {"registry store", Format::Reg, {},
          [](const QByteArray& in, const QString&) {
              const registry::RegistryFile f = registry::RegistryFile::parse(in, QStringLiteral("HKEY_CURRENT_USER"));
              const QStringList keys = f.subKeyNames(QStringLiteral("Software"));
              const QStringList values = f.valueNames(QStringLiteral("Software"));
              return QStringLiteral("%1 klíčů, %2 hodnot, %3").arg(keys.size()).arg(values.size()).arg(f.serialize().size());
-         }, 60},
+         }, 20},
         {"SQL script reader", Format::Script, {},
          [](const QByteArray& in, const QString& dir) {
              DAScriptText::TDAScriptFile f(writeInput(dir, in, QStringLiteral("skript.sql")));
@@ -869,15 +920,33 @@ const QList<Reader>& readers() {
          }, 30},
         {"INI file", Format::Ini, {},
          [](const QByteArray& in, const QString& dir) {
-             IniFile ini(writeInput(dir, in, QStringLiteral("nastaveni.ini")));
+             const QString path = writeInput(dir, in, QStringLiteral("nastaveni.ini"));
+             {
+                 // A settings file written long ago, as one is.
+                 QFile f(path);
+                 if (!f.open(QIODevice::ReadWrite) ||
+                     !f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime))
+                     throw std::runtime_error("the input's time cannot be set");
+             }
+             IniFile ini(path);
              const QStringList s = ini.sections();
              const QStringList k = s.isEmpty() ? QStringList() : ini.keys(s.first());
              const QStringList v = s.isEmpty() ? QStringList() : ini.sectionValues(s.first());
-             return QStringLiteral("%1 oddílů, %2 klíčů, %3 hodnot, k=%4")
+             // Every key read one by one, as a program reads its settings.
+             qsizetype chars = 0;
+             for (const QString& key : k) chars += ini.readString(s.first(), key, QString()).size();
+             return QStringLiteral("%1 oddílů, %2 klíčů, %3 hodnot, %4 znaků, k=%5")
                  .arg(s.size())
                  .arg(k.size())
                  .arg(v.size())
+                 .arg(chars)
                  .arg(ini.readString(QStringLiteral("Main"), QStringLiteral("k"), QString()).size());
+         }, 30},
+        {"certificate file", Format::Certificate, {},
+         [](const QByteArray& in, const QString&) {
+             const auto c = DAcertificate::DA_LoadCertificateData(in, QStringLiteral("heslo"));
+             if (!c) throw DAerror::Exception(QStringLiteral("(bez certifikátu a bez hlášení)"));
+             return QStringLiteral("%1, klíč %2").arg(c->SubjectCommonName(), c->HasPrivateKey() ? u"ano" : u"ne");
          }, 30},
         {"stored grid layout", Format::Columns, {},
          [](const QByteArray& in, const QString&) {

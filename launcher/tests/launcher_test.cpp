@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -215,6 +216,23 @@ TEST_F(Launcher, ConfigMissingOffersNothing) {
     TfrmMain frm(nullptr, medium.ProgramFile());
     EXPECT_EQ(frm.labVerDbNew->text(), QStringLiteral("nová verze: \t "));
     EXPECT_EQ(frm.labVerVargoNew->text(), QStringLiteral("nová verze: \t "));
+}
+
+// The start reads the offered versions from Config.ini, every one from one parse of it.
+TEST_F(Launcher, TheStartParsesConfigIniOnce) {
+    const QString config = medium.Dir() + QStringLiteral("Config.ini");
+    {
+        QFile f(config);  // a medium written long ago: its parse may be kept
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QStringList parsed;
+    IniFile::parsedHook = [&parsed](const QString& pFile) { parsed << pFile; };
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    IniFile::parsedHook = nullptr;
+    EXPECT_EQ(frm.labVerDbNew->text(), newText(QStringLiteral("1.0.6")));
+    EXPECT_EQ(frm.labVerVargoNew->text(), newText(QStringLiteral("1.0.0.5")));
+    EXPECT_EQ(parsed.count(config), 1) << parsed.join(u',').toStdString();
 }
 
 TEST_F(Launcher, RowsWithoutTheirInstallerAreDisabled) {
@@ -540,6 +558,8 @@ TEST_F(Launcher, TheWindowSaysWhyRowsAreEmptyOrDisabled) {
         {"complete medium", kConfig, {}, {}},
         {"no Config.ini", std::nullopt, {}, {"chybí soubor Config.ini"}},
         {"garbage Config.ini", QByteArray("\x01\x02nesmysl bez oddílů\r\n=\r\n[\r\n"), {}, {"Config.ini", "neuvádí nabízené verze"}},
+        {"Config.ini over the bound", kConfig + QByteArray(IniFile::MaxFileBytes, ';'), {},
+         {"Soubor Config.ini na instalačním médiu nelze přečíst", "Config.ini je příliš velký (4,0 MB), smí mít nejvýše 4 MB"}},
         {"no server installer", kConfig, {"firebird/FireBird.exe"}, {"chybí firebird/FireBird.exe"}},
         {"no installers",
          std::nullopt,

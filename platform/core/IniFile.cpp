@@ -1,12 +1,17 @@
 #include "IniFile.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QLocale>
 #include <limits>
 #include <optional>
 
@@ -14,11 +19,93 @@
 
 IniError::IniError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
+namespace {
+
+// "4 MB", "1,5 MB", "812 kB" in the Czech number format.
+QString sizeText(qint64 bytes) {
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    if (bytes >= 1024 * 1024)
+        return czech.toString(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0) +
+               QStringLiteral(" MB");
+    return czech.toString((bytes + 1023) / 1024) + QStringLiteral(" kB");
+}
+
+}  // namespace
+
+IniTooLarge::IniTooLarge(const QString& fileName, qint64 size)
+    : IniError(QStringLiteral("Soubor nastavení %1 je příliš velký (%2), smí mít nejvýše %3. Nebyl načten; "
+                              "opravte jej nebo jej nahraďte původním.")
+                   .arg(fileName, sizeText(size), sizeText(IniFile::MaxFileBytes))),
+      m_size(size) {}
+
+// Line ranges of a section: [header, end) with end the next header.
+struct Range {
+    int header;
+    int end;
+};
+
+struct IniIndex {
+    QHash<QString, Range> sections;  // folded name -> its first section
+    QHash<QString, int> keys;        // folded section name, "\n", folded key -> its line
+};
+
 struct IniFile::Content {
     QStringList lines;
     Encoding encoding = Encoding::Cp1250;
     bool bom = false;
     QString lineEnd = QStringLiteral("\r\n");
+    // The first section of each name and the first key of each name in it, made once for
+    // the parse that is kept (a key found in constant time, not by a walk of the file).
+    std::shared_ptr<const IniIndex> index;
+};
+
+namespace {
+
+// The identity and times of a file: its parsed lines are used again while they stay.
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size &&
+               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString& path) {
+    FileStamp st;
+    struct stat sb {};
+    if (::stat(QFile::encodeName(path).constData(), &sb) != 0) return st;
+    st.exists = true;
+    st.dev = sb.st_dev;
+    st.ino = sb.st_ino;
+    st.size = sb.st_size;
+    st.mtime = sb.st_mtim;
+    st.ctime = sb.st_ctim;
+    return st;
+}
+
+// A file changed within the resolution of its time stamps may change again without its
+// stamp changing: its lines are not kept until that time has passed.
+bool stampIsSettled(const FileStamp& st) {
+    if (!st.exists) return true;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    const qint64 margin = st.mtime.tv_nsec != 0 ? 50'000'000LL : 2'000'000'000LL;
+    return ns(now) - ns(st.mtime) > margin;
+}
+
+}  // namespace
+
+struct IniFile::Cache {
+    FileStamp stamp;
+    std::optional<Content> content;
 };
 
 namespace {
@@ -62,12 +149,7 @@ std::optional<KeyLine> keyLine(const QString& line) {
     return k;
 }
 
-// Line ranges of the sections of one name: [header, end) with end the next header.
-struct Range {
-    int header;
-    int end;
-};
-
+// Line ranges of the sections of one name.
 QList<Range> sectionRanges(const QStringList& lines, const QString& section) {
     QList<Range> ranges;
     int open = -1;
@@ -98,6 +180,31 @@ int findKey(const QStringList& lines, const Range& r, const QString& key) {
     return -1;
 }
 
+QString keyOf(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
+std::shared_ptr<const IniIndex> makeIndex(const QStringList& lines) {
+    auto index = std::make_shared<IniIndex>();
+    QString open;  // the folded name of the first section of its name being read; empty: none
+    int openAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (const auto name = sectionName(lines[i])) {
+            if (openAt >= 0) index->sections.insert(open, {openAt, i});
+            open = name->toCaseFolded();
+            openAt = index->sections.contains(open) ? -1 : i;
+            continue;
+        }
+        if (openAt < 0) continue;
+        if (const auto k = keyLine(lines[i])) {
+            const QString key = open + QLatin1Char('\n') + k->key.toCaseFolded();
+            if (!index->keys.contains(key)) index->keys.insert(key, i);
+        }
+    }
+    if (openAt >= 0) index->sections.insert(open, {openAt, static_cast<int>(lines.size())});
+    return index;
+}
+
 std::optional<qint64> parseInteger(const QString& text) {
     QString t = text.trimmed();
     bool negative = false;
@@ -125,15 +232,34 @@ std::optional<qint64> parseInteger(const QString& text) {
 
 }  // namespace
 
-IniFile::IniFile(const QString& fileName) : m_fileName(fileName) {}
+namespace {
+
+std::optional<Range> firstOf(const IniFile::Content& c, const QString& section) {
+    if (!c.index) return firstSection(c.lines, section);
+    const auto it = c.index->sections.constFind(section.toCaseFolded());
+    if (it == c.index->sections.constEnd()) return std::nullopt;
+    return *it;
+}
+
+}  // namespace
+
+IniFile::IniFile(const QString& fileName) : m_fileName(fileName), m_cache(std::make_shared<Cache>()) {}
 
 IniFile::Content IniFile::load() const {
+    const FileStamp stamp = stampOf(m_fileName);
+    if (m_cache->content && m_cache->stamp == stamp) return *m_cache->content;
+    m_cache->content.reset();
     Content c;
     QFile f(m_fileName);
     if (!f.exists()) return c;
+    if (stamp.size > MaxFileBytes) throw IniTooLarge(m_fileName, stamp.size);
     if (!f.open(QIODevice::ReadOnly))
         throw IniError(QStringLiteral("Soubor %1 nelze číst: %2").arg(m_fileName, f.errorString()));
-    QByteArray data = f.readAll();
+    // Never more than the bound, also of a file that grows while it is read.
+    QByteArray data = f.read(MaxFileBytes + 1);
+    if (data.size() > MaxFileBytes) throw IniTooLarge(m_fileName, qMax<qint64>(data.size(), f.size()));
+    f.close();
+    if (parsedHook) parsedHook(m_fileName);
     QString text;
     if (data.startsWith("\xFF\xFE")) {
         c.encoding = Encoding::Utf16;
@@ -162,10 +288,17 @@ IniFile::Content IniFile::load() const {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     if (!text.isEmpty()) c.lines = text.split(QLatin1Char('\n'));
+    // Kept only when the file did not change while it was read and cannot change unseen.
+    if (stampOf(m_fileName) == stamp && stampIsSettled(stamp)) {
+        c.index = makeIndex(c.lines);
+        m_cache->stamp = stamp;
+        m_cache->content = c;
+    }
     return c;
 }
 
 void IniFile::save(const Content& c) const {
+    m_cache->content.reset();
     QString text = c.lines.join(c.lineEnd);
     if (!c.lines.isEmpty()) text += c.lineEnd;
     QByteArray data;
@@ -213,6 +346,10 @@ IniFile::Encoding IniFile::encoding() const {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
     const Content c = load();
+    if (c.index) {
+        const auto it = c.index->keys.constFind(keyOf(section, key));
+        return it == c.index->keys.constEnd() ? defaultValue : keyLine(c.lines[*it])->value;
+    }
     const auto r = firstSection(c.lines, section);
     if (!r) return defaultValue;
     const int i = findKey(c.lines, *r, key);
@@ -264,11 +401,14 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::sectionExists(const QString& section) const {
-    return firstSection(load().lines, section).has_value();
+    const Content c = load();
+    if (c.index) return c.index->sections.contains(section.toCaseFolded());
+    return firstSection(c.lines, section).has_value();
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
     const Content c = load();
+    if (c.index) return c.index->keys.contains(keyOf(section, key));
     const auto r = firstSection(c.lines, section);
     return r && findKey(c.lines, *r, key) >= 0;
 }
@@ -292,7 +432,7 @@ QStringList IniFile::keys(const QString& section) const {
     const Content c = load();
     QStringList names;
     QSet<QString> seen;
-    const auto r = firstSection(c.lines, section);
+    const auto r = firstOf(c, section);
     if (!r) return names;
     for (int i = r->header + 1; i < r->end; ++i)
         if (const auto k = keyLine(c.lines[i]); k && !seen.contains(k->key.toCaseFolded())) {
@@ -305,7 +445,7 @@ QStringList IniFile::keys(const QString& section) const {
 QStringList IniFile::sectionValues(const QString& section) const {
     const Content c = load();
     QStringList out;
-    const auto r = firstSection(c.lines, section);
+    const auto r = firstOf(c, section);
     if (!r) return out;
     QSet<QString> seen;
     for (int i = r->header + 1; i < r->end; ++i) {

@@ -12,13 +12,24 @@
 // Windows-1250. A file is written back in its encoding and with its line ends; a new
 // file is Windows-1250 with CR LF. Characters that Windows-1250 cannot hold become "?".
 //
-// Every call reads the file afresh and every write saves it at once (atomically), so
-// several objects over one file see each other's changes. A missing file reads as
-// empty; a file that exists but cannot be read, or cannot be saved, raises IniError.
+// A file is parsed once and the parsed lines are kept in the object while the file
+// stays the same on disc (its identity, size and times; a file changed within the
+// resolution of its time stamps is parsed again at the next call). Every write saves at
+// once (atomically), so several objects over one file see each other's changes. A
+// missing file reads as empty; a file that exists but cannot be read, or cannot be
+// saved, raises IniError.
+//
+// Limits: a settings file is at most MaxFileBytes (4 MB; the largest settings file of
+// the programs is a few kB). A larger one is not read at all: every call raises
+// IniTooLarge, whose text names the file and its size ("Soubor nastavení … je příliš
+// velký …"), and it is never saved over. A line, a key and a value cannot be larger than
+// the file; what the parse keeps is its lines, a small constant multiple of the file.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class IniError : public std::runtime_error {
@@ -30,9 +41,24 @@ class IniError : public std::runtime_error {
     QString m_message;
 };
 
+// A settings file larger than IniFile::MaxFileBytes: not read, never saved over.
+class IniTooLarge : public IniError {
+  public:
+    IniTooLarge(const QString& fileName, qint64 size);
+    qint64 size() const { return m_size; }
+
+  private:
+    qint64 m_size;
+};
+
 class IniFile {
   public:
     enum class Encoding { Cp1250, Utf8, Utf16 };
+
+    static constexpr qint64 MaxFileBytes = 4LL * 1024 * 1024;
+
+    // Called with the file's name each time a file is parsed (tests, benchmarks).
+    static inline std::function<void(const QString& fileName)> parsedHook;
 
     explicit IniFile(const QString& fileName);
 
@@ -69,6 +95,8 @@ class IniFile {
     Content load() const;
     void save(const Content& content) const;
 
+    struct Cache;
     QString m_fileName;
     bool m_ownerOnly = false;
+    std::shared_ptr<Cache> m_cache;  // the parsed file while it stays the same
 };

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -30,6 +31,12 @@ const QString kClassesPath = QStringLiteral("Software\\Classes");
 
 // The deepest key the registry holds (the Windows registry's own limit).
 constexpr int kMaxKeyDepth = 512;
+
+// The keys of a file cost at most 16 bytes a character of its text, and 1 MB (a key: its
+// node, about 160 bytes, and twice its path's length for its header when saved).
+constexpr qint64 kKeyCost = 160;
+constexpr qint64 kKeysBudgetPerChar = 16;
+constexpr qint64 kKeysBudgetBase = 1024 * 1024;
 
 QStringList splitPath(const QString& keyPath) {
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -100,37 +107,107 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 }  // namespace
 
 // One line of a key's section: a value, or a line kept as it was written (a comment, a
-// line the reader does not understand).
+// line the reader does not understand; its text then stands in `name`). A value holds one
+// text (the string's, or the raw form of another type): an entry is 56 bytes and its texts.
 struct RegistryEntry {
-    bool isValue = true;
+    enum class Kind : quint8 { Line, String, DWord, Other };
+    Kind kind = Kind::String;
+    quint32 dword = 0;
     QString name;
-    Value value;
-    QString line;  // !isValue
+    QString data;  // String: the text; Other: the form after "=" as it was written
+
+    bool isValue() const { return kind != Kind::Line; }
+    Value value() const {
+        switch (kind) {
+            case Kind::DWord:
+                return Value::fromDWord(dword);
+            case Kind::Other: {
+                Value v;
+                v.type = ValueType::Other;
+                v.raw = data;
+                return v;
+            }
+            default:
+                return Value::fromString(data);
+        }
+    }
+    void set(const Value& v) {
+        dword = 0;
+        data.clear();
+        switch (v.type) {
+            case ValueType::String:
+                kind = Kind::String;
+                data = v.text;
+                break;
+            case ValueType::DWord:
+                kind = Kind::DWord;
+                dword = v.dword;
+                break;
+            case ValueType::Other:
+                kind = Kind::Other;
+                data = v.raw;
+                break;
+        }
+    }
 };
+
+namespace {
+
+// A key's children and values are found by a scan while they are few and through an
+// index of the hashes of their folded names once they are many: a key costs its name,
+// its entries and a few pointers, not a hash table of its own (200,000 keys of a file
+// would otherwise hold a table each, forty times the file).
+constexpr size_t kIndexFrom = 16;
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+size_t nameHash(const QString& name) {
+    return qHash(fold(name));
+}
+
+}  // namespace
 
 struct RegistryFile::Node {
     QString name;
     std::vector<RegistryEntry> entries;
-    QHash<QString, qsizetype> valueAt;              // folded name -> index in entries
-    std::vector<std::unique_ptr<Node>> children;   // in the order they were created
-    QHash<QString, Node*> childAt;                 // folded name -> child
+    std::vector<std::unique_ptr<Node>> children;                 // in the order they were created
+    std::unique_ptr<QMultiHash<size_t, Node*>> childAt;          // name hash -> children, when many
+    std::unique_ptr<QMultiHash<size_t, qsizetype>> valueAt;      // name hash -> index in entries, when many
+    size_t values = 0;                                           // entries that are values
 
-    Node* child(const QString& n) const { return childAt.value(fold(n), nullptr); }
+    Node* child(const QString& n) const {
+        if (childAt) {
+            for (auto [it, end] = childAt->equal_range(nameHash(n)); it != end; ++it)
+                if (sameName((*it)->name, n)) return *it;
+            return nullptr;
+        }
+        for (const auto& c : children)
+            if (sameName(c->name, n)) return c.get();
+        return nullptr;
+    }
 
     Node* ensureChild(const QString& n) {
-        const QString key = fold(n);
-        if (Node* c = childAt.value(key, nullptr)) return c;
+        if (Node* c = child(n)) return c;
         auto node = std::make_unique<Node>();
         node->name = n;
         Node* raw = node.get();
         children.push_back(std::move(node));
-        childAt.insert(key, raw);
+        if (childAt) {
+            childAt->insert(nameHash(n), raw);
+        } else if (children.size() >= kIndexFrom) {
+            childAt = std::make_unique<QMultiHash<size_t, Node*>>();
+            childAt->reserve(qsizetype(children.size()) * 2);
+            for (const auto& c : children) childAt->insert(nameHash(c->name), c.get());
+        }
         return raw;
     }
 
     bool removeChild(const QString& n) {
-        Node* c = childAt.take(fold(n));
+        Node* c = child(n);
         if (!c) return false;
+        if (childAt) childAt->remove(nameHash(n), c);
         children.erase(std::find_if(children.begin(), children.end(),
                                     [&](const std::unique_ptr<Node>& p) { return p.get() == c; }));
         return true;
@@ -146,39 +223,67 @@ struct RegistryFile::Node {
         return out;
     }
 
-    const Value* value(const QString& n) const {
-        const auto it = valueAt.constFind(fold(n));
-        return it == valueAt.constEnd() ? nullptr : &entries[*it].value;
+    qsizetype valueIndex(const QString& n) const {
+        if (valueAt) {
+            for (auto [it, end] = valueAt->equal_range(nameHash(n)); it != end; ++it)
+                if (sameName(entries[size_t(*it)].name, n)) return *it;
+            return -1;
+        }
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+            if (entries[size_t(i)].isValue() && sameName(entries[size_t(i)].name, n)) return i;
+        return -1;
+    }
+
+    std::optional<Value> value(const QString& n) const {
+        const qsizetype i = valueIndex(n);
+        if (i < 0) return std::nullopt;
+        return entries[size_t(i)].value();
+    }
+
+    void reindexValues() {
+        valueAt.reset();
+        if (values < kIndexFrom) return;
+        valueAt = std::make_unique<QMultiHash<size_t, qsizetype>>();
+        valueAt->reserve(qsizetype(values) * 2);
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+            if (entries[size_t(i)].isValue()) valueAt->insert(nameHash(entries[size_t(i)].name), i);
     }
 
     void setValue(const QString& n, const Value& v) {
-        const QString key = fold(n);
-        const auto it = valueAt.constFind(key);
-        if (it != valueAt.constEnd()) {
-            entries[*it].value = v;
+        const qsizetype i = valueIndex(n);
+        if (i >= 0) {
+            entries[size_t(i)].set(v);
             return;
         }
         RegistryEntry e;
         e.name = n;
-        e.value = v;
+        e.set(v);
         entries.push_back(std::move(e));
-        valueAt.insert(key, qsizetype(entries.size()) - 1);
+        ++values;
+        if (valueAt)
+            valueAt->insert(nameHash(n), qsizetype(entries.size()) - 1);
+        else if (values >= kIndexFrom)
+            reindexValues();
     }
 
-    void keepLine(const QString& line) {
+    // Lines kept one after another make one entry (a flood of lines costs their text).
+    void keepLine(QStringView line) {
+        if (!entries.empty() && !entries.back().isValue()) {
+            entries.back().name.append(QLatin1String("\r\n")).append(line);
+            return;
+        }
         RegistryEntry e;
-        e.isValue = false;
-        e.line = line;
+        e.kind = RegistryEntry::Kind::Line;
+        e.name = line.toString();
         entries.push_back(std::move(e));
     }
 
     bool removeValue(const QString& n) {
-        const auto it = valueAt.constFind(fold(n));
-        if (it == valueAt.constEnd()) return false;
-        entries.erase(entries.begin() + *it);
-        valueAt.clear();
-        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[i].isValue) valueAt.insert(fold(entries[i].name), i);
+        const qsizetype i = valueIndex(n);
+        if (i < 0) return false;
+        entries.erase(entries.begin() + i);
+        --values;
+        reindexValues();
         return true;
     }
 
@@ -211,10 +316,16 @@ std::vector<QStringView> splitLines(const QString& text) {
     const QStringView all(text);
     qsizetype start = 0;
     const qsizetype n = all.size();
+    // A run of blank lines stands as one: the reader skips them and a continuation stops
+    // at the first (a file of line ends costs no view for each).
+    bool blankBefore = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = all[i];
         if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r')) continue;
-        lines.push_back(all.mid(start, i - start));
+        const QStringView line = all.mid(start, i - start);
+        const bool blank = line.trimmed().isEmpty();
+        if (!(blank && blankBefore)) lines.push_back(line);
+        blankBefore = blank;
         if (ch == QLatin1Char('\r') && i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
         start = i + 1;
     }
@@ -337,9 +448,36 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
 
 }  // namespace
 
+namespace {
+
+// "16 MB", "9,7 MB", "812 kB" in the Czech number format.
+QString sizeText(qint64 bytes) {
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    if (bytes >= 1024 * 1024)
+        return czech.toString(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0) +
+               QStringLiteral(" MB");
+    return czech.toString((bytes + 1023) / 1024) + QStringLiteral(" kB");
+}
+
+QString tooLargeText(const QString& path, qint64 size) {
+    return QStringLiteral("Soubor registrů %1je příliš velký (%2), smí mít nejvýše %3. Nebyl načten ani přepsán; "
+                          "opravte jej nebo jej nahraďte zálohou.")
+        .arg(path.isEmpty() ? QString() : path + QLatin1Char(' '), sizeText(size), sizeText(RegistryFile::MaxFileBytes));
+}
+
+}  // namespace
+
 RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName) {
+    if (data.size() > MaxFileBytes) throw RegistryError(tooLargeText(QString(), data.size()));
+    return parseText(decodeFile(data), rootName);
+}
+
+RegistryFile RegistryFile::parseText(const QString& text, const QString& rootName) {
     RegistryFile file(rootName);
-    const QString text = decodeFile(data);
+    // What the keys of the file may cost: a constant multiple of its text (a file of a
+    // real installation, one new key a line, takes a few times its size).
+    const qint64 keysBudget = kKeysBudgetPerChar * text.size() + kKeysBudgetBase;
+    qint64 keysCost = 0;
     const std::vector<QStringView> lines = splitLines(text);
     Node* current = nullptr;  // the section of our root being read
     bool foreign = false;     // inside a section of another root or a deletion section
@@ -364,21 +502,41 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
             // levels would be walked, written and freed level by level, on the stack).
             foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0 ||
                       path.count(QLatin1Char('\\')) > kMaxKeyDepth;
+            // The keys a section makes are charged to the file's budget: each costs its node
+            // and, when saved, a header of its whole path (a line of 512 one-letter levels
+            // would make 512 keys and a quarter of a megabyte of headers). A section past the
+            // budget is kept as it was written, never built.
+            QStringList parts;
+            if (!foreign && sep >= 0) {
+                parts = splitPath(path.mid(sep + 1).toString());
+                qint64 cost = 0;
+                qsizetype pathLength = rootName.size();
+                const Node* n = file.m_root.get();
+                for (const QString& part : parts) {
+                    pathLength += part.size() + 1;
+                    n = n ? n->child(part) : nullptr;
+                    if (!n) cost += kKeyCost + 2 * pathLength;
+                }
+                if (keysCost + cost > keysBudget)
+                    foreign = true;
+                else
+                    keysCost += cost;
+            }
             if (foreign) {
-                file.m_foreign << QString() << trimmed.toString();
+                if (!file.m_foreign.isEmpty()) file.m_foreign += QLatin1String("\r\n");
+                file.m_foreign.append(trimmed).append(QLatin1String("\r\n"));
                 continue;
             }
             current = file.m_root.get();
-            if (sep >= 0)
-                for (const QString& part : splitPath(path.mid(sep + 1).toString())) current = current->ensureChild(part);
+            for (const QString& part : parts) current = current->ensureChild(part);
             continue;
         }
         if (foreign) {
-            file.m_foreign << line.toString();
+            file.m_foreign.append(line).append(QLatin1String("\r\n"));
             continue;
         }
         if (!current) {
-            file.m_preamble << line.toString();  // a comment or a line before the first section
+            file.m_preamble.append(line).append(QLatin1String("\r\n"));  // a comment or a line before the first section
             continue;
         }
         QString name;
@@ -387,7 +545,7 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
         if (parseValueLine(lines, at, name, value)) {
             current->setValue(name, value);
         } else {
-            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k].toString());
+            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k]);
         }
     }
     return file;
@@ -415,32 +573,33 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
     if (!isRoot || node.hasEntries()) {
         out += QLatin1Char('[') + path + QLatin1String("]\r\n");
         for (const RegistryEntry& e : node.entries) {
-            if (!e.isValue) {
-                out += e.line + QLatin1String("\r\n");
+            if (!e.isValue()) {
+                out += e.name + QLatin1String("\r\n");
                 continue;
             }
             out += e.name.isEmpty() ? QStringLiteral("@")
                                     : QLatin1Char('"') + escapeText(e.name) + QLatin1Char('"');
             out += QLatin1Char('=');
-            switch (e.value.type) {
-                case ValueType::String:
-                    if (e.value.text.contains(QLatin1Char('\n')) || e.value.text.contains(QLatin1Char('\r')))
-                        out += textAsHex(e.value.text);  // a quoted text ends at its line
+            switch (e.kind) {
+                case RegistryEntry::Kind::String:
+                    if (e.data.contains(QLatin1Char('\n')) || e.data.contains(QLatin1Char('\r')))
+                        out += textAsHex(e.data);  // a quoted text ends at its line
                     else
-                        out += QLatin1Char('"') + escapeText(e.value.text) + QLatin1Char('"');
+                        out += QLatin1Char('"') + escapeText(e.data) + QLatin1Char('"');
                     break;
-                case ValueType::DWord:
-                    out += QStringLiteral("dword:%1").arg(e.value.dword, 8, 16, QLatin1Char('0'));
+                case RegistryEntry::Kind::DWord:
+                    out += QStringLiteral("dword:%1").arg(e.dword, 8, 16, QLatin1Char('0'));
                     break;
-                case ValueType::Other:
-                    out += e.value.raw;
+                case RegistryEntry::Kind::Other:
+                case RegistryEntry::Kind::Line:
+                    out += e.data;
                     break;
             }
             out += QLatin1String("\r\n");
             // A value that ends with a backslash continued nothing when it was read (or it
             // would not end so); a blank line keeps it from continuing onto the next line
             // when the saved file is read, as one may have done in the file it came from.
-            if (e.value.type == ValueType::Other && e.value.raw.endsWith(QLatin1Char('\\')))
+            if (e.kind == RegistryEntry::Kind::Other && e.data.endsWith(QLatin1Char('\\')))
                 out += QLatin1String("\r\n");
         }
         out += QLatin1String("\r\n");
@@ -453,12 +612,11 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
 
 QByteArray RegistryFile::serialize() const {
     QString out = kHeader + QLatin1String("\r\n\r\n");
-    for (const QString& line : m_preamble) out += line + QLatin1String("\r\n");
+    out += m_preamble;
     if (!m_preamble.isEmpty()) out += QLatin1String("\r\n");
     writeNode(out, *m_root, m_rootName, true);
     // Sections of other roots, as they were read.
-    for (qsizetype i = m_foreign.isEmpty() || m_foreign.first().isEmpty() ? 1 : 0; i < m_foreign.size(); ++i)
-        out += m_foreign[i] + QLatin1String("\r\n");
+    out += m_foreign;
     if (!m_foreign.isEmpty()) out += QLatin1String("\r\n");
     return out.toUtf8();
 }
@@ -504,16 +662,14 @@ QStringList RegistryFile::valueNames(const QString& keyPath) const {
     QStringList names;
     if (const Node* n = findNode(m_root.get(), keyPath))
         for (const RegistryEntry& e : n->entries)
-            if (e.isValue) names << e.name;
+            if (e.isValue()) names << e.name;
     return names;
 }
 
 std::optional<Value> RegistryFile::value(const QString& keyPath, const QString& name) const {
     const Node* n = findNode(m_root.get(), keyPath);
     if (!n) return std::nullopt;
-    const Value* v = n->value(name);
-    if (!v) return std::nullopt;
-    return *v;
+    return n->value(name);
 }
 
 void RegistryFile::setValue(const QString& keyPath, const QString& name, const Value& value) {
@@ -603,7 +759,17 @@ void forgetBranch(const QString& path) {
     branchCache().erase(path.toStdString());
 }
 
-// Reading: a missing or unreadable branch counts as empty.
+// Why a branch was not read when it was last read (empty when it was).
+std::mutex problemMutex;
+QString problems[3];
+
+void setProblem(Root root, const QString& problem) {
+    std::lock_guard<std::mutex> guard(problemMutex);
+    problems[int(root)] = problem;
+}
+
+// Reading: a missing or unreadable branch counts as empty (one too large too: the
+// reason stays for branchProblem).
 std::shared_ptr<const RegistryFile> loadForRead(Root root) {
     const QString path = branchFilePath(root);
     const std::string key = path.toStdString();
@@ -614,12 +780,25 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
         if (it != branchCache().end() && it->second.stamp == before) return it->second.file;
     }
     std::shared_ptr<const RegistryFile> file;
+    QString problem;
     QFile f(path);
-    if (before.exists && f.open(QIODevice::ReadOnly))
-        file = std::make_shared<const RegistryFile>(RegistryFile::parse(f.readAll(), rootName(root)));
-    else
-        file = std::make_shared<const RegistryFile>(rootName(root));
+    if (before.exists && before.size > RegistryFile::MaxFileBytes) {
+        problem = tooLargeText(path, before.size);
+    } else if (before.exists && f.open(QIODevice::ReadOnly)) {
+        // Never more than the bound, also of a file that grows while it is read.
+        QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
+        if (data.size() > RegistryFile::MaxFileBytes) {
+            problem = tooLargeText(path, data.size());
+        } else {
+            // The bytes given back once decoded: the parse holds the text only.
+            const QString text = decodeFile(data);
+            data = QByteArray();
+            file = std::make_shared<const RegistryFile>(RegistryFile::parseText(text, rootName(root)));
+        }
+    }
+    if (!file) file = std::make_shared<const RegistryFile>(rootName(root));
     f.close();
+    setProblem(root, problem);
     // Kept only when the file did not change while it was read and cannot change
     // unseen any more.
     std::lock_guard<std::mutex> guard(cacheMutex);
@@ -635,8 +814,11 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
 RegistryFile loadForWrite(Root root, const QString& path) {
     QFile f(path);
     if (!f.exists()) return RegistryFile(rootName(root));
+    if (f.size() > RegistryFile::MaxFileBytes) throw RegistryError(tooLargeText(path, f.size()));
     if (!f.open(QIODevice::ReadOnly)) throw RegistryError(kAccessDenied);
-    RegistryFile file = RegistryFile::parse(f.readAll(), rootName(root));
+    const QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
+    if (data.size() > RegistryFile::MaxFileBytes) throw RegistryError(tooLargeText(path, data.size()));
+    RegistryFile file = RegistryFile::parse(data, rootName(root));
     if (!file.wellFormed())
         throw RegistryError(
             QStringLiteral("Soubor registrů %1 nemá formát exportu registrů, proto nebyl přepsán.").arg(path));
@@ -665,6 +847,12 @@ void save(Root root, const QString& path, const RegistryFile& file) {
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
     out.setPermissions(perms);
     const QByteArray data = file.serialize();
+    // A file that could not be read again is not written.
+    if (data.size() > RegistryFile::MaxFileBytes) {
+        out.cancelWriting();
+        throw RegistryError(QStringLiteral("Soubor registrů %1 by byl větší než %2; změna nebyla uložena.")
+                                .arg(path, sizeText(RegistryFile::MaxFileBytes)));
+    }
     if (out.write(data) != data.size()) {
         const QString err = out.errorString();
         out.cancelWriting();
@@ -706,6 +894,16 @@ QString writePath(Root root, const QString& keyPath) {
 }  // namespace
 
 // --- Access to the stored branches -------------------------------------------------
+
+QString branchProblem(Root root) {
+    if (root == Root::ClassesRoot) {
+        const QString user = branchProblem(Root::CurrentUser);
+        return user.isEmpty() ? branchProblem(Root::LocalMachine) : user;
+    }
+    (void)loadForRead(root);
+    std::lock_guard<std::mutex> guard(problemMutex);
+    return problems[int(root)];
+}
 
 bool keyExists(Root root, const QString& keyPath) {
     if (root == Root::ClassesRoot) {

@@ -23,6 +23,19 @@
 // be read counts as empty for reading; one that is not a registry export at all is
 // read as far as it goes. Writing to either raises RegistryError and leaves the file
 // as it is.
+//
+// Limits: a branch file is at most RegistryFile::MaxFileBytes (16 MB; the user's branch of
+// a long-used installation holds a few hundred kB). A larger one is not read: it counts
+// as empty for reading, branchProblem says why ("Soubor registrů … je příliš velký …",
+// naming the file and its size), and a write raises RegistryError with that text and
+// leaves the file as it is. A line, a key name and a value cannot be larger than the
+// file; a key is at most 512 levels deep. What the parse keeps is a small constant
+// multiple of the file: a key costs its name and a few pointers (the children and values
+// of a key are indexed only when they are many), and lines kept as written cost their text.
+// The keys a file makes are charged to a budget of 16 bytes a character of its text (a key:
+// its node, and its header with its whole path when saved); a section that would go past
+// it is kept as it was written, never built. A branch whose saved form would exceed
+// MaxFileBytes is not written (RegistryError).
 #pragma once
 
 #include <QList>
@@ -75,6 +88,8 @@ class RegistryFile {
   public:
     // rootName: the root that section names start with ("HKEY_CURRENT_USER");
     // sections of other roots are skipped when parsing.
+    static constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
+
     explicit RegistryFile(const QString& rootName);
     ~RegistryFile();
     RegistryFile(RegistryFile&&) noexcept;
@@ -83,7 +98,7 @@ class RegistryFile {
     // Accepts UTF-8 (with or without BOM), UTF-16 LE with BOM, and Windows-1250 text
     // that is not valid UTF-8; CR LF or LF line ends. A quoted text ends at the end of
     // its line. Lines it does not understand, comments and sections of other roots
-    // are kept as written and saved again.
+    // are kept as written and saved again. Data over MaxFileBytes raises RegistryError.
     static RegistryFile parse(const QByteArray& data, const QString& rootName);
     // False when the text did not start with the header of a registry export: such a
     // file is not one of ours and must not be saved over.
@@ -103,13 +118,15 @@ class RegistryFile {
     bool deleteValue(const QString& keyPath, const QString& name);
 
     struct Node;
+    // The same from text already decoded (the store's reading, which gives back the bytes first).
+    static RegistryFile parseText(const QString& text, const QString& rootName);
 
   private:
     QString m_rootName;
     std::unique_ptr<Node> m_root;
     bool m_wellFormed = true;
-    QStringList m_preamble;  // lines before the first section
-    QStringList m_foreign;   // sections of other roots and deletion sections
+    QString m_preamble;  // lines before the first section, each with its CR LF
+    QString m_foreign;   // sections of other roots and deletion sections, as they are saved
 };
 
 // The file of a branch (ClassesRoot has none: it is a view).
@@ -122,6 +139,11 @@ enum class BranchStatus { Readable, Unreadable, NotAnExport };
 BranchStatus branchStatus(Root root);
 
 // --- Access to the stored branches -------------------------------------------------
+
+// Why the branch's file was not read (a file over RegistryFile::MaxFileBytes), in Czech
+// and naming the file; empty when it was read, or is missing. For the classes root: the
+// user's branch's reason, else the machine's.
+QString branchProblem(Root root);
 
 bool keyExists(Root root, const QString& keyPath);
 QStringList subKeyNames(Root root, const QString& keyPath);

@@ -1,5 +1,7 @@
 #include "Http.h"
 
+#include "Pkcs12Cost.h"
+
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -96,7 +99,13 @@ int pemPassword(char* buf, int size, int, void* userdata) {
 std::unique_ptr<LoadedCert> loadCert(const ClientCertificate& c) {
     ERR_clear_error();
     auto out = std::make_unique<LoadedCert>();
+    if (c.pkcs12.size() > MaxCertificateBytes || c.certificatePem.size() > MaxCertificateBytes ||
+        c.privateKeyPem.size() > MaxCertificateBytes)
+        throw NetError(ErrorKind::ClientCertificate,
+                       "Klientský certifikát nelze použít: je větší než " + std::to_string(MaxCertificateBytes / 1024) +
+                           " kB");
     if (!c.pkcs12.isEmpty()) {
+        checkPkcs12Cost(pkcs12Cost(c.pkcs12, c.password));
         std::unique_ptr<BIO, decltype(&BIO_free)> bio(
             BIO_new_mem_buf(c.pkcs12.constData(), static_cast<int>(c.pkcs12.size())), BIO_free);
         PKCS12* p12 = d2i_PKCS12_bio(bio.get(), nullptr);
@@ -507,21 +516,39 @@ Response performOnce(const Request& request, const Settings& s, LoadedCert* cert
 
 }  // namespace
 
+long long timeLeftMs(const Settings& s) {
+    long long left = s.totalTimeoutMs > 0 ? s.totalTimeoutMs : LLONG_MAX;
+    if (s.deadline)
+        left = std::min<long long>(
+            left, std::chrono::duration_cast<std::chrono::milliseconds>(*s.deadline - Clock::now()).count());
+    return left;
+}
+
 Response perform(const Request& request, const Settings& s) {
     globalInit();
     std::unique_ptr<LoadedCert> cert;
     if (!s.tls.client.empty()) cert = loadCert(s.tls.client);
 
     const auto started = Clock::now();
+    if (s.deadline && timeLeftMs(s) <= 0)
+        throw NetError(ErrorKind::Timeout,
+                       "Čas vyhrazený pro spojení se serverem " + hostOf(request.url) +
+                           " uplynul dříve, než byl požadavek odeslán; požadavek nebyl odeslán.",
+                       CURLE_OPERATION_TIMEDOUT);
     auto remaining = [&]() -> long {
-        if (s.totalTimeoutMs <= 0) return 0;
-        const long left = s.totalTimeoutMs -
-                          long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+        if (s.totalTimeoutMs <= 0 && !s.deadline) return 0;
+        long long left = LLONG_MAX;
+        if (s.totalTimeoutMs > 0)
+            left = s.totalTimeoutMs -
+                   std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+        if (s.deadline)
+            left = std::min<long long>(
+                left, std::chrono::duration_cast<std::chrono::milliseconds>(*s.deadline - Clock::now()).count());
         if (left <= 0)
             throw NetError(ErrorKind::Timeout,
                            "Server " + hostOf(request.url) + " neodpověděl v nastaveném čase.",
                            CURLE_OPERATION_TIMEDOUT);
-        return left;
+        return long(std::min<long long>(left, LONG_MAX));
     };
 
     Request rq = request;

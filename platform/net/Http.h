@@ -34,6 +34,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -51,7 +52,8 @@ using Headers = std::vector<Header>;
 // A client certificate given as key material: either a certificate with its private key,
 // each PEM or DER (a PEM certificate may be followed by its chain, and by the key itself
 // when privateKeyPem is empty), or a PKCS#12 bundle. `password` opens an encrypted PEM key
-// or the bundle.
+// or the bundle. Each is at most MaxCertificateBytes; a bundle's key derivations are
+// bounded as Pkcs12Cost.h says.
 struct ClientCertificate {
     QByteArray certificatePem;
     QByteArray privateKeyPem;
@@ -59,6 +61,9 @@ struct ClientCertificate {
     std::string password;
     bool empty() const { return certificatePem.isEmpty() && pkcs12.isEmpty(); }
 };
+
+// The largest certificate, key or PKCS#12 bundle taken (a bundle with its chain takes a few kB).
+inline constexpr long long MaxCertificateBytes = 1024 * 1024;
 
 // Checks that the key material can be loaded (certificate and matching key); throws
 // NetError(ErrorKind::ClientCertificate) with a Czech message otherwise.
@@ -83,6 +88,11 @@ struct Settings {
     // The whole call, redirects included: a server that drips its answer cannot hold the
     // caller longer. 0 or less: no overall limit.
     int totalTimeoutMs = 300000;
+    // When set, the call ends by this point at the latest, whatever totalTimeoutMs allows:
+    // the calls of one job (a document and what it names) share one deadline, each given
+    // only the time left. A call whose deadline has passed fails with ErrorKind::Timeout
+    // before anything is sent.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     long long maxBodyBytes = 16LL * 1024 * 1024;  // 0 or less: no limit
     bool followRedirects = true;
     bool http10 = false;                      // send "HTTP/1.0" instead of "HTTP/1.1"
@@ -159,6 +169,11 @@ class NetError : public std::runtime_error {
     int curlCode_;
     bool mayHaveReached_;
 };
+
+// The time a call with these settings started now is given in all, in ms (the smaller of
+// totalTimeoutMs and the time to the deadline; 0 or less when the deadline has passed,
+// and LLONG_MAX without either limit).
+long long timeLeftMs(const Settings& settings);
 
 // Sends the request and reads the response whole. Throws NetError on a transport failure.
 Response perform(const Request& request, const Settings& settings = Settings());

@@ -2,6 +2,8 @@
 // and the serialised form.
 #include "DAcrzp.h"
 
+#include "clJsonSerializerBase.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -197,7 +199,9 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
     // half made.
     TTokenConnection e;
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(pJson.toUtf8(), &err);
+    const QByteArray json = pJson.toUtf8();
+    clJsonSerializerBase::CheckJsonCost(json);
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         throw DAerror::Exception(QStringLiteral("Odpověď serveru není platný objekt JSON."));
     const QJsonObject o = doc.object();
@@ -223,6 +227,8 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
         else if (!payload.endsWith(QLatin1Char('}')))
             payload += QStringLiteral("\"}");
         e.TokenInfo._JwtPayload = payload;
+        clJsonSerializerBase::CheckJsonCost(payload.toUtf8());
+        clJsonSerializerBase::CheckJsonCost(e.TokenInfo._JwtHeader.toUtf8());
         const QJsonDocument pd = QJsonDocument::fromJson(payload.toUtf8(), &err);
         if (err.error != QJsonParseError::NoError || !pd.isObject())
             throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));

@@ -14,6 +14,7 @@
 
 #include "DAerror.h"
 #include "HttpClasses.h"
+#include "clJsonSerializerBase.h"
 
 namespace DAcrzp {
 
@@ -133,9 +134,23 @@ bool verifySha256(EVP_PKEY* pKey, const QByteArray& pData, const QByteArray& pSi
     return ok;
 }
 
+// A JSON object of the provider's; raises with what could not be read and why.
+QJsonObject jsonObject(const QByteArray& pText, const QString& pUrl, const QString& pWhat) {
+    QJsonParseError err{};
+    clJsonSerializerBase::CheckJsonCost(pText);
+    const QJsonDocument doc = QJsonDocument::fromJson(pText, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        throw DAerror::Exception(QStringLiteral("%1 (%2) není platný objekt JSON.").arg(pWhat, pUrl));
+    return doc.object();
+}
+
+const QString kDiscoveryWhat = QStringLiteral("Popis poskytovatele identity");
+const QString kKeysWhat = QStringLiteral("Klíče poskytovatele identity");
+
 // A JSON object read from the provider; raises with what could not be read and why.
-QJsonObject fetchObject(const QString& pUrl, const QString& pWhat) {
+QJsonObject fetchObject(const QString& pUrl, const QString& pWhat, std::chrono::steady_clock::time_point pDeadline) {
     HttpClasses::THttpRequest rq;
+    rq.Deadline = pDeadline;
     rq.MaxResponseBytes = TCrzpKeys::MaxDocumentBytes;
     rq.Headers().AddHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
     bool ok = false;
@@ -150,11 +165,7 @@ QJsonObject fetchObject(const QString& pUrl, const QString& pWhat) {
             QStringLiteral("%1 (%2) nelze načíst: server odpověděl stavem %3.")
                 .arg(pWhat, pUrl)
                 .arg(rq.Response()->StatusCode()));
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(rq.Response()->Content(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw DAerror::Exception(QStringLiteral("%1 (%2) není platný objekt JSON.").arg(pWhat, pUrl));
-    return doc.object();
+    return jsonObject(rq.Response()->Content(), pUrl, pWhat);
 }
 
 // A text of the outside shown in a message: at most 64 characters.
@@ -191,33 +202,50 @@ void TCrzpKeys::Clear() {
     FLoaded = false;
 }
 
-void TCrzpKeys::Load(const QString& pIssuer) {
-    Clear();
-    ++FFetches;
-    const QJsonObject discovery = fetchObject(pIssuer + QStringLiteral("/.well-known/openid-configuration"),
-                                              QStringLiteral("Popis poskytovatele identity"));
-    const QString issuer = discovery.value(QLatin1String("issuer")).toString();
+QString TCrzpKeys::ParseDiscovery(const QJsonObject& pDiscovery, const QString& pIssuer) {
+    const QString issuer = pDiscovery.value(QLatin1String("issuer")).toString();
     if (issuer != pIssuer)
         throw DAerror::Exception(
             QStringLiteral("Popis poskytovatele identity uvádí jiného vydavatele (%1), než je nastaven (%2).")
                 .arg(shown(issuer), pIssuer));
-    const QString jwksUri = discovery.value(QLatin1String("jwks_uri")).toString();
+    const QString jwksUri = pDiscovery.value(QLatin1String("jwks_uri")).toString();
     if (!jwksUri.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw DAerror::Exception(QStringLiteral("Popis poskytovatele identity neuvádí adresu klíčů (jwks_uri) "
                                                 "se zabezpečeným spojením."));
-    const QJsonValue keys = fetchObject(jwksUri, QStringLiteral("Klíče poskytovatele identity"))
-                                .value(QLatin1String("keys"));
+    return jwksUri;
+}
+
+QString TCrzpKeys::ParseDiscovery(const QByteArray& pText, const QString& pIssuer) {
+    return ParseDiscovery(jsonObject(pText, pIssuer, kDiscoveryWhat), pIssuer);
+}
+
+QMap<QString, QJsonObject> TCrzpKeys::ParseKeySet(const QJsonObject& pKeySet, const QString& pUrl) {
+    const QJsonValue keys = pKeySet.value(QLatin1String("keys"));
     if (!keys.isArray())
         throw DAerror::Exception(QStringLiteral("Klíče poskytovatele identity (%1) nemají seznam \"keys\".")
-                                     .arg(jwksUri));
+                                     .arg(pUrl));
     const QJsonArray list = keys.toArray();
     if (list.size() > MaxKeys)
         throw DAerror::Exception(QStringLiteral("Poskytovatel identity zveřejňuje více než %1 klíčů.").arg(MaxKeys));
+    QMap<QString, QJsonObject> out;
     for (const QJsonValue& k : list) {
         const QString kid = k.toObject().value(QLatin1String("kid")).toString();
         // A key without an id cannot be named by a token; of two with one id the first counts.
-        if (!kid.isEmpty() && !FKeys.contains(kid)) FKeys.insert(kid, k.toObject());
+        if (!kid.isEmpty() && !out.contains(kid)) out.insert(kid, k.toObject());
     }
+    return out;
+}
+
+QMap<QString, QJsonObject> TCrzpKeys::ParseKeySet(const QByteArray& pText, const QString& pUrl) {
+    return ParseKeySet(jsonObject(pText, pUrl, kKeysWhat), pUrl);
+}
+
+void TCrzpKeys::Load(const QString& pIssuer, std::chrono::steady_clock::time_point pDeadline) {
+    Clear();
+    ++FFetches;
+    const QString jwksUri = ParseDiscovery(
+        fetchObject(pIssuer + QStringLiteral("/.well-known/openid-configuration"), kDiscoveryWhat, pDeadline), pIssuer);
+    FKeys = ParseKeySet(fetchObject(jwksUri, kKeysWhat, pDeadline), jwksUri);
     FIssuer = pIssuer;
     FLoaded = true;
 }
@@ -236,12 +264,14 @@ void TCrzpKeys::Verify(const QString& pIssuer, const QString& pCompact, const QJ
     const qsizetype dot = pCompact.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0) throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
 
+    // Everything fetched for this token, within one time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FetchTimeoutMs);
     bool fresh = false;
     if (!FLoaded || FIssuer != pIssuer) {
-        Load(pIssuer);
+        Load(pIssuer, deadline);
         fresh = true;
     }
-    if (!FKeys.contains(kid) && !fresh) Load(pIssuer);  // the provider may have replaced its keys
+    if (!FKeys.contains(kid) && !fresh) Load(pIssuer, deadline);  // the provider may have replaced its keys
     if (!FKeys.contains(kid))
         throw DAerror::Exception(
             QStringLiteral("ID token je podepsán klíčem, který poskytovatel identity nezveřejnil (%1).")

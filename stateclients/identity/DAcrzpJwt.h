@@ -17,7 +17,10 @@
 // document must state the issuer exactly.
 //
 // Both documents are read through the system's HTTP transport (HttpClasses) over verified
-// TLS, each at most 1 MB; a key set holds at most 64 keys. The keys are kept for the
+// TLS, each at most 1 MB; a key set holds at most 64 keys. Everything fetched for one token
+// (the discovery document and the key set, and both again for an unknown key id) shares
+// one deadline, FetchTimeoutMs (30 s) from the start of Verify: each request is given only
+// the time left, and one left none is not sent. The keys are kept for the
 // issuer until another issuer is asked for.
 #pragma once
 
@@ -25,6 +28,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <chrono>
 
 namespace DAcrzp {
 
@@ -32,18 +36,29 @@ class TCrzpKeys {
   public:
     static constexpr qint64 MaxDocumentBytes = 1024 * 1024;
     static constexpr int MaxKeys = 64;
+    // The time for everything fetched for one token (tests shorten it).
+    static inline int FetchTimeoutMs = 30000;
 
     // Verifies the signature of the compact token (header.payload.signature, its header
     // and signature decoded) against the keys the issuer publishes; raises
     // DAerror::Exception with the reason when it does not hold.
     void Verify(const QString& pIssuer, const QString& pCompact, const QJsonObject& pHeader,
                 const QByteArray& pSignature);
+    // The documents as they are read (the fuzz targets' entries): the discovery document's
+    // key set address (jwks_uri) for the issuer, and the keys of a key set by their id.
+    // Each raises DAerror::Exception in Czech for a document that is no JSON object (after
+    // clJsonSerializerBase::CheckJsonCost), names another issuer or no https key set
+    // address, or holds no list of at most MaxKeys keys.
+    static QString ParseDiscovery(const QByteArray& pText, const QString& pIssuer);
+    static QMap<QString, QJsonObject> ParseKeySet(const QByteArray& pText, const QString& pUrl);
     // How many times the key set was fetched (the discovery document with it).
     int Fetches() const { return FFetches; }
     void Clear();
 
   private:
-    void Load(const QString& pIssuer);
+    void Load(const QString& pIssuer, std::chrono::steady_clock::time_point pDeadline);
+    static QString ParseDiscovery(const QJsonObject& pDiscovery, const QString& pIssuer);
+    static QMap<QString, QJsonObject> ParseKeySet(const QJsonObject& pKeySet, const QString& pUrl);
 
     QString FIssuer;
     QMap<QString, QJsonObject> FKeys;  // by key id

@@ -9,6 +9,8 @@
 #include <openssl/x509v3.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +22,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 #include "DAlog.h"
+#include "Pkcs12Cost.h"
 #include "RIdiro.h"
 
 namespace {
@@ -126,6 +130,15 @@ QString hexBytes(const unsigned char* data, int len, const QString& separator) {
 
 [[noreturn]] void keyNotLoaded() { throw ECertificateError(DAcertificate::KlicNenactenText()); }
 
+[[noreturn]] void certificateTooLarge(const QString& pPath, qint64 pSize) {
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    throw ECertificateError(DAcertificate::KlicNenactenText() + QStringLiteral("\r\n") +
+                            QStringLiteral("Soubor certifikátu %1je příliš velký (%2 kB), smí mít nejvýše %3 kB.")
+                                .arg(pPath.isEmpty() ? QString() : pPath + QLatin1Char(' '),
+                                     czech.toString((pSize + 1023) / 1024),
+                                     czech.toString(net::MaxCertificateBytes / 1024)));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -181,8 +194,43 @@ const QString& KlicNenactenText() {
 std::unique_ptr<TCertificate> DA_LoadCertificateFile(const QString& pPath, const QString& pPassPhrase) {
     QFile f(pPath);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray data = f.readAll();
+    if (f.size() > net::MaxCertificateBytes) certificateTooLarge(pPath, f.size());
+    // Never more than the bound, also of a file that grows while it is read.
+    const QByteArray data = f.read(net::MaxCertificateBytes + 1);
     f.close();
+    if (data.size() > net::MaxCertificateBytes) certificateTooLarge(pPath, data.size());
+    return DA_LoadCertificateData(data, pPassPhrase);
+}
+
+std::shared_ptr<const TCertificate> DA_CertificateFromFile(const QString& pPath, const QString& pPassPhrase) {
+    static std::mutex mutex;
+    static struct {
+        QString path;
+        QByteArray passDigest;
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_ptr<const TCertificate> certificate;
+    } kept;
+    const QFileInfo info(pPath);
+    const QByteArray digest = QCryptographicHash::hash(pPassPhrase.toUtf8(), QCryptographicHash::Sha256);
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        if (kept.certificate && kept.path == pPath && kept.passDigest == digest && info.exists() &&
+            kept.size == info.size() && kept.modified == info.lastModified())
+            return kept.certificate;
+    }
+    std::shared_ptr<const TCertificate> certificate = DA_LoadCertificateFile(pPath, pPassPhrase);
+    std::lock_guard<std::mutex> guard(mutex);
+    kept.certificate = certificate;
+    kept.path = pPath;
+    kept.passDigest = digest;
+    kept.size = certificate ? info.size() : -1;
+    kept.modified = info.lastModified();
+    return certificate;
+}
+
+std::unique_ptr<TCertificate> DA_LoadCertificateData(const QByteArray& data, const QString& pPassPhrase) {
+    if (data.size() > net::MaxCertificateBytes) certificateTooLarge(QString(), data.size());
     QByteArray pass = pPassPhrase.toUtf8();
     ERR_clear_error();
 
@@ -218,6 +266,12 @@ std::unique_ptr<TCertificate> DA_LoadCertificateFile(const QString& pPath, const
         const unsigned char* p = reinterpret_cast<const unsigned char*>(data.constData());
         std::unique_ptr<PKCS12, Pkcs12Deleter> p12(d2i_PKCS12(nullptr, &p, static_cast<long>(data.size())));
         if (p12) {
+            // The key derivations it asks for, counted before any is run.
+            try {
+                net::checkPkcs12Cost(net::pkcs12Cost(data, pass.toStdString()));
+            } catch (const net::NetError& e) {
+                throw ECertificateError(KlicNenactenText() + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+            }
             EVP_PKEY* k = nullptr;
             X509* x = nullptr;
             STACK_OF(X509)* ca = nullptr;
@@ -285,7 +339,14 @@ bool writePrivateFile(const QString& path, const QList<QByteArray>& parts) {
 std::shared_ptr<const TCertificate> loadStored(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray data = f.readAll();
+    if (f.size() > net::MaxCertificateBytes) {
+        DAlog::DA_LogWarning(DAlog::lcStateClients(),
+                             QStringLiteral("Certifikát %1 nebyl načten: soubor je větší než %2 kB.")
+                                 .arg(path)
+                                 .arg(net::MaxCertificateBytes / 1024));
+        return nullptr;
+    }
+    const QByteArray data = f.read(net::MaxCertificateBytes);
     const qsizetype keyAt = data.indexOf("-----BEGIN PRIVATE KEY-----");
     try {
         return std::make_shared<TCertificate>(keyAt < 0 ? data : data.left(keyAt), keyAt < 0 ? QByteArray() : data.mid(keyAt));

@@ -72,7 +72,18 @@ namespace DAcertificate {
 // gives null without a message; a file that is no certificate, of a format not recognised,
 // holding only a private key, or opened with a wrong pass phrase raises ECertificateError
 // "Klíč nenačten.".
+// Limits: a certificate file is at most net::MaxCertificateBytes (1 MB; a bundle with its
+// chain takes a few kB); a larger one raises ECertificateError ("Klíč nenačten." and why,
+// naming the file). A PKCS #12 bundle whose key derivations ask for more than the bounds
+// of net::pkcs12Cost (each count 10,000,000, all together 40,000,000) raises it before any
+// key is derived.
 std::unique_ptr<TCertificate> DA_LoadCertificateFile(const QString& pPath, const QString& pPassPhrase);
+// The same from the file's bytes (the fuzz targets' entry).
+std::unique_ptr<TCertificate> DA_LoadCertificateData(const QByteArray& pData, const QString& pPassPhrase);
+// The certificate of the file, parsed once and kept while the file stays the same (its size
+// and time) and the pass phrase is the same: the set-up of each call reads it from here.
+// Null and raises as DA_LoadCertificateFile.
+std::shared_ptr<const TCertificate> DA_CertificateFromFile(const QString& pPath, const QString& pPassPhrase);
 
 // The certificate-file chooser ("Vyberte soubor certifikátu"); an empty text when the user
 // cancels. Without a display it shows nothing and answers as a cancel.

@@ -306,7 +306,7 @@ bool IszrNactiNastaveni(bool pNerta, const QString& pProgram, db::Database* pDb,
         std::shared_ptr<const TCertificate> cert;
         try {
             if (!pCertSha1.isEmpty()) cert = DAcertificate::UserStoreFind(pCertSha1);
-            else cert = DAcertificate::DA_LoadCertificateFile(pCertPath, pCertPwd);
+            else cert = DAcertificate::DA_CertificateFromFile(pCertPath, pCertPwd);
         } catch (const std::exception& e) {
             throw DAerror::Exception(QStringLiteral("Chyba při čtení certifikátu: ") + DAerror::DA_ExceptionMessage(e));
         }

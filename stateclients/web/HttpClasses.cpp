@@ -187,6 +187,7 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
     s.stallSeconds = Timeout > 0 ? std::max(1, (Timeout + 999) / 1000) : g.StallSeconds;
     // The whole request: connecting, sending and receiving, each within the time-out.
     s.totalTimeoutMs = Timeout > 0 ? 3 * Timeout : g.TotalTimeoutMs;
+    s.deadline = Deadline;
     s.maxBodyBytes = g.MaxResponseBytes;
     if (MaxResponseBytes > 0 && (s.maxBodyBytes <= 0 || MaxResponseBytes < s.maxBodyBytes))
         s.maxBodyBytes = MaxResponseBytes;
@@ -202,6 +203,7 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
 
     net::Response r;
     try {
+        if (g.OnTransport) g.OnTransport(rq, s);
         r = net::perform(rq, s);
     } catch (const net::NetError& e) {
         const QString detail = QString::fromUtf8(e.what());

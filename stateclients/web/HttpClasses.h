@@ -22,7 +22,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +61,9 @@ struct THttpSettings {
     qint64 MaxResponseBytes = 16LL * 1024 * 1024;  // larger bodies fail with EHttpError
     QString CaFile;                             // trusted CAs (PEM); empty: the system store
     QByteArray CaPem;                           // trusted CAs in memory; precedes CaFile
+    // Called with each request as it goes to the transport, with its settings (tests: the
+    // time a request is given).
+    std::function<void(const net::Request&, const net::Settings&)> OnTransport;
 };
 THttpSettings& HttpSettings();
 
@@ -182,6 +187,9 @@ class THttpRequest {
     THttpVersion HttpVersion = THttpVersion::hv1_1;
     int Timeout = 0;  // ms; above 0: connect time-out and stall limit, three times it the whole request
     qint64 MaxResponseBytes = 0;  // above 0: the body limit of this request, if below the settings'
+    // When set, the request ends by then at the latest (the requests of one job share it;
+    // net::Settings::deadline); one whose deadline has passed is not sent and raises EHttpError.
+    std::optional<std::chrono::steady_clock::time_point> Deadline;
     net::ClientCertificate ClientCertificate;  // sent when not empty
     // Progress of the response body (received, total or 0), called all through the request;
     // returning false cancels.

@@ -148,7 +148,44 @@ void FromJsonObject(const QJsonObject& pJson, TJsonClass& pObject, const QString
     }
 }
 
+void CheckJsonCost(const QByteArray& pText) {
+    // One pass over the text: strings skipped (their escapes with them), the depth of the
+    // arrays and objects, and those of them that hold something.
+    int depth = 0;
+    bool opened = false;  // the last token opened an array or object
+    qsizetype holding = 0;
+    const qsizetype allowed = MaxJsonFreeContainers + pText.size() / JsonBytesPerContainer;
+    const auto position = [&pText](qsizetype at) { return QString::fromUtf8(pText.left(at)).size() + 1; };
+    for (qsizetype i = 0; i < pText.size(); ++i) {
+        const char c = pText[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        if (opened && c != ']' && c != '}' && ++holding > allowed)
+            throw EJsonError(QStringLiteral("Data JSON obsahují příliš mnoho neprázdných polí a objektů (více než %1 "
+                                            "na %2 bajtů, pozice %3); nebyla načtena.")
+                                 .arg(allowed)
+                                 .arg(pText.size())
+                                 .arg(position(i)));
+        opened = false;
+        if (c == '"') {
+            for (++i; i < pText.size() && pText[i] != '"'; ++i)
+                if (pText[i] == '\\') ++i;
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (++depth > MaxJsonDepth)
+                throw EJsonError(QStringLiteral("Data JSON jsou vnořena hlouběji než do %1 úrovní (pozice %2); "
+                                                "nebyla načtena.")
+                                     .arg(MaxJsonDepth)
+                                     .arg(position(i)));
+            opened = true;
+        } else if (c == ']' || c == '}') {
+            if (depth > 0) --depth;
+        }
+    }
+}
+
 QJsonValue ParseJson(const QByteArray& pText) {
+    CheckJsonCost(pText);
     QJsonParseError err;
     const QJsonDocument d = QJsonDocument::fromJson(pText, &err);
     if (err.error != QJsonParseError::NoError) {

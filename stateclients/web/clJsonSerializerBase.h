@@ -92,8 +92,21 @@ void FromJson(const QString& pText, TJsonClass& pObject);
 void FromJsonWrapped(const QByteArray& pText, const QString& pKey, TJsonClass& pObject);
 
 // Parses a text into a JSON document value; raises EJsonError "Chybný formát JSON ..."
-// with the position.
+// with the position. The text is checked first (CheckJsonCost).
 QJsonValue ParseJson(const QByteArray& pText);
+
+// What parsing builds, counted before it is built, against a budget proportional to the
+// text: a value costs the parser 16 bytes and a string its characters (both within a
+// small multiple of the text), but every array or object that holds something costs
+// about 160 bytes of its own: "[0]," made 40 times its text. Refused (EJsonError, in
+// Czech, with the position) are a text nested deeper than MaxJsonDepth (64; answers nest
+// a few levels) and one with more such arrays and objects than one per
+// JsonBytesPerContainer (7) bytes of the text, after the first MaxJsonFreeContainers
+// (8192). Every reader of an answer of a service calls it (ParseJson does).
+inline constexpr int MaxJsonDepth = 64;
+inline constexpr qsizetype JsonBytesPerContainer = 7;
+inline constexpr qsizetype MaxJsonFreeContainers = 8192;
+void CheckJsonCost(const QByteArray& pText);
 
 // The text of any JSON value as a text member reads it.
 QString ValueText(const QJsonValue& pValue);

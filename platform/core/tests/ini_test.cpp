@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -211,4 +212,117 @@ TEST_F(Ini, AFileThatCannotBeSavedRaises) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("složka.ini"));
     IniFile ini(dir.filePath("složka.ini"));
     EXPECT_THROW(ini.writeString("A", "b", "c"), IniError);
+}
+
+namespace {
+
+// The file as one written long ago (a settings file is): its parse may be kept.
+void settle(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+// How often the file was parsed while it lives.
+struct Parses {
+    Parses() {
+        IniFile::parsedHook = [this](const QString& f) { names << f; };
+    }
+    ~Parses() { IniFile::parsedHook = nullptr; }
+    QStringList names;
+};
+
+}  // namespace
+
+// A file over the bound is not read (a line of 100 MB took 20 s and 700 MB): every call
+// raises, saying in Czech which file and how large, and nothing is written over it. One at
+// the bound is read.
+TEST_F(Ini, AFileOverTheBoundIsRefusedAndNeverSavedOver) {
+    const QByteArray head = "[Main]\r\nk=";
+    const QByteArray over = head + QByteArray(IniFile::MaxFileBytes - head.size() - 1, 'x') + "\r\n";
+    ASSERT_EQ(over.size(), IniFile::MaxFileBytes + 1);
+    const QString path = put(over, "velký.ini");
+    IniFile ini(path);
+    try {
+        ini.readString("Main", "k", "");
+        ADD_FAILURE() << "read";
+    } catch (const IniTooLarge& e) {
+        EXPECT_EQ(e.size(), IniFile::MaxFileBytes + 1);
+        EXPECT_EQ(e.message(), QStringLiteral("Soubor nastavení %1 je příliš velký (4,0 MB), smí mít nejvýše 4 MB. "
+                                              "Nebyl načten; opravte jej nebo jej nahraďte původním.")
+                                   .arg(path));
+    }
+    EXPECT_THROW(ini.sections(), IniTooLarge);
+    EXPECT_THROW(ini.valueExists("Main", "k"), IniTooLarge);
+    EXPECT_THROW(ini.writeString("Main", "k", "1"), IniTooLarge);
+    EXPECT_THROW(ini.deleteKey("Main", "k"), IniTooLarge);
+    EXPECT_EQ(bytes(path), over);
+
+    const QByteArray at = over.left(over.size() - 3) + "\r\n";
+    IniFile atBound(put(at, "hranice.ini"));
+    EXPECT_EQ(atBound.readString("Main", "k", "").size(), IniFile::MaxFileBytes - head.size() - 2);
+}
+
+// Ten keys read through one object parse the file once; a change of the file (by another
+// object or program) is seen at the next read, and is parsed once again.
+TEST_F(Ini, AFileIsParsedOnceWhileItStaysTheSame) {
+    const QString path = put("[Main]\r\nk0=0\r\nk1=1\r\nk2=2\r\nk3=3\r\nk4=4\r\n[Dalsi]\r\nx=y\r\n");
+    settle(path);
+    Parses parses;
+    IniFile ini(path);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(ini.readInteger("Main", QStringLiteral("k%1").arg(i), -1), i);
+    EXPECT_EQ(ini.sections(), (QStringList{"Main", "Dalsi"}));
+    EXPECT_EQ(ini.readString("Dalsi", "x", ""), "y");
+    EXPECT_EQ(parses.names, QStringList{path});
+
+    // The same size, another text, written by another object.
+    IniFile(path).writeString("Dalsi", "x", "z");
+    settle(path);
+    parses.names.clear();
+    EXPECT_EQ(ini.readString("Dalsi", "x", ""), "z");
+    EXPECT_EQ(ini.readInteger("Main", "k4", -1), 4);
+    EXPECT_EQ(parses.names, QStringList{path});
+
+    // Replaced by another file.
+    const QString other = put("[Dalsi]\r\nx=w\r\n", "jiný.ini");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    EXPECT_EQ(ini.readString("Dalsi", "x", ""), "w");
+    EXPECT_EQ(ini.readInteger("Main", "k4", -1), -1);
+}
+
+// A kept parse finds keys through its index: the same answers as a walk of the file gives
+// (the first section and the first key of a name count, case ignored), for a file just
+// written (walked) and for one written long ago (indexed).
+TEST_F(Ini, AKeptParseAnswersAsTheFileSays) {
+    const QByteArray text =
+        "; úvod\r\nvolny=0\r\n[Prvni]\r\nA=1\r\na=2\r\n; B=3\r\n  B = \"mezery\" \r\n[DRUHY]\r\nC=4\r\n"
+        "[prvni]\r\nA=5\r\nD=6\r\n[Druhy]\r\nE=7\r\n[Prázdný]\r\n";
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: none
+    } queries[] = {
+        {"prvni", "a", "1"},  {"PRVNI", "b", "mezery"}, {"Prvni", "D", nullptr}, {"druhy", "C", "4"},
+        {"Druhy", "E", nullptr}, {"", "volny", nullptr},  {"Prázdný", "x", nullptr}, {"Chybí", "A", nullptr},
+    };
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "indexed" : "walked");
+        const QString path = put(text, settled ? "stary.ini" : "novy.ini");
+        if (settled) settle(path);
+        IniFile ini(path);
+        for (const auto& q : queries) {
+            SCOPED_TRACE(std::string(q.section) + "/" + q.key);
+            EXPECT_EQ(ini.readString(QString::fromUtf8(q.section), QString::fromUtf8(q.key), "-"),
+                      q.value ? QString::fromUtf8(q.value) : QStringLiteral("-"));
+            EXPECT_EQ(ini.valueExists(QString::fromUtf8(q.section), QString::fromUtf8(q.key)), q.value != nullptr);
+        }
+        EXPECT_TRUE(ini.sectionExists("PRÁZDNÝ"));
+        EXPECT_FALSE(ini.sectionExists("Chybí"));
+        EXPECT_EQ(ini.sections(), (QStringList{"Prvni", "DRUHY", "Prázdný"}));
+        EXPECT_EQ(ini.keys("prvni"), (QStringList{"A", "B"}));
+        EXPECT_EQ(ini.sectionValues("druhy"), QStringList{"C=4"});
+        EXPECT_TRUE(ini.keys("Prázdný").isEmpty());
+    }
 }

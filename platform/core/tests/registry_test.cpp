@@ -441,3 +441,102 @@ TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) 
     const QByteArray again = f.serialize();
     EXPECT_TRUE(again.contains("[" + deep(100000) + "]\r\n\"x\"=\"1\"")) << "kept where the file had it";
 }
+
+// A branch file over the bound is not read (a value of 100 MB took 1.4 GB): it reads as
+// empty and the store says why, naming the file; a write raises that text and leaves the
+// file as it is.
+TEST_F(RegistryStore, ABranchOverTheBoundIsNotReadAndNeverSavedOver) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=\"a\"\r\n\"W\"=\"";
+    const QByteArray over = head + QByteArray(RegistryFile::MaxFileBytes - head.size() - 1, 'x') + "\"\n";
+    ASSERT_EQ(over.size(), RegistryFile::MaxFileBytes + 1);
+    putFile(HKEY_CURRENT_USER, over);
+    const QString text = QStringLiteral("Soubor registrů %1 je příliš velký (16,0 MB), smí mít nejvýše 16 MB. "
+                                        "Nebyl načten ani přepsán; opravte jej nebo jej nahraďte zálohou.")
+                             .arg(branchFilePath(HKEY_CURRENT_USER));
+    EXPECT_FALSE(readValue(HKEY_CURRENT_USER, "K", "V"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, "K"));
+    EXPECT_EQ(branchProblem(HKEY_CURRENT_USER), text);
+    EXPECT_EQ(branchProblem(HKEY_CLASSES_ROOT), text);
+    EXPECT_EQ(branchProblem(HKEY_LOCAL_MACHINE), QString());
+    try {
+        writeValue(HKEY_CURRENT_USER, "K", "V", Value::fromString("b"));
+        ADD_FAILURE() << "written";
+    } catch (const RegistryError& e) {
+        EXPECT_EQ(e.message(), text);
+    }
+    EXPECT_EQ(fileBytes(HKEY_CURRENT_USER), over);
+    EXPECT_THROW(RegistryFile::parse(over, "HKEY_CURRENT_USER"), RegistryError);
+
+    // At the bound: read, and the reason gone.
+    putFile(HKEY_CURRENT_USER, over.left(over.size() - 2) + "\"");
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, "K", "V")->text, "a");
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, "K", "W")->text.size(), RegistryFile::MaxFileBytes - head.size() - 1);
+    EXPECT_EQ(branchProblem(HKEY_CURRENT_USER), QString());
+}
+
+// A key's children and values are found by a scan while few and by an index once many:
+// either way every name is found ignoring case, the first spelling kept, and a removed
+// one is gone while the others stay.
+TEST(RegistryFileParse, KeysAndValuesAreFoundWhetherFewOrMany) {
+    for (const int n : {3, 15, 16, 17, 200}) {
+        SCOPED_TRACE(n);
+        RegistryFile f("HKEY_CURRENT_USER");
+        for (int i = 0; i < n; ++i) {
+            f.setValue(QStringLiteral("Software\\Klíč%1").arg(i), QStringLiteral("Hodnota%1").arg(i),
+                       Value::fromDWord(quint32(i)));
+            f.setValue("Software", QStringLiteral("Název%1").arg(i), Value::fromString(QString::number(i)));
+        }
+        f.setValue("software", QStringLiteral("NÁZEV%1").arg(n - 1), Value::fromString("znovu"));
+        EXPECT_EQ(f.subKeyNames("Software").size(), n);
+        EXPECT_EQ(f.valueNames("SOFTWARE").size(), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(f.value(QStringLiteral("SOFTWARE\\KLÍČ%1").arg(i), QStringLiteral("hodnota%1").arg(i))->dword,
+                      quint32(i));
+            EXPECT_EQ(f.value("Software", QStringLiteral("název%1").arg(i))->text,
+                      i == n - 1 ? QStringLiteral("znovu") : QString::number(i));
+        }
+        EXPECT_EQ(f.valueNames("Software").last(), QStringLiteral("Název%1").arg(n - 1));
+        EXPECT_TRUE(f.deleteValue("Software", "NÁZEV0"));
+        EXPECT_TRUE(f.deleteKey("Software\\klíč1"));
+        EXPECT_FALSE(f.value("Software", "Název0"));
+        EXPECT_FALSE(f.keyExists("Software\\Klíč1"));
+        EXPECT_EQ(f.subKeyNames("Software").size(), n - 1);
+        EXPECT_EQ(f.valueNames("Software").size(), n - 1);
+        EXPECT_EQ(f.value("Software", QStringLiteral("Název%1").arg(n - 1))->text, "znovu");
+        EXPECT_EQ(f.value(QStringLiteral("Software\\Klíč%1").arg(n - 1), QStringLiteral("Hodnota%1").arg(n - 1))->dword,
+                  quint32(n - 1));
+        // Saved and read again: the same.
+        const RegistryFile g = RegistryFile::parse(f.serialize(), "HKEY_CURRENT_USER");
+        EXPECT_EQ(g.subKeyNames("Software"), f.subKeyNames("Software"));
+        EXPECT_EQ(g.valueNames("Software"), f.valueNames("Software"));
+    }
+}
+
+// Keys cost what their text allows: a file of lines of 500 one-letter levels (each line
+// 500 keys, and a header of each key's whole path when saved) is built only as far as its
+// budget goes; the sections past it are kept as they were written and saved again.
+TEST(RegistryFileParse, KeysPastTheFilesBudgetAreKeptAsWrittenNotBuilt) {
+    QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n";
+    QStringList sections;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray line = "[HKEY_CURRENT_USER\\K" + QByteArray::number(i);
+        for (int d = 0; d < 500; ++d) line += "\\a";
+        sections << QString::fromLatin1(line + "]");
+        text += line + "]\r\n\"v\"=\"" + QByteArray::number(i) + "\"\r\n\r\n";
+    }
+    const RegistryFile f = RegistryFile::parse(text, "HKEY_CURRENT_USER");
+    const QStringList built = f.subKeyNames("");
+    EXPECT_GE(built.size(), 1);
+    EXPECT_LT(built.size(), 20);
+    const QString deep = QStringLiteral("\\a").repeated(500);
+    EXPECT_EQ(f.value(QStringLiteral("K0") + deep, "v")->text, "0");
+    EXPECT_FALSE(f.keyExists(QStringLiteral("K199")));
+    // Saved: every section is there, the built ones as keys, the others as written.
+    const QString saved = QString::fromUtf8(f.serialize());
+    for (const QString& s : sections) EXPECT_TRUE(saved.contains(s + QStringLiteral("\r\n"))) << s.left(30).toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("\"v\"=\"199\"")));
+    // Read again, the saved file (its keys' headers written out) builds at least as much.
+    const RegistryFile again = RegistryFile::parse(f.serialize(), "HKEY_CURRENT_USER");
+    for (const QString& k : built) EXPECT_TRUE(again.keyExists(k + deep)) << k.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(again.serialize()).contains(sections.last() + QStringLiteral("\r\n\"v\"=\"199\"")));
+}

@@ -186,6 +186,82 @@ QByteArray KeyPair::pkcs12(const std::string& password, const QByteArray& caPem)
     return out;
 }
 
+namespace {
+
+// Sets the iteration count of a PBE algorithm (PKCS #12 PBE or PBES2 with PBKDF2).
+void setPbeCount(X509_ALGOR* alg, long long count) {
+    if (!alg || count <= 0) return;
+    if (OBJ_obj2nid(alg->algorithm) == NID_pbes2) {
+        PBE2PARAM* pbe2 = static_cast<PBE2PARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBE2PARAM), alg->parameter));
+        if (!pbe2) fail("PBES2 parameters");
+        PBKDF2PARAM* kdf =
+            static_cast<PBKDF2PARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBKDF2PARAM), pbe2->keyfunc->parameter));
+        if (!kdf) fail("PBKDF2 parameters");
+        ASN1_INTEGER_set_int64(kdf->iter, count);
+        ASN1_TYPE_pack_sequence(ASN1_ITEM_rptr(PBKDF2PARAM), kdf, &pbe2->keyfunc->parameter);
+        ASN1_TYPE_pack_sequence(ASN1_ITEM_rptr(PBE2PARAM), pbe2, &alg->parameter);
+        PBKDF2PARAM_free(kdf);
+        PBE2PARAM_free(pbe2);
+        return;
+    }
+    PBEPARAM* pbe = static_cast<PBEPARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBEPARAM), alg->parameter));
+    if (!pbe) fail("PBE parameters");
+    ASN1_INTEGER_set_int64(pbe->iter, count);
+    ASN1_TYPE_pack_sequence(ASN1_ITEM_rptr(PBEPARAM), pbe, &alg->parameter);
+    PBEPARAM_free(pbe);
+}
+
+}  // namespace
+
+QByteArray KeyPair::pkcs12WithCounts(const std::string& password, const Pkcs12Counts& counts) const {
+    // Put together as PKCS12_create does (the certificate encrypted, the key shrouded, both
+    // named by one local key id), each piece set to its count before it is encoded.
+    X509* c = pemToCert(certificatePem);
+    EVP_PKEY* k = pemToKey(privateKeyPem);
+    const int nid = counts.legacyPbe ? NID_pbe_WithSHA1And3_Key_TripleDES_CBC : NID_aes_256_cbc;
+    unsigned char keyId[EVP_MAX_MD_SIZE];
+    unsigned int keyIdLen = 0;
+    X509_digest(c, EVP_sha1(), keyId, &keyIdLen);
+    STACK_OF(PKCS12_SAFEBAG)* certBags = nullptr;
+    PKCS12_SAFEBAG* certBag = PKCS12_add_cert(&certBags, c);
+    STACK_OF(PKCS12_SAFEBAG)* keyBags = nullptr;
+    // A count a test can afford is used as it is; a larger one is set afterwards.
+    constexpr long long kMade = 100000;
+    const auto made = [](long long n) { return n > 0 && n <= kMade ? int(n) : 2; };
+    const auto patched = [](long long n) { return n > kMade ? n : 0; };
+    PKCS12_SAFEBAG* keyBag = PKCS12_add_key(&keyBags, k, 0, made(counts.key), nid, password.c_str());
+    X509_free(c);
+    EVP_PKEY_free(k);
+    if (!certBag || !keyBag) fail("PKCS#12 bags");
+    PKCS12_add_localkeyid(certBag, keyId, int(keyIdLen));
+    PKCS12_add_localkeyid(keyBag, keyId, int(keyIdLen));
+    X509_ALGOR* keyAlg = nullptr;
+    X509_SIG_getm(const_cast<X509_SIG*>(PKCS12_SAFEBAG_get0_pkcs8(keyBag)), &keyAlg, nullptr);
+    setPbeCount(keyAlg, patched(counts.key));
+    STACK_OF(PKCS7)* safes = nullptr;
+    if (!PKCS12_add_safe(&safes, certBags, nid, made(counts.certificates), password.c_str()) ||
+        !PKCS12_add_safe(&safes, keyBags, -1, 0, nullptr))
+        fail("PKCS#12 contents");
+    sk_PKCS12_SAFEBAG_pop_free(certBags, PKCS12_SAFEBAG_free);
+    sk_PKCS12_SAFEBAG_pop_free(keyBags, PKCS12_SAFEBAG_free);
+    setPbeCount(sk_PKCS7_value(safes, 0)->d.encrypted->enc_data->algorithm, patched(counts.certificates));
+    PKCS12* p12 = PKCS12_add_safes(safes, 0);
+    sk_PKCS7_pop_free(safes, PKCS7_free);
+    if (!p12) fail("PKCS#12");
+    if (!PKCS12_set_mac(p12, password.c_str(), -1, nullptr, 0, made(counts.mac), nullptr)) fail("PKCS#12 MAC");
+    if (patched(counts.mac) > 0) {
+        const ASN1_INTEGER* iter = nullptr;
+        PKCS12_get0_mac(nullptr, nullptr, nullptr, &iter, p12);
+        if (!iter) fail("PKCS#12 MAC count");
+        ASN1_INTEGER_set_int64(const_cast<ASN1_INTEGER*>(iter), counts.mac);
+    }
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    i2d_PKCS12_bio(bio.get(), p12);
+    QByteArray out = bioText(bio.get());
+    PKCS12_free(p12);
+    return out;
+}
+
 QByteArray KeyPair::encryptedKeyPem(const std::string& password) const {
     EVP_PKEY* k = pemToKey(privateKeyPem);
     QByteArray out = keyToPem(k, &password);

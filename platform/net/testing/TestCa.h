@@ -31,6 +31,22 @@ struct KeyPair {
     QByteArray privateKeyPem;  // unencrypted PKCS#8 PEM
     // The pair as a PKCS#12 bundle (DER), protected by the password, with the CA in it.
     QByteArray pkcs12(const std::string& password, const QByteArray& caPem = QByteArray()) const;
+    // The iteration counts a bundle of pkcs12WithCounts names (0: the default of the build,
+    // a small count) and its encryption: PBES2 with PBKDF2 and AES-256 (OpenSSL 3's own), or
+    // the PKCS #12 PBE with 3DES of older programs.
+    struct Pkcs12Counts {
+        long long mac = 0;
+        long long certificates = 0;  // the encrypted contents
+        long long key = 0;           // the shrouded key
+        bool legacyPbe = false;
+    };
+    // A bundle of the given counts. A count up to 100,000 is used as it is (the bundle opens
+    // with the password); a larger one is set in the structures after the piece was made
+    // with a small count, so that no key derivation runs with it (a count of 2^31-1 is made
+    // at once; that piece no longer opens, and the MAC over contents so changed is made
+    // again before the MAC's own count is set). Either way the bundle names exactly the
+    // counts given.
+    QByteArray pkcs12WithCounts(const std::string& password, const Pkcs12Counts& counts) const;
     // The private key PEM encrypted with the password (AES-256-CBC).
     QByteArray encryptedKeyPem(const std::string& password) const;
     // Certificate and key in DER.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -550,6 +552,43 @@ TEST(Http, OverallLimitEndsADrippingAnswer) {
         // Far below the whole answer's 40 s, with room for a loaded machine.
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     }
+}
+
+// The calls of one job share a deadline: each gets only the time left (the smaller of its
+// own limit and the deadline's), and one whose deadline has passed is not sent at all.
+TEST(Http, ADeadlineGivesACallOnlyTheTimeLeft) {
+    using namespace std::chrono;
+    net::Settings s = trusting();
+    s.totalTimeoutMs = 300000;
+    s.deadline = steady_clock::now() + seconds(10);
+    EXPECT_LE(net::timeLeftMs(s), 10000);
+    EXPECT_GT(net::timeLeftMs(s), 0);
+    s.totalTimeoutMs = 2000;
+    EXPECT_LE(net::timeLeftMs(s), 2000);
+    s.deadline.reset();
+    EXPECT_EQ(net::timeLeftMs(s), 2000);
+    s.totalTimeoutMs = 0;
+    EXPECT_EQ(net::timeLeftMs(s), LLONG_MAX);
+
+    HttpServer srv;
+    srv.setHandler([](const ServerRequest&) { return ServerResponse{}; });
+    net::Request rq;
+    rq.url = srv.url("/");
+    s.deadline = steady_clock::now() - milliseconds(1);
+    EXPECT_LE(net::timeLeftMs(s), 0);
+    try {
+        net::perform(rq, s);
+        ADD_FAILURE() << "sent after its deadline";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Timeout);
+        EXPECT_FALSE(e.mayHaveReached());
+        EXPECT_NE(std::string(e.what()).find("požadavek nebyl odeslán"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(srv.requests().empty());
+    // A deadline ahead: the call is made.
+    s.deadline = steady_clock::now() + seconds(60);
+    EXPECT_EQ(net::perform(rq, s).status, 200);
+    EXPECT_EQ(srv.requests().size(), 1u);
 }
 
 // Calls that ask for TLS 1.2 take 1.3 as well; a refused client certificate is told as

@@ -456,6 +456,67 @@ TEST(CrzpKeys, ProviderWithoutUsableKeysGivesNoLogin) {
     }
 }
 
+// Both of the provider's documents slow (the discovery document comes by drops, the key set
+// never): the two share the one time of the keys. The key set's request is given only what
+// the discovery document left of it, and the login fails in Czech when that is over.
+TEST(CrzpKeys, TwoSlowDocumentsShareOneDeadline) {
+    Environment env;
+    Clock clock;
+    const int savedTime = TCrzpKeys::FetchTimeoutMs;
+    TCrzpKeys::FetchTimeoutMs = 6000;
+    HttpServer srv{HttpServer::Options::https(ca())};
+    const QString base = QString::fromStdString(srv.baseUrl());
+    srv.setHandler([base](const ServerRequest& rq) {
+        ServerResponse r;
+        providerDocument(rq.target, base, r);
+        if (rq.target == "/cas/oidc/.well-known/openid-configuration") {
+            r.dripIntervalMs = 5;
+            r.dripBytes = 2;
+        }
+        if (rq.target == "/cas/oidc/jwks") {
+            r.noAnswer = true;
+            r.holdOpen = true;
+        }
+        return r;
+    });
+    struct Sent {
+        std::string url;
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        long long leftMs;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<Sent> sent;
+    // (Environment restores the settings, this observer with them.)
+    HttpClasses::HttpSettings().OnTransport = [&sent](const net::Request& rq, const net::Settings& s) {
+        sent.push_back({rq.url, s.deadline, net::timeLeftMs(s), std::chrono::steady_clock::now()});
+    };
+    TDACrzp crzp;
+    crzp.Now = clock.fn();
+    crzp.OnGetEnviAmUrl = [base] { return base; };
+    idIssuer() = base;
+    crzp.BrowserOpen = [](const TCrzpBrowserParams& p, const QString&, TCrzpBrowserOutput& o) {
+        o.JsonToken = tokenResponse("AT", "jdvorak", 1800, QDateTime(), {}, p.Nonce);
+        return true;
+    };
+    EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    TCrzpKeys::FetchTimeoutMs = savedTime;
+    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")});
+    EXPECT_TRUE(crzp.TokenConnections().isEmpty());
+
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].url.find("/.well-known/openid-configuration"), std::string::npos);
+    EXPECT_NE(sent[1].url.find("/cas/oidc/jwks"), std::string::npos);
+    ASSERT_TRUE(sent[0].deadline && sent[1].deadline);
+    EXPECT_EQ(*sent[0].deadline, *sent[1].deadline);
+    EXPECT_LE(sent[0].leftMs, 6000);
+    const long long firstTook =
+        std::chrono::duration_cast<std::chrono::milliseconds>(sent[1].at - sent[0].at).count();
+    EXPECT_GT(firstTook, 0);
+    EXPECT_LE(sent[1].leftMs, sent[0].leftMs - firstTook);
+    // The key set was asked for and never answered: the client gave up on it.
+    EXPECT_EQ(srv.requests().size(), 2u);
+}
+
 // A renewed ID token is verified as the login's was, and is the same user's.
 TEST_F(CrzpTest, RenewedIdTokenIsVerifiedAndTheSameUsers) {
     const QString issuer = baseUrl + "/cas/oidc";

@@ -6,6 +6,7 @@
 
 #include "DAcertificate.h"
 #include "DAwebservices.h"
+#include "Http.h"
 #include "HttpServer.h"
 #include "TestCa.h"
 
@@ -70,6 +71,81 @@ TEST(DAcertificate, LoadsPkcs12PemAndDerFiles) {
     ASSERT_TRUE(c3);
     EXPECT_FALSE(c3->HasPrivateKey());
     EXPECT_EQ(c3->Sha1Thumbprint(), c->Sha1Thumbprint());
+}
+
+// A bundle names how often its pass phrase is to be hashed: counts of 2^31-1 would hold the
+// caller for minutes. Refused before any key is derived, in Czech; the counts real bundles
+// use open.
+TEST(DAcertificate, ABundleThatAsksForTooManyKeyDerivationsIsRefusedAtOnce) {
+    using Counts = net::testing::KeyPair::Pkcs12Counts;
+    constexpr long long kHuge = 2147483647;
+    Files f;
+    const struct {
+        const char* name;
+        Counts counts;
+        bool opens;
+    } cases[] = {
+        {"real counts PBES2", {2048, 2048, 2048, false}, true},
+        {"real counts PKCS#12 PBE", {2048, 2048, 2048, true}, true},
+        {"MAC", {kHuge, 0, 0, false}, false},
+        {"certificates", {0, kHuge, 0, false}, false},
+        {"key", {0, 0, kHuge, false}, false},
+        {"key, PKCS#12 PBE", {0, 0, kHuge, true}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = f.write(QStringLiteral("klient.p12"), client().pkcs12WithCounts("heslo", c.counts));
+        try {
+            const auto cert = DAcertificate::DA_LoadCertificateFile(path, QStringLiteral("heslo"));
+            ASSERT_TRUE(cert);
+            EXPECT_TRUE(c.opens) << "opened";
+            EXPECT_TRUE(cert->HasPrivateKey());
+            EXPECT_EQ(cert->SubjectCommonName(), QStringLiteral("Technicky certifikat OVM"));
+        } catch (const ECertificateError& e) {
+            EXPECT_FALSE(c.opens) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Klíč nenačten.\r\n"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("opakování odvození klíče"))) << e.message().toStdString();
+        }
+    }
+}
+
+// A certificate file is a few kB: one over the bound is not read, and the refusal names it.
+TEST(DAcertificate, AFileOverTheBoundIsNotRead) {
+    Files f;
+    for (const QByteArray& data :
+         {client().certificatePem + client().privateKeyPem + QByteArray(net::MaxCertificateBytes, '\n'),
+          client().pkcs12("heslo") + QByteArray(net::MaxCertificateBytes, '\0')}) {
+        const QString path = f.write(QStringLiteral("velky.pem"), data);
+        try {
+            DAcertificate::DA_LoadCertificateFile(path, QStringLiteral("heslo"));
+            ADD_FAILURE() << "loaded";
+        } catch (const ECertificateError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Klíč nenačten.\r\n"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(path + QStringLiteral(" je příliš velký"))) << e.message().toStdString();
+        }
+    }
+}
+
+// The certificate of a call's settings is parsed once and kept while its file, and the pass
+// phrase, stay the same.
+TEST(DAcertificate, TheCertificateOfAFileIsKeptWhileTheFileStaysTheSame) {
+    Files f;
+    const QString path = f.write(QStringLiteral("klient.p12"), client().pkcs12("heslo"));
+    const auto first = DAcertificate::DA_CertificateFromFile(path, QStringLiteral("heslo"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(DAcertificate::DA_CertificateFromFile(path, QStringLiteral("heslo")).get(), first.get());
+    // Another pass phrase is tried afresh (and fails).
+    EXPECT_THROW(DAcertificate::DA_CertificateFromFile(path, QStringLiteral("jine")), ECertificateError);
+    // A file replaced by another certificate's.
+    const net::testing::KeyPair other = ca().issueClient("Jiny certifikat");
+    f.write(QStringLiteral("klient.p12"), other.pkcs12("heslo") + QByteArray(16, '\0'));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    const auto second = DAcertificate::DA_CertificateFromFile(path, QStringLiteral("heslo"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->SubjectCommonName(), QStringLiteral("Jiny certifikat"));
 }
 
 TEST(DAcertificate, UnusableFilesGiveKeyNotLoaded) {

@@ -319,3 +319,41 @@ TEST(QueryFieldRoutines, MissingAndNullFields) {
     EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "NENI"), 0);
     EXPECT_FALSE(uJsonUtils::QryFieldAsDateTime(q, "C").isValid());
 }
+
+// What the parser would build is counted first: an answer nested past the bound, or with
+// more arrays and objects that hold something than its length allows, is refused in
+// Czech; empty ones, and brackets inside strings (escaped quotes too), cost nothing.
+TEST(JsonSerializer, AnAnswerThatWouldCostFarMoreThanItsTextIsRefused) {
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + "0" + QByteArray(depth, ']'); };
+    const auto many = [](qsizetype n) {
+        QByteArray x = "[";
+        for (qsizetype i = 0; i < n; ++i) x += "[0],";
+        return x + "0]";
+    };
+    // n + 1 arrays that hold something (the outer one too) in 4n + 3 bytes: past the
+    // 8192 + (4n + 3) / 7 allowed from n = 19114 on.
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* refusal;  // nullptr: read
+    } cases[] = {
+        {"at the depth", nested(MaxJsonDepth), nullptr},
+        {"past the depth", nested(MaxJsonDepth + 1), "vnořena hlouběji než do 64 úrovní (pozice 65)"},
+        {"brackets in strings", "[\"" + QByteArray(100000, '[') + "\\\"[[[\",{\"a\":\"{{{\"}]", nullptr},
+        {"empty containers", "[" + QByteArray("[],{},").repeated(100000) + "0]", nullptr},
+        {"holding containers within the limit", many(19113), nullptr},
+        {"holding containers past the limit", many(19114), "příliš mnoho neprázdných polí a objektů"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const QJsonValue v = ParseJson(c.text);
+            EXPECT_EQ(c.refusal, nullptr) << "read";
+            EXPECT_TRUE(v.isArray());
+        } catch (const EJsonError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.refusal))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Data JSON"))) << e.message().toStdString();
+        }
+    }
+}
