@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -427,7 +428,15 @@ class OhlaseniOznacenychSepno : public OperaceOkno {
                 r->rbOznacene->setChecked(true);
                 r->boxVolba1->setChecked(true);
                 r->btnPokr->click();
-            } else if (auto* a = qobject_cast<TfrmDAAkceSepno*>(w); a && !a->FAutomatickyRezim) {
+            } else if (auto* a = qobject_cast<TfrmDAAkceSepno*>(w); a && a->FAutomatickyRezim) {
+                // It closes itself after success; one that failed would wait for the user.
+                const QString stav = a->fvAkce[1]->StavValue->text();
+                if (stav == QLatin1String("Proběhlo neúspěšně") || stav == QLatin1String("Výsledek není znám") ||
+                    a->memPrubeh->toPlainText().contains(QStringLiteral("DOPORUČENÍ"))) {
+                    ++zustaloOtevreno;
+                    a->btnZavrit->click();
+                }
+            } else if (a) {
                 const QString stav = a->fvAkce[1]->StavValue->text();
                 if (a != odeslano && a->btnAkce2->isEnabled()) {
                     odeslano = a;
@@ -441,38 +450,55 @@ class OhlaseniOznacenychSepno : public OperaceOkno {
     }
 
     // What is stored of a record: state, IČOL, time of the announce, the mark for
-    // synchronisation, the user's mark.
-    QString ulozeno(qint64 pId) {
-        const QDateTime ohlaseni = DIdedi::DA_SqlGetDateTime(
-            QStringLiteral("select ELP_DATCAS_OHLASENI from ELP_PREPRAVA where ELP_ID = :ID"), &t.db(), nullptr,
-            QDateTime(), {{QStringLiteral("ID"), pId}});
-        return QStringLiteral("%1|%2|%3|%4|%5")
-            .arg(t.scalar(QStringLiteral("select ELP_STAV from ELP_PREPRAVA where ELP_ID = %1").arg(pId)),
-                 t.scalar(QStringLiteral("select coalesce(ELP_ICOL, '-') from ELP_PREPRAVA where ELP_ID = %1").arg(pId)),
-                 ohlaseni.isValid() ? ohlaseni.toString(QStringLiteral("d.M.yyyy HH:mm:ss")) : QStringLiteral("-"),
-                 t.scalar(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA where ELP_ID = %1")
-                              .arg(pId)),
-                 t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK' and ELP_ID = %1")
-                              .arg(pId)));
+    // synchronisation, the user's mark, and who changed it last and when (in the last
+    // step, before it, never).
+    QDateTime zmenaZaznamu(qint64 pId) {
+        return DIdedi::DA_SqlGetDateTime(QStringLiteral("select ELP_DAT_ZMEN from ELP_PREPRAVA where ELP_ID = :ID"),
+                                         &t.db(), nullptr, QDateTime(), {{QStringLiteral("ID"), pId}});
     }
-    // The record not announced (pOznacen: marked by the user), or announced under its
-    // IČOL at SEPNO's time.
+    QString ulozeno(qint64 pId) {
+        const auto cas = [&](const char* pSloupec) {
+            return DIdedi::DA_SqlGetDateTime(
+                QStringLiteral("select %1 from ELP_PREPRAVA where ELP_ID = :ID").arg(QLatin1String(pSloupec)), &t.db(),
+                nullptr, QDateTime(), {{QStringLiteral("ID"), pId}});
+        };
+        const auto sloupec = [&](const char* pVyraz) {
+            return t.scalar(
+                QStringLiteral("select %1 from ELP_PREPRAVA where ELP_ID = %2").arg(QLatin1String(pVyraz)).arg(pId));
+        };
+        const QDateTime ohlaseni = cas("ELP_DATCAS_OHLASENI"), zmena = zmenaZaznamu(pId);
+        return QStringList{sloupec("ELP_STAV"), sloupec("coalesce(ELP_ICOL, '-')"),
+                           ohlaseni.isValid() ? ohlaseni.toString(QStringLiteral("d.M.yyyy HH:mm:ss")) : QStringLiteral("-"),
+                           sloupec("coalesce(ELP_K_SYNCHRONIZACI, 0)"),
+                           t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK' and "
+                                                   "ELP_ID = %1")
+                                        .arg(pId)),
+                           sloupec("coalesce(ELP_INFO_ZMEN, '-')"), sloupec("coalesce(ELP_PROG_ZMEN, '-')"),
+                           !zmena.isValid()                         ? QStringLiteral("-")
+                           : zmena != zmenyPredKrokem.value(pId) ? QStringLiteral("v kroku")
+                                                                    : QStringLiteral("dříve")}
+            .join(u'|');
+    }
+    // The record not announced and never changed by an announce (pOznacen: marked by
+    // the user), or announced under its IČOL at SEPNO's time, in the last step or before.
     static QString neohlaseny(bool pKSynchronizaci, bool pOznacen) {
-        return QStringLiteral("%1|-|-|%2|%3")
+        return QStringLiteral("%1|-|-|%2|%3|-|-|-")
             .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno))
             .arg(pKSynchronizaci ? 1 : 0)
             .arg(pOznacen ? 1 : 0);
     }
-    static QString ohlaseny(qint64 pId, bool pOznacen) {
-        return QStringLiteral("%1|%2|%3|0|%4")
+    static QString ohlaseny(qint64 pId, bool pOznacen, bool pVKroku) {
+        return QStringLiteral("%1|%2|%3|0|%4|editace|OLM|%5")
             .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno))
             .arg(icol(pId), QDateTime(QDate(2018, 9, 10), casOhlaseni(pId)).toString(QStringLiteral("d.M.yyyy HH:mm:ss")))
-            .arg(pOznacen ? 1 : 0);
+            .arg(pOznacen ? 1 : 0)
+            .arg(pVKroku ? QStringLiteral("v kroku") : QStringLiteral("dříve"));
     }
     void ohlas(qint64 pAktualni) {
         boxy.clear();
         f()->Refresh();
         ASSERT_TRUE(f()->Locate(pAktualni, false));
+        for (const qint64 id : {A, B, C, D}) zmenyPredKrokem[id] = zmenaZaznamu(id);
         ASSERT_TRUE(f()->Spust(QStringLiteral("aSepnoOhlaseni")));
     }
 
@@ -486,7 +512,8 @@ class OhlaseniOznacenychSepno : public OperaceOkno {
     QTimer okna;
     QPointer<TfrmDAAkceSepno> odeslano;
     QString stavOkna;
-    int rozsahy = 0, porovnani = 0;
+    QMap<qint64, QDateTime> zmenyPredKrokem;  // the time of each record's last change before the step
+    int rozsahy = 0, porovnani = 0, zustaloOtevreno = 0;
 };
 
 TEST_F(OhlaseniOznacenychSepno, ALostAnswerIsAskedAboutWhenItsRecordIsAnnouncedWithOthers) {
@@ -521,8 +548,8 @@ TEST_F(OhlaseniOznacenychSepno, ALostAnswerIsAskedAboutWhenItsRecordIsAnnouncedW
     EXPECT_EQ(boxy.count(QStringLiteral("Bylo zpracováno 2 záznamů, přejete si zrušit stávající označení?")), 1)
         << boxy.join(u'|').toStdString();
     EXPECT_EQ(ulozeno(A), neohlaseny(true, true));
-    EXPECT_EQ(ulozeno(B), ohlaseny(B, true));
-    EXPECT_EQ(ulozeno(C), ohlaseny(C, true));
+    EXPECT_EQ(ulozeno(B), ohlaseny(B, true, true));
+    EXPECT_EQ(ulozeno(C), ohlaseny(C, true, true));
 
     // Again, from D that is not marked: Yes sends A, the announced B and C are skipped;
     // A's mark goes.
@@ -534,11 +561,12 @@ TEST_F(OhlaseniOznacenychSepno, ALostAnswerIsAskedAboutWhenItsRecordIsAnnouncedW
     EXPECT_EQ(boxy.count(otazka), 1) << boxy.join(u'|').toStdString();
     EXPECT_EQ(boxy.count(QStringLiteral("Bylo zpracováno 1 záznamů, přejete si zrušit stávající označení?")), 1)
         << boxy.join(u'|').toStdString();
-    EXPECT_EQ(ulozeno(A), ohlaseny(A, false));
-    EXPECT_EQ(ulozeno(B), ohlaseny(B, true));
-    EXPECT_EQ(ulozeno(C), ohlaseny(C, true));
+    EXPECT_EQ(ulozeno(A), ohlaseny(A, false, true));
+    EXPECT_EQ(ulozeno(B), ohlaseny(B, true, false));
+    EXPECT_EQ(ulozeno(C), ohlaseny(C, true, false));
     EXPECT_EQ(ulozeno(D), neohlaseny(false, false));
     EXPECT_EQ(porovnani, 0) << "SEPNO's sheets equal the records";
+    EXPECT_EQ(zustaloOtevreno, 0) << "every announce without confirmations succeeded";
 }
 
 TEST_F(OperaceOkno, FailureInsideTheBulkRunReturnsTheHeaderToItsRow) {
