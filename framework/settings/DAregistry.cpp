@@ -38,7 +38,9 @@ std::optional<Value> search(Root root, const QString& key, const QString& name, 
 void sayUnusableBranch(Root pRoot) {
     const Root branch = pRoot == Root::ClassesRoot ? Root::CurrentUser : pRoot;
     const registry::BranchStatus status = registry::branchStatus(branch);
-    if (status == registry::BranchStatus::Readable) return;
+    // A file over the store's bound reads as empty too; the store says why.
+    const QString problem = registry::branchProblem(branch);
+    if (status == registry::BranchStatus::Readable && problem.isEmpty()) return;
     const QString path = registry::branchFilePath(branch);
     static std::mutex lock;
     static QSet<QString> said;
@@ -51,9 +53,11 @@ void sayUnusableBranch(Root pRoot) {
                             ? QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry "
                                              "Editor Version 5.00“)")
                             : QStringLiteral("soubor nelze otevřít pro čtení");
-    const QString text = QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená "
-                                        "nejsou použita.")
-                             .arg(path, why);
+    const QString text = !problem.isEmpty()
+                             ? problem + QStringLiteral("\r\nNastavení v něm uložená nejsou použita.")
+                             : QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená "
+                                              "nejsou použita.")
+                                   .arg(path, why);
     DAlog::DA_LogWarning(DAlog::lcFramework(), text);
     RIdiro::DA_BoxWarn(text);
 }

@@ -290,6 +290,14 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
          QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry Editor Version 5.00“)")},
         {"not a file", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
          QStringLiteral("soubor nelze otevřít pro čtení")},
+        // Over the store's bound: the store's own sentence names the file and both sizes.
+        {"too large",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(registry::RegistryFile::MaxFileBytes + 1));
+         },
+         QString()},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +320,13 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
         qInstallMessageHandler(before);
         s_lines = nullptr;
         const QString text =
-            QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená nejsou použita.")
-                .arg(path, c.why);
+            c.why.isEmpty()
+                ? QStringLiteral("Soubor registrů %1 je příliš velký (16,0 MB), smí mít nejvýše 16 MB. Nebyl načten ani "
+                                 "přepsán; opravte jej nebo jej nahraďte zálohou.\r\nNastavení v něm uložená nejsou "
+                                 "použita.")
+                      .arg(path)
+                : QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená nejsou použita.")
+                      .arg(path, c.why);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].text, text);
         ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();

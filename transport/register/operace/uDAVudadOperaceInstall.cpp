@@ -33,6 +33,7 @@
 #include "uDAVudadSepnoAkce.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
+#include "fDAAkceSepno.h"
 #include "uKontrolaOdstavky.h"
 #include "uStavSynchronizace.h"
 #include "uVudadAkce.h"
@@ -40,6 +41,9 @@
 
 void TVudadOperace::Instaluj() {
     VudadDokladyInstall();
+    // The announce, the lists and the comparison after a call run in the SEPNO windows:
+    // without them every exchange of the register ends with "Okno akcí SEPNO není k dispozici."
+    TfrmDAAkceSepno::Instaluj();
     TfrmIdLL::Install();  // the waste editor picks identification sheets
     // The generation page of the module parameters lists the sender's handling codes as
     // the options form of the generation does.
