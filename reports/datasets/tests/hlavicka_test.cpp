@@ -391,9 +391,9 @@ TEST_F(Hlavicka, AReportWithoutItsIdentificationSectionIsRefusedBeforeTheDialog)
         EXPECT_FALSE(TDS2012::ZobrazXmlHlavicku(f, c.rok));
         hlidka.stop();
         EXPECT_EQ(dialogy, 0);
-        ASSERT_EQ(boxy.size(), 1) << boxy.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(boxy[0], QStringLiteral("Během načítání hlášení nastala chyba!\r\n\r\n"
-                                          "Hlášení neobsahuje identifikační část (sekce1)!"));
+        EXPECT_EQ(boxy.size(), 1) << boxy.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(boxy.value(0).toStdString(), "Během načítání hlášení nastala chyba!\r\n\r\n"
+                                               "Hlášení neobsahuje identifikační část (sekce1)!");
     }
 }
 

@@ -115,11 +115,13 @@ TEST(ReadmeExamples, EveryExampleOfTheDriverRunsAsWritten) {
         EXPECT_EQ(sh.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
         EXPECT_EQ(sh.exitCode(), p.kod) << vystup.toStdString();
         for (const QString& t : p.texty) EXPECT_TRUE(vystup.contains(t)) << t.toStdString() << "\n" << vystup.toStdString();
-        // A file the driver says it wrote is there.
-        static const QRegularExpression kSoubor(QStringLiteral("^soubor (.+)$"), QRegularExpression::MultilineOption);
+        // A file the driver says it wrote (or made) is there, a name without a folder in
+        // the folder the line ran in.
+        static const QRegularExpression kSoubor(QStringLiteral("^(?:soubor|databaze) (.+)$"),
+                                                QRegularExpression::MultilineOption);
         for (auto it = kSoubor.globalMatch(vystup); it.hasNext();) {
-            const QString soubor = it.next().captured(1).trimmed();
-            EXPECT_TRUE(QFileInfo(soubor).isFile() && QFileInfo(soubor).size() > 0) << soubor.toStdString();
+            const QFileInfo soubor(QDir(dir.path()), it.next().captured(1).trimmed());
+            EXPECT_TRUE(soubor.isFile() && soubor.size() > 0) << soubor.filePath().toStdString();
         }
     }
 }

@@ -34,6 +34,7 @@
 #include "RIdiro.h"
 #include "TestDatabase.h"
 #include "uCteckaHlaseni.h"
+#include "uCteckaTypy.h"
 #include "uCteckaInstall.h"
 #include "uObalyInstall.h"
 #include "uOdberInstall.h"
@@ -118,6 +119,20 @@ int novaDb(const QStringList& a) {
                                      .arg(QFileInfo(cesta).fileName()));
     if (QFileInfo::exists(cesta)) throw DAerror::Exception(QStringLiteral("Databáze %1 již existuje.").arg(cesta));
     db::testing::createFixtureDatabase(cesta, db::testing::splitStatements(fixtures::datasetyDbScript()));
+    // The waste catalogue's rows that the program holds built in (an export names its
+    // wastes from it); the state's whole list is not on this machine.
+    std::unique_ptr<db::Database> d = pripoj(cesta);
+    db::Transaction t(d.get());
+    t.start();
+    db::Query q(&t);
+    q.setSql(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values (:KOD, :NAZEV, :KTG)"));
+    for (const TDSKtl& k : DS_VestavenyKatalog()) {
+        q.setParam(QStringLiteral("KOD"), k.ktlKod);
+        q.setParam(QStringLiteral("NAZEV"), k.ktlNazev);
+        q.setParam(QStringLiteral("KTG"), k.ktlKtg.isEmpty() ? QVariant() : QVariant(k.ktlKtg));
+        q.execQuery();
+    }
+    t.commit();
     out() << "databaze " << cesta << "\n";
     out().flush();
     return 0;
