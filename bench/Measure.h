@@ -10,18 +10,26 @@
 // under the same load of the machine, so the ratio of their times in that round is
 // what the layer costs over the other side; the median of the rounds' ratios decides
 // (a round that a shared machine slowed for one side only moves one ratio of seven).
-// Beside it stand the ratio of the two sides' best rounds and of their medians,
-// and each side's best and median time.
+// Beside it stand the spread of the rounds' ratios (the lowest and the highest), the
+// ratio of the two sides' best rounds and of their medians, and each side's best and
+// median time.
+//
+// Rounds that disagree too much decide nothing: when the highest round's ratio is more
+// than kNoisySpread times the lowest, the sides of the verdict are measured again (all
+// the sides measured with them, as measure() ran them), at most kMaxRemeasures times;
+// rounds still that far apart end in NOISY instead of OK or OVER.
 //
 // Each figure ends in a verdict line,
-//     VERDICT <bench> | <what>: <value> (best <value>, medians <value>), goal <= <goal>: OK | OVER
+//     VERDICT <bench> | <what>: <value> (rounds <lowest>–<highest>, best <value>, medians <value>),
+//         goal <= <goal>: OK | OVER | NOISY
 // a figure with no goal that belongs beside them (memory, another way of the same
 // work) in
 //     NOTE <bench> | <text>
 // and a failed piece of work in
 //     FAILED <bench> | <what>: <reason>
 // The program's exit code is 0 when every verdict is within its goal, 1 when a goal is
-// missed, 2 when some work failed (./run bench collects the lines).
+// missed, 2 when some work failed, 3 when no goal is missed but some verdict stayed
+// NOISY (./run bench collects the lines).
 #pragma once
 
 #include <sched.h>
@@ -38,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +59,10 @@ inline constexpr int kRounds = 7;
 // ratio moves more; eleven rounds.
 inline constexpr int kDiscRounds = 11;
 inline constexpr double kMinMs = 100;
+// Rounds whose highest ratio is more than this times their lowest are noisy: measured
+// again, at most kMaxRemeasures times, then NOISY.
+inline constexpr double kNoisySpread = 2.0;
+inline constexpr int kMaxRemeasures = 2;
 
 // The milliseconds of one call.
 template <class F>
@@ -149,6 +162,17 @@ inline std::string holdToProcessors(int pCount) {
     return taken;
 }
 
+struct Side;
+
+// The sides measured together and how, so that a verdict can have them measured again.
+struct Group {
+    std::vector<Side*> sides;
+    int rounds = kRounds;
+    double minMs = kMinMs;
+    int maxUnits = 100000;
+    int remeasures = 0;  // times measured again
+};
+
 // A side: its name and one unit of its work, which returns the milliseconds to count
 // (what it prepares before or clears after is not counted). A unit that fails throws.
 struct Side {
@@ -157,13 +181,37 @@ struct Side {
     std::function<double()> unit;
     Figure figure;
     Figure cpu;  // processor time per unit, each round; empty when the unit counts none (Stopwatch)
+    std::shared_ptr<Group> group;  // set by measure(); none for figures filled by hand
 };
+
+inline void measureRounds(const std::vector<Side*>& sides, int pRounds, double pMinMs, int pMaxUnits);
 
 // Rounds of every side, interleaved: round r starts with side r mod n. Each side in a
 // round repeats its unit until it has counted pMinMs (at least once, at most pMaxUnits
 // units).
 inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMinMs = kMinMs,
                     int pMaxUnits = 100000) {
+    auto g = std::make_shared<Group>();
+    g->sides = sides;
+    g->rounds = pRounds;
+    g->minMs = pMinMs;
+    g->maxUnits = pMaxUnits;
+    for (Side* s : sides) s->group = g;
+    measureRounds(sides, pRounds, pMinMs, pMaxUnits);
+}
+
+// The group's sides measured again as measure() measured them, their earlier rounds
+// dropped.
+inline void remeasure(Group& pGroup) {
+    for (Side* s : pGroup.sides) {
+        s->figure.ms.clear();
+        s->cpu.ms.clear();
+    }
+    ++pGroup.remeasures;
+    measureRounds(pGroup.sides, pGroup.rounds, pGroup.minMs, pGroup.maxUnits);
+}
+
+inline void measureRounds(const std::vector<Side*>& sides, int pRounds, double pMinMs, int pMaxUnits) {
     const size_t n = sides.size();
     for (int r = 0; r < pRounds; ++r)
         for (size_t k = 0; k < n; ++k) {
@@ -272,29 +320,41 @@ inline std::vector<double> childNumbers(const QStringList& pArgs, int pDeadlineM
     return r;
 }
 
+// The spread of a verdict's rounds: the highest ratio over the lowest (1 for fewer than
+// two rounds).
+inline double spreadOf(const std::vector<double>& pRatios) {
+    if (pRatios.size() < 2) return 1;
+    const auto [lo, hi] = std::minmax_element(pRatios.begin(), pRatios.end());
+    return *lo > 0 ? *hi / *lo : 1e9;
+}
+
 // The verdicts of one benchmark program.
 class Verdicts {
   public:
     explicit Verdicts(std::string pBench) : m_bench(std::move(pBench)) {}
 
-    // A ratio of two figures, decided by the median of the rounds' ratios; the ratio of
-    // the best rounds and of the medians beside it.
+    // A ratio of two figures, decided by the median of the rounds' ratios; the spread of
+    // the rounds, the ratio of the best rounds and of the medians beside it. Noisy rounds
+    // are measured again (kNoisySpread).
     bool ratio(const std::string& pWhat, const Side& pLayer, const Side& pBare, double pGoal) {
-        const Figure& l = pLayer.figure;
-        const Figure& b = pBare.figure;
-        if (l.ms.empty() || b.ms.empty() || b.min() <= 0) return failed(pWhat, "no time measured");
-        std::printf("  %s: %s min %.2f ms median %.2f ms; %s min %.2f ms median %.2f ms\n", pWhat.c_str(),
-                    pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
-        const std::vector<double> r = roundRatios(l, b);
-        rounds(pWhat, r);
-        if (!pLayer.cpu.ms.empty() && !pBare.cpu.ms.empty())
-            note(format("%s, processor time (user+system): %s median %.1f ms (wall %.1f ms), %s median %.1f ms "
-                        "(wall %.1f ms), ratio %.3f round by round",
-                        pWhat.c_str(), pLayer.name.c_str(), pLayer.cpu.median(), l.median(), pBare.name.c_str(),
-                        pBare.cpu.median(), b.median(), pairedRatio(pLayer.cpu, pBare.cpu)));
-        const double medians = l.median() / b.median();
-        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", r.empty() ? medians : medianOf(r),
-                       l.min() / b.min(), medians, pGoal);
+        for (;;) {
+            const Figure& l = pLayer.figure;
+            const Figure& b = pBare.figure;
+            if (l.ms.empty() || b.ms.empty() || b.min() <= 0) return failed(pWhat, "no time measured");
+            std::printf("  %s: %s min %.2f ms median %.2f ms; %s min %.2f ms median %.2f ms\n", pWhat.c_str(),
+                        pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
+            const std::vector<double> r = roundRatios(l, b);
+            rounds(pWhat, r);
+            if (again(pWhat, r, {&pLayer, &pBare})) continue;
+            if (!pLayer.cpu.ms.empty() && !pBare.cpu.ms.empty())
+                note(format("%s, processor time (user+system): %s median %.1f ms (wall %.1f ms), %s median %.1f ms "
+                            "(wall %.1f ms), ratio %.3f round by round",
+                            pWhat.c_str(), pLayer.name.c_str(), pLayer.cpu.median(), l.median(), pBare.name.c_str(),
+                            pBare.cpu.median(), b.median(), pairedRatio(pLayer.cpu, pBare.cpu)));
+            const double medians = l.median() / b.median();
+            return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", r.empty() ? medians : medianOf(r), r,
+                           l.min() / b.min(), medians, pGoal);
+        }
     }
 
     // A value with its goal (memory, a count).
@@ -308,35 +368,35 @@ class Verdicts {
     // neighbours at most pGoal (1.3: a cost that grows with the size shows at once),
     // decided round by round as a ratio is. pGoal 0: printed only.
     bool growth(const std::string& pWhat, const Sizes& pSizes, const char* pUnit, double pGoal = 1.3) {
-        bool ok = true;
-        for (const auto& [size, side] : pSizes)
-            std::printf("  %s at %ld %s: %.4f ms per 1,000 (min), %.4f ms (median)\n", pWhat.c_str(), size,
-                        pUnit, side->figure.min() * 1000.0 / double(size),
-                        side->figure.median() * 1000.0 / double(size));
-        for (size_t i = 1; i < pSizes.size(); ++i) {
-            const auto& [s0, a] = pSizes[i - 1];
-            const auto& [s1, b] = pSizes[i];
-            if (a->figure.ms.empty() || b->figure.ms.empty() || a->figure.min() <= 0) {
-                ok = failed(pWhat, "no time measured") && ok;
-                continue;
+        std::vector<const Side*> sides;
+        for (const auto& s : pSizes) sides.push_back(s.second);
+        for (;;) {
+            for (const auto& [size, side] : pSizes)
+                std::printf("  %s at %ld %s: %.4f ms per 1,000 (min), %.4f ms (median)\n", pWhat.c_str(), size,
+                            pUnit, side->figure.min() * 1000.0 / double(size),
+                            side->figure.median() * 1000.0 / double(size));
+            std::vector<Step> steps;
+            for (size_t i = 1; i < pSizes.size(); ++i) {
+                const auto& [s0, a] = pSizes[i - 1];
+                const auto& [s1, b] = pSizes[i];
+                Step st;
+                st.what = pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1);
+                if (a->figure.ms.empty() || b->figure.ms.empty() || a->figure.min() <= 0) {
+                    st.measured = false;
+                    steps.push_back(st);
+                    continue;
+                }
+                const double sizes = double(s0) / double(s1);
+                st.r = roundRatios(b->figure, a->figure);
+                for (double& x : st.r) x *= sizes;
+                st.best = b->figure.min() / a->figure.min() * sizes;
+                st.medians = b->figure.median() / a->figure.median() * sizes;
+                st.value = st.r.empty() ? st.medians : medianOf(st.r);
+                steps.push_back(st);
             }
-            const double sizes = double(s0) / double(s1);
-            std::vector<double> r = roundRatios(b->figure, a->figure);
-            for (double& x : r) x *= sizes;
-            const double best = b->figure.min() / a->figure.min() * sizes;
-            const double medians = b->figure.median() / a->figure.median() * sizes;
-            const double paired = r.empty() ? medians : medianOf(r);
-            const std::string what =
-                pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1);
-            if (pGoal <= 0) {
-                std::printf("  %s: %.3f (best %.3f, medians %.3f), no goal\n", what.c_str(), paired, best,
-                            medians);
-                continue;
-            }
-            rounds(what, r);
-            ok = verdict(what, paired, best, medians, pGoal) && ok;
+            if (pGoal > 0 && again(pWhat + " growth", noisiest(steps), sides)) continue;
+            return judge(steps, pGoal, pWhat);
         }
-        return ok;
     }
 
     // Growth of the layer's cost per unit over the bare side's growth between the same
@@ -346,34 +406,40 @@ class Verdicts {
     // bare side.
     bool growthAgainst(const std::string& pWhat, const Sizes& pLayer, const Sizes& pBare, const char* pUnit,
                        double pGoal = 1.3) {
-        growth(pWhat + " (" + pLayer.front().second->name + ")", pLayer, pUnit, 0);
-        growth(pWhat + " (" + pBare.front().second->name + ")", pBare, pUnit, 0);
-        bool ok = true;
-        for (size_t i = 1; i < pLayer.size() && i < pBare.size(); ++i) {
-            const Figure& l0 = pLayer[i - 1].second->figure;
-            const Figure& l1 = pLayer[i].second->figure;
-            const Figure& b0 = pBare[i - 1].second->figure;
-            const Figure& b1 = pBare[i].second->figure;
-            const std::string what = pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) +
-                                     " -> " + std::to_string(pLayer[i].first) + " over the " +
-                                     pBare.front().second->name + "'s";
-            if (l0.min() <= 0 || b0.min() <= 0 || b1.min() <= 0 || l1.ms.empty()) {
-                ok = failed(what, "no time measured") && ok;
-                continue;
+        std::vector<const Side*> sides;
+        for (const auto& s : pLayer) sides.push_back(s.second);
+        for (const auto& s : pBare) sides.push_back(s.second);
+        for (;;) {
+            growth(pWhat + " (" + pLayer.front().second->name + ")", pLayer, pUnit, 0);
+            growth(pWhat + " (" + pBare.front().second->name + ")", pBare, pUnit, 0);
+            std::vector<Step> steps;
+            for (size_t i = 1; i < pLayer.size() && i < pBare.size(); ++i) {
+                const Figure& l0 = pLayer[i - 1].second->figure;
+                const Figure& l1 = pLayer[i].second->figure;
+                const Figure& b0 = pBare[i - 1].second->figure;
+                const Figure& b1 = pBare[i].second->figure;
+                Step st;
+                st.what = pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) + " -> " +
+                          std::to_string(pLayer[i].first) + " over the " + pBare.front().second->name + "'s";
+                if (l0.min() <= 0 || b0.min() <= 0 || b1.min() <= 0 || l1.ms.empty()) {
+                    st.measured = false;
+                    steps.push_back(st);
+                    continue;
+                }
+                // The sizes' factors: the layer's step over the bare side's.
+                const double sizes = (double(pLayer[i - 1].first) / double(pLayer[i].first)) /
+                                     (double(pBare[i - 1].first) / double(pBare[i].first));
+                const std::vector<double> lr = roundRatios(l1, l0), br = roundRatios(b1, b0);
+                if (lr.size() == br.size())
+                    for (size_t k = 0; k < lr.size(); ++k) st.r.push_back(lr[k] / br[k] * sizes);
+                st.best = (l1.min() / l0.min()) / (b1.min() / b0.min()) * sizes;
+                st.medians = (l1.median() / l0.median()) / (b1.median() / b0.median()) * sizes;
+                st.value = st.r.empty() ? st.medians : medianOf(st.r);
+                steps.push_back(st);
             }
-            // The sizes' factors: the layer's step over the bare side's.
-            const double sizes = (double(pLayer[i - 1].first) / double(pLayer[i].first)) /
-                                 (double(pBare[i - 1].first) / double(pBare[i].first));
-            const std::vector<double> lr = roundRatios(l1, l0), br = roundRatios(b1, b0);
-            std::vector<double> r;
-            if (lr.size() == br.size())
-                for (size_t k = 0; k < lr.size(); ++k) r.push_back(lr[k] / br[k] * sizes);
-            const double best = (l1.min() / l0.min()) / (b1.min() / b0.min()) * sizes;
-            const double medians = (l1.median() / l0.median()) / (b1.median() / b0.median()) * sizes;
-            rounds(what, r);
-            ok = verdict(what, r.empty() ? medians : medianOf(r), best, medians, pGoal) && ok;
+            if (again(pWhat + " growth", noisiest(steps), sides)) continue;
+            return judge(steps, pGoal, pWhat);
         }
-        return ok;
     }
 
     // A line of information, no goal.
@@ -392,12 +458,13 @@ class Verdicts {
         return false;
     }
 
-    // The exit code: 2 when some work failed, 1 when a goal is missed, 0 otherwise.
+    // The exit code: 2 when some work failed, 1 when a goal is missed, 3 when some
+    // verdict stayed noisy, 0 otherwise.
     int finish() const {
-        std::printf("%s: %d verdicts, %d over their goals%s\n", m_bench.c_str(), m_count, m_over,
+        std::printf("%s: %d verdicts, %d over their goals, %d noisy%s\n", m_bench.c_str(), m_count, m_over, m_noisy,
                     m_failed ? ", some work FAILED" : "");
         std::fflush(stdout);
-        return m_failed ? 2 : (m_over > 0 ? 1 : 0);
+        return m_failed ? 2 : (m_over > 0 ? 1 : (m_noisy > 0 ? 3 : 0));
     }
 
   private:
@@ -408,12 +475,69 @@ class Verdicts {
         for (double x : pRatios) text += format(" %.3f", x);
         std::printf("  %s, round by round:%s\n", pWhat.c_str(), text.c_str());
     }
-    bool verdict(const std::string& pWhat, double pValue, double pBest, double pMedians, double pGoal) {
-        const bool ok = pValue <= pGoal;
+    // One step of a growth, judged after every step is reckoned.
+    struct Step {
+        std::string what;
+        bool measured = true;
+        std::vector<double> r;
+        double value = 0, best = 0, medians = 0;
+    };
+    static std::vector<double> noisiest(const std::vector<Step>& pSteps) {
+        std::vector<double> r;
+        for (const Step& s : pSteps)
+            if (spreadOf(s.r) > spreadOf(r)) r = s.r;
+        return r;
+    }
+    bool judge(const std::vector<Step>& pSteps, double pGoal, const std::string& pWhat) {
+        bool ok = true;
+        for (const Step& st : pSteps) {
+            if (!st.measured) {
+                ok = failed(pWhat, "no time measured") && ok;
+                continue;
+            }
+            if (pGoal <= 0) {
+                std::printf("  %s: %.3f (%sbest %.3f, medians %.3f), no goal\n", st.what.c_str(), st.value,
+                            spreadText(st.r).c_str(), st.best, st.medians);
+                continue;
+            }
+            rounds(st.what, st.r);
+            ok = verdict(st.what, st.value, st.r, st.best, st.medians, pGoal) && ok;
+        }
+        return ok;
+    }
+    // Noisy rounds of sides that can be measured again (measured by measure(), not yet
+    // kMaxRemeasures times): every group of them is measured again, and true.
+    bool again(const std::string& pWhat, const std::vector<double>& pRatios, const std::vector<const Side*>& pSides) {
+        if (spreadOf(pRatios) <= kNoisySpread) return false;
+        std::vector<Group*> groups;
+        for (const Side* s : pSides) {
+            if (!s->group || s->group->remeasures >= kMaxRemeasures) return false;
+            if (std::find(groups.begin(), groups.end(), s->group.get()) == groups.end()) groups.push_back(s->group.get());
+        }
+        std::printf("  %s: the rounds spread %.2fx, past %.2fx: measured again (%d of at most %d)\n", pWhat.c_str(),
+                    spreadOf(pRatios), kNoisySpread, groups.front()->remeasures + 1, kMaxRemeasures);
+        std::fflush(stdout);
+        for (Group* g : groups) remeasure(*g);
+        return true;
+    }
+    // "rounds 1.100–1.350, " of the rounds' ratios; empty without rounds.
+    static std::string spreadText(const std::vector<double>& pRatios) {
+        if (pRatios.empty()) return std::string();
+        const auto [lo, hi] = std::minmax_element(pRatios.begin(), pRatios.end());
+        return format("rounds %.3f\u2013%.3f, ", *lo, *hi);
+    }
+    bool verdict(const std::string& pWhat, double pValue, const std::vector<double>& pRatios, double pBest,
+                 double pMedians, double pGoal) {
+        const bool noisy = spreadOf(pRatios) > kNoisySpread;
+        const bool ok = !noisy && pValue <= pGoal;
         ++m_count;
-        if (!ok) ++m_over;
-        std::printf("VERDICT %s | %s: %.3f (best %.3f, medians %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
-                    pWhat.c_str(), pValue, pBest, pMedians, pGoal, ok ? "OK" : "OVER");
+        if (noisy)
+            ++m_noisy;
+        else if (!ok)
+            ++m_over;
+        std::printf("VERDICT %s | %s: %.3f (%sbest %.3f, medians %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
+                    pWhat.c_str(), pValue, spreadText(pRatios).c_str(), pBest, pMedians, pGoal,
+                    noisy ? "NOISY" : (ok ? "OK" : "OVER"));
         std::fflush(stdout);
         return ok;
     }
@@ -428,7 +552,7 @@ class Verdicts {
     }
 
     std::string m_bench;
-    int m_count = 0, m_over = 0;
+    int m_count = 0, m_over = 0, m_noisy = 0;
     bool m_failed = false;
 };
 

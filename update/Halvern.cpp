@@ -74,9 +74,7 @@ QStringList Halvern_TakeArguments(int pArgc, char** pArgv) {
 }
 
 TDisplayChoice Halvern_DisplayChoice(const QStringList& pArgs) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return TDisplayChoice::Display;
+    if (RIdiro::DA_DisplayGiven()) return TDisplayChoice::Display;
     const THalvernCommandLine commandLine = THalvernCommandLine::Parse(pArgs);
     return commandLine.Silent() || commandLine.VerySilent() ? TDisplayChoice::Offscreen
                                                             : TDisplayChoice::NoDisplay;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         case Halvern::TDisplayChoice::Display:
             break;
         case Halvern::TDisplayChoice::Offscreen:
-            qputenv("QT_QPA_PLATFORM", "offscreen");  // an installer over ssh, a service
+            RIdiro::DA_UseOffscreenWithoutDisplay();  // an installer over ssh, a service
             break;
         case Halvern::TDisplayChoice::NoDisplay:
             std::fprintf(stderr, "%s\n", Halvern::Halvern_NoDisplayText().toUtf8().constData());

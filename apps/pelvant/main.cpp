@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
 
     // The launcher is a window only: without a display it says so instead of failing
     // in the window system.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!RIdiro::DA_DisplayGiven()) {
         std::fprintf(stderr,
                      "Pelvant: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou "
                      "nastaveny), okno programu nelze zobrazit.\n");

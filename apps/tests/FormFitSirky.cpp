@@ -69,7 +69,9 @@ TEST(FormFitSirky, TheReportHeaderShowsLongNamesWhole) {
                       nerta::testing::editTextRoom(w.edtNazevSidla),
                   c.cele);
         EXPECT_EQ(w.edtNazevSidla->cursorPosition(), 0);
-        if (c.obvyklaSirka) EXPECT_EQ(w.width(), 794);
+        if (c.obvyklaSirka) {
+            EXPECT_EQ(w.width(), 794);
+        }
         w.hide();
     }
 }

@@ -3,6 +3,7 @@
 // decide the verdict.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,4 +188,71 @@ TEST(BenchMeasure, ThePeakOfAPhaseLeavesOutTheHigherPeakBeforeIt) {
     EXPECT_GE(grown, long(20 * 1024)) << grown;
     EXPECT_LT(grown, long(60 * 1024)) << grown;
     EXPECT_GE(peak.peakKb(), peak.startKb() + grown - 1);
+}
+
+// Rounds that disagree past kNoisySpread decide nothing: the sides are measured again (as
+// measure() measured them, at most kMaxRemeasures times) and, still that far apart, the
+// verdict says NOISY in place of OK or OVER; each verdict line shows the rounds' lowest
+// and highest ratio beside the median.
+TEST(BenchMeasure, RoundsThatDisagreeAreMeasuredAgainAndElseCalledNoisy) {
+    // The layer's time of each call, by its call's number (0 on); the bare side takes 10 ms.
+    struct Case {
+        const char* what;
+        std::function<double(int)> layer;
+        int calls;  // units the layer ran: 7 a measurement
+        const char* line;
+        int exitCode;
+    };
+    const auto noisy = [](int n) { return n % 2 ? 30.0 : 10.0; };  // ratios 1 and 3
+    const std::vector<Case> cases = {
+        {"steady", [](int) { return 12.0; }, 7,
+         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, best 1.200, medians 1.200), "
+         "goal <= 1.30: OK",
+         0},
+        {"steady, over", [](int) { return 15.0; }, 7,
+         "VERDICT measure_test | work (layer / bare): 1.500 (rounds 1.500\u20131.500, best 1.500, medians 1.500), "
+         "goal <= 1.30: OVER",
+         1},
+        // Noisy in the first measurement only: decided on the second.
+        {"noisy once", [noisy](int n) { return n < 7 ? noisy(n) : 12.0; }, 14,
+         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, best 1.200, medians 1.200), "
+         "goal <= 1.30: OK",
+         0},
+        // Noisy every time: three measurements, then NOISY (neither OK nor OVER).
+        {"noisy always", noisy, 21,
+         "VERDICT measure_test | work (layer / bare): 1.000 (rounds 1.000\u20133.000, best 1.000, medians 1.000), "
+         "goal <= 1.30: NOISY",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int calls = 0;
+        bench::Side layer("layer", [&] { return c.layer(calls++); });
+        bench::Side bare("bare", [] { return 10.0; });
+        bench::measure({&layer, &bare}, 7, 0);
+        bench::Verdicts v("measure_test");
+        testing::internal::CaptureStdout();
+        const bool ok = v.ratio("work", layer, bare, 1.3);
+        const int code = v.finish();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
+        EXPECT_EQ(ok, c.exitCode == 0);
+        EXPECT_EQ(code, c.exitCode);
+        EXPECT_EQ(out.find("measured again") != std::string::npos, c.calls > 7) << out;
+    }
+
+    // Figures filled by hand cannot be measured again: noisy at once.
+    bench::Verdicts v("measure_test");
+    const bench::Side l = sideOf("layer", {10, 30, 10, 30, 10, 30, 10}), b = sideOf("bare", {10, 10, 10, 10, 10, 10, 10});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(v.ratio("by hand", l, b, 5));
+    EXPECT_EQ(v.finish(), 3);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("goal <= 5.00: NOISY"), std::string::npos);
+
+    // A growth whose steps' rounds disagree is noisy too.
+    bench::Verdicts g("measure_test");
+    const bench::Side s1 = sideOf("x1", {1, 1, 1, 1, 1, 1, 1}), s10 = sideOf("x10", {10, 30, 10, 30, 10, 30, 10});
+    EXPECT_FALSE(g.growth("growth", {{100, &s1}, {1000, &s10}}, "rows", 5));
+    EXPECT_EQ(g.finish(), 3);
 }

@@ -657,8 +657,12 @@ TEST(ReadableSizes, EditsFitTheirTextsAndMemosTheirCharacters) {
         SCOPED_TRACE(c.text);
         const bool cely = nerta::testing::editShowsWhole(e);
         const QString co = QString::fromLatin1(c.ocekavani);
-        if (co == u"least") EXPECT_EQ(e->width(), c.nejmene);
-        if (co == u"most") EXPECT_EQ(e->width(), c.nejvice);
+        if (co == u"least") {
+            EXPECT_EQ(e->width(), c.nejmene);
+        }
+        if (co == u"most") {
+            EXPECT_EQ(e->width(), c.nejvice);
+        }
         EXPECT_EQ(cely, co != u"most");
         EXPECT_GE(e->maximumWidth(), e->minimumWidth());
     }

@@ -143,11 +143,16 @@ void checkGeneration(const char* pGeneration) {
             // The title whole with its margins.
             EXPECT_GE(w, title + 8);
             // A narrow column keeps the width of its title and the sort arrow.
-            if (kCols[i].narrow && (k.rows > 0 || kCols[i].size <= ADBGridFit::CodeChars))
+            if (kCols[i].narrow && (k.rows > 0 || kCols[i].size <= ADBGridFit::CodeChars)) {
                 EXPECT_LE(w, title + 8 + SipkaWidth + 3 + 2) << "a column of codes or icons takes a share";
+            }
             // With rows the name gets the room; without, no field's usual width is above its own.
-            if (i != kNazev && k.rows > 0) EXPECT_LT(w, s.widths[kNazev]) << "the name gets the room";
-            if (i != kNazev) EXPECT_LE(w, s.widths[kNazev] + 1) << "the name gets the room";
+            if (i != kNazev && k.rows > 0) {
+                EXPECT_LT(w, s.widths[kNazev]) << "the name gets the room";
+            }
+            if (i != kNazev) {
+                EXPECT_LE(w, s.widths[kNazev] + 1) << "the name gets the room";
+            }
         }
         // The columns fill the grid.
         EXPECT_LE(sum, s.client + 1);

@@ -213,6 +213,17 @@ bool DA_EnsureRuntimeDir() {
     return true;
 }
 
+bool DA_DisplayGiven() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool DA_UseOffscreenWithoutDisplay() {
+    if (DA_DisplayGiven()) return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 QString DA_GetTempDirError() {
     return g_tempDirError;
 }

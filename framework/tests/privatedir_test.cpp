@@ -118,7 +118,9 @@ TEST(PrivateDir, OneRuleForEveryPath) {
         } else {
             EXPECT_FALSE(ok);
             EXPECT_TRUE(why.contains(QString::fromUtf8(c.error))) << why.toStdString();
-            if (!there) EXPECT_FALSE(QFileInfo::exists(c.dir)) << "nothing made behind a refused path";
+            if (!there) {
+                EXPECT_FALSE(QFileInfo::exists(c.dir)) << "nothing made behind a refused path";
+            }
         }
         for (const auto& [path, mode] : c.kept) EXPECT_EQ(modeOf(path), mode) << path.toStdString();
         for (const QString& path : c.made) EXPECT_EQ(modeOf(path), 0700) << path.toStdString();

@@ -461,6 +461,14 @@ bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
 // as they are (the program's own folder takes its place). False,
 // with the variable as it was, when no private folder can be had.
 bool DA_EnsureRuntimeDir();
+// The window system given to the program: DISPLAY or WAYLAND_DISPLAY set, or a platform
+// chosen by QT_QPA_PLATFORM. Read before QApplication.
+bool DA_DisplayGiven();
+// Before QApplication: without a window system (DA_DisplayGiven false) Qt's offscreen
+// platform is chosen (QT_QPA_PLATFORM), so that a program that can run without windows
+// (an unattended update, a driver on a server) starts instead of aborting in Qt's
+// platform plugin; every box then goes to standard error. True when it chose offscreen.
+bool DA_UseOffscreenWithoutDisplay();
 // The folder of the programs' common application data, without a trailing "/": the
 // folder NERTA_COMMON_APPDATA names when it is set (an installation may point it to a
 // folder of its own; the tests point it into their private folder), else the user's

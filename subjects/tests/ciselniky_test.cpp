@@ -241,7 +241,9 @@ TEST(CisPsc, ForeignExceptionFromTheRefreshShowsTheBoxAndTheListRunsOn) {
                 auto* lista = f.findChild<QToolBar*>();
                 auto* tlacitko =
                     lista ? qobject_cast<QToolButton*>(lista->widgetForAction(f.aRefr)) : nullptr;
-                if (tlacitkem) ASSERT_NE(tlacitko, nullptr);
+                if (tlacitkem) {
+                    ASSERT_NE(tlacitko, nullptr);
+                }
                 const std::function<void()> vyhod = p.vyhod;
                 f.Seznam()->afterScroll = [vyhod](db::DataSet&) { vyhod(); };
                 if (tlacitkem)

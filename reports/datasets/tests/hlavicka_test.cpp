@@ -353,6 +353,50 @@ TEST_F(Hlavicka, PreviewOfFilesThatCannotBeRead) {
     EXPECT_GT(boxy[0].size(), QStringLiteral("Během načítání hlášení nastala chyba!\r\n\r\n").size());
 }
 
+// A report without its identification section is refused before the dialog opens, with
+// the one warning that says so (production and landfill forms; each fills its own dialog).
+TEST_F(Hlavicka, AReportWithoutItsIdentificationSectionIsRefusedBeforeTheDialog) {
+    const struct {
+        const char* nazev;
+        const char* obsah;
+        qint16 rok;
+    } kPripady[] = {
+        {"prod.xml",
+         "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce2><odpadSeq><katalogoveCisloOdpadu><kod>200301</kod>"
+         "</katalogoveCisloOdpadu></odpadSeq></sekce2></F_ODP_PROD>",
+         2024},
+        {"skl.xml", "<F_ODP_SKL version=\"2013\" revision=\"2\"><sekce2/></F_ODP_SKL>", 2013},
+        {"zar.xml", "<F_ODP_ZAR version=\"2013\" revision=\"2\"><sekce2/></F_ODP_ZAR>", 2013},
+    };
+    for (const auto& c : kPripady) {
+        SCOPED_TRACE(c.nazev);
+        boxy.clear();
+        const QString f = dir.filePath(QString::fromLatin1(c.nazev));
+        {
+            QFile s(f);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            s.write(c.obsah);
+        }
+        // A dialog that opened all the same is closed and counted.
+        int dialogy = 0;
+        QTimer hlidka;
+        hlidka.setInterval(10);
+        QObject::connect(&hlidka, &QTimer::timeout, [&dialogy] {
+            if (auto* d = dynamic_cast<TfrmXmlHlavicka2012*>(QApplication::activeModalWidget())) {
+                ++dialogy;
+                d->reject();
+            }
+        });
+        hlidka.start();
+        EXPECT_FALSE(TDS2012::ZobrazXmlHlavicku(f, c.rok));
+        hlidka.stop();
+        EXPECT_EQ(dialogy, 0);
+        EXPECT_EQ(boxy.size(), 1) << boxy.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(boxy.value(0).toStdString(), "Během načítání hlášení nastala chyba!\r\n\r\n"
+                                               "Hlášení neobsahuje identifikační část (sekce1)!");
+    }
+}
+
 TEST_F(Hlavicka, InformationAfterExport) {
     TZprava z;
     z.poznamka = QStringLiteral("Bez změn");

@@ -99,6 +99,12 @@ TDSKtl DS_NajdiKtl(const QString& pKod) {
     return {};
 }
 
+QList<TDSKtl> DS_VestavenyKatalog() {
+    QList<TDSKtl> v;
+    for (const Ktl& k : kKtl) v << TDSKtl{u(k.kod), u(k.ktg), u(k.nazev)};
+    return v;
+}
+
 QString DS_NajdiOrpNazev(const QString& pKod) {
     for (const Orp& o : kOrp)
         if (pKod == QLatin1String(o.kod)) return u(o.nazev);

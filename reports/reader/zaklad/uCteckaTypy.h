@@ -102,6 +102,8 @@ struct TDSZuj {
 QString DS_NajdiZemi(const QString& pKod);
 TDSNak DS_NajdiNakl(const QString& pKod);
 TDSKtl DS_NajdiKtl(const QString& pKod);
+// The rows of the built-in waste catalogue, in their order (for a database that has none).
+QList<TDSKtl> DS_VestavenyKatalog();
 QString DS_NajdiOrpNazev(const QString& pKod);
 TDSZuj DS_NajdiZuj(const QString& pKod);
 QString DS_NajdiZujNazev(const QString& pKod);

@@ -558,7 +558,9 @@ TEST_F(CrzpTest, RenewedIdTokenIsVerifiedAndTheSameUsers) {
         const TTokenConnection& r = crzp.TokenConnections()[0];
         EXPECT_EQ(r.Platny, c.renewed);
         EXPECT_EQ(r.TokenInfo.AccessToken.startsWith("AT-RENEWED"), c.renewed);
-        if (c.renewed) EXPECT_EQ(r.UserAttributes.Nonce, "n-login");
+        if (c.renewed) {
+            EXPECT_EQ(r.UserAttributes.Nonce, "n-login");
+        }
     }
 }
 

@@ -173,7 +173,8 @@ TEST(IspopUrady, EveryNameWholeInItsColumn) {
     EXPECT_LE(fm.horizontalAdvance(nejdelsi) + 4, sirka) << nejdelsi.toStdString();
     for (const auto& [pole, ma] : {std::pair{"ICO", 169}, {"ISPOP_ID", 106}, {"KOD", 107}, {"KRAJ", 97}})
         for (int i = 0; i < f.grdUrady->ColumnCount(); ++i)
-            if (f.grdUrady->AColumn(i)->FieldName() == QLatin1String(pole))
+            if (f.grdUrady->AColumn(i)->FieldName() == QLatin1String(pole)) {
                 EXPECT_NEAR(f.grdUrady->AColumn(i)->Width(), ma, 3) << pole << ": the few pixels left are shared";
+            }
     EXPECT_LE(f.width(), 1366);
 }

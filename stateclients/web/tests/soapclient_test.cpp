@@ -459,7 +459,9 @@ TEST(SoapClient, OneVersionPerClient) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("nebyl odeslán"))) << e.message().toStdString();
         }
         ASSERT_EQ(svc.server.requests().size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(svc.server.requests()[0].header("Content-Type"), c.contentType);
+        if (c.sent) {
+            EXPECT_EQ(svc.server.requests()[0].header("Content-Type"), c.contentType);
+        }
     }
 }
 

@@ -270,7 +270,9 @@ TEST_F(Zuzu2Client, AChangeWithoutAnAnswerHasAnUnknownOutcome) {
                 EXPECT_FALSE(neznamy) << e.message().toStdString();
                 EXPECT_FALSE(e.message().contains(QStringLiteral("Zkontrolujte"))) << e.message().toStdString();
             }
-            if (c.coZkontrolovat) EXPECT_EQ(z.LastResponse().VysledekNeznamy, neznamy);
+            if (c.coZkontrolovat) {
+                EXPECT_EQ(z.LastResponse().VysledekNeznamy, neznamy);
+            }
         }
     }
 }

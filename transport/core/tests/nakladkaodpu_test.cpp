@@ -683,5 +683,7 @@ TEST_F(NakladkaOdpU, TheWreckRowKeepsTheNameMemosReadable) {
     EXPECT_FALSE(nazev.intersects(upres));
     EXPECT_LE(nazev.bottom(), upres.top());
     for (QLabel* l : f.grpADR->findChildren<QLabel*>())
-        if (l->isVisible()) EXPECT_FALSE(l->geometry().intersects(nazev)) << l->text().toStdString();
+        if (l->isVisible()) {
+            EXPECT_FALSE(l->geometry().intersects(nazev)) << l->text().toStdString();
+        }
 }

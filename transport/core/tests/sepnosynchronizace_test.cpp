@@ -866,7 +866,9 @@ TEST_F(Synchronizace, TheSepnoCaptionStandsInItsRowOverTheSepnoColumns) {
             EXPECT_TRUE(radek->rect().contains(popisek->geometry())) << "the caption leaves its row";
             EXPECT_GE(popisek->width(), popisek->sizeHint().width()) << "the caption is cut";
             for (QLabel* jiny : radek->findChildren<QLabel*>())
-                if (jiny != popisek) EXPECT_FALSE(jiny->geometry().intersects(popisek->geometry()));
+                if (jiny != popisek) {
+                    EXPECT_FALSE(jiny->geometry().intersects(popisek->geometry()));
+                }
             EXPECT_FALSE(radek->geometry().intersects(c.grid->geometry())) << "the caption row lies over the grid";
             int sepno = -1;
             for (int i = 0; i + 1 < c.grid->ColumnCount(); ++i)

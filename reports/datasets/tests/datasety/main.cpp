@@ -1,5 +1,10 @@
 // datasety: a command-line driver of the data sets for tests by hand and by CTest.
+//   datasety novadb DATABAZE
+//     an empty database of the product's layout (the tests' script of the data sets),
+//     which the import and the export take; the file name holds "dbtlm", as the main
+//     database's does (the data sets tell the layout by it)
 //   datasety typ SOUBOR
+//     the recognised form, year and class; a file of no known form ends with 1
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
 //                                   [--odpoved ano|ne] [--ulozit SOUBOR]
 //   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]
@@ -16,13 +21,20 @@
 //     the print form of a report file of any edition the report reader knows, written
 //     into PDF as the programs print it (a report is read without a host program); the
 //     boxes the reader shows go to standard error.
+// Without a display the driver runs on Qt's offscreen platform by itself. A database
+// error is told in Czech, the engine's own text after it; the exit code is then 1.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
 
+#include "../fixtures/DatasetyDb.h"
+#include "DAdbmsg.h"
+#include "DAerror.h"
 #include "RIdiro.h"
+#include "TestDatabase.h"
 #include "uCteckaHlaseni.h"
+#include "uCteckaTypy.h"
 #include "uCteckaInstall.h"
 #include "uObalyInstall.h"
 #include "uOdberInstall.h"
@@ -52,16 +64,23 @@ QTextStream& err() {
     return s;
 }
 
+// A database file of the embedded engine as an absolute path (the engine would take a
+// relative one from its own folder); a server's "host:path" as it is.
+QString cestaDatabaze(const QString& pCesta) {
+    return pCesta.contains(QLatin1Char(':')) ? pCesta : QFileInfo(pCesta).absoluteFilePath();
+}
+
 std::unique_ptr<db::Database> pripoj(const QString& pCesta) {
     auto d = std::make_unique<db::Database>();
-    d->setDatabaseName(pCesta);
+    d->setDatabaseName(cestaDatabaze(pCesta));
     d->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="), QStringLiteral("lc_ctype=WIN1250")});
     d->open();
     return d;
 }
 
 int pouziti() {
-    err() << "datasety typ SOUBOR\n"
+    err() << "datasety novadb DATABAZE\n"
+             "datasety typ SOUBOR\n"
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
              "[--odpoved ano|ne] [--ulozit SOUBOR]\n"
              "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR] [--typ Z|P|O|U] "
@@ -80,7 +99,51 @@ int typ(const QString& pSoubor) {
           << "rok " << gRokDS << "\n"
           << "trida " << TDS2012::GetStandardTrida(t, gVerzeDS.toInt()) << "\n"
           << "kod " << kod << "\nzuj " << zuj << "\nprovoz " << pro << "\nrokHlaseni " << rok << "\n";
+    out().flush();
+    if (TDS2012::GetStandardTrida(t, gVerzeDS.toInt()).isEmpty()) {
+        err() << "Soubor " << pSoubor << " není hlášením žádného formuláře, který datový standard zná.\n";
+        err().flush();
+        return 1;
+    }
     return 0;
+}
+
+// An empty database of the product's layout with what the data sets read, from the
+// script the tests build their databases from.
+int novaDb(const QStringList& a) {
+    if (a.size() != 3) return pouziti();
+    const QString cesta = cestaDatabaze(a[2]);
+    if (!QFileInfo(cesta).fileName().contains(QLatin1String("dbtlm"), Qt::CaseInsensitive))
+        throw DAerror::Exception(QStringLiteral("Název databáze %1 neobsahuje „dbtlm“: datové sady by ji nepoznaly "
+                                                "jako hlavní databázi programu.")
+                                     .arg(QFileInfo(cesta).fileName()));
+    if (QFileInfo::exists(cesta)) throw DAerror::Exception(QStringLiteral("Databáze %1 již existuje.").arg(cesta));
+    db::testing::createFixtureDatabase(cesta, db::testing::splitStatements(fixtures::datasetyDbScript()));
+    // The waste catalogue's rows that the program holds built in (an export names its
+    // wastes from it); the state's whole list is not on this machine.
+    std::unique_ptr<db::Database> d = pripoj(cesta);
+    db::Transaction t(d.get());
+    t.start();
+    db::Query q(&t);
+    q.setSql(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values (:KOD, :NAZEV, :KTG)"));
+    for (const TDSKtl& k : DS_VestavenyKatalog()) {
+        q.setParam(QStringLiteral("KOD"), k.ktlKod);
+        q.setParam(QStringLiteral("NAZEV"), k.ktlNazev);
+        q.setParam(QStringLiteral("KTG"), k.ktlKtg.isEmpty() ? QVariant() : QVariant(k.ktlKtg));
+        q.execQuery();
+    }
+    t.commit();
+    out() << "databaze " << cesta << "\n";
+    out().flush();
+    return 0;
+}
+
+// A database error in Czech, the engine's own text after it (the Czech text of some
+// errors holds it already).
+QString textChybyDatabaze(const db::FbError& pE) {
+    QString t = DAdbmsg::DA_GetFIBErrorText(pE);
+    if (!t.contains(pE.message())) t += QStringLiteral("\n") + pE.message();
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 int import(const QStringList& a) {
@@ -119,7 +182,7 @@ int import(const QStringList& a) {
         [](QString& u) { u = QStringLiteral("datasety"); });
 
     std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(soubor);
-    if (!ds) throw std::runtime_error("Soubor nečte žádná třída datového standardu.");
+    if (!ds) throw DAerror::Exception(QStringLiteral("Soubor nečte žádná třída datového standardu."));
     ds->SetDb(d.get());
     if (dunsel) ds->DbDunselSet(dunsel.get());
     ds->HromadnyImport = hromadny;
@@ -279,7 +342,7 @@ int exportuj(QStringList a) {
     if (a[2] == QLatin1String("do") && (do2015 || rok >= 2015))
         return exportujDo2015(d.get(), id, rok, a.size() > 7 ? a[7] : QString(), typ, datum);
     std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get(), id, rok);
-    if (!ds) throw std::runtime_error(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]).toStdString());
+    if (!ds) throw DAerror::Exception(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]));
     ds->OnNastavPopisProgressBaru = [](const QString& c) {
         out() << "postup: " << c << "\n";
         out().flush();
@@ -327,18 +390,26 @@ int tisk(const QStringList& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RIdiro::DA_EnsureRuntimeDir();  // as the programs do: Qt quiet where the session has none
+    // As the programs do: offscreen without a display, Qt quiet where the session has no
+    // runtime folder.
+    RIdiro::DA_UseOffscreenWithoutDisplay();
+    RIdiro::DA_EnsureRuntimeDir();
     QApplication app(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     if (a.size() < 3) return pouziti();
     try {
+        if (a[1] == QLatin1String("novadb")) return novaDb(a);
         if (a[1] == QLatin1String("typ")) return typ(a[2]);
         if (a[1] == QLatin1String("import")) return import(a);
         if (a[1] == QLatin1String("export")) return exportuj(a);
         if (a[1] == QLatin1String("tisk")) return tisk(a);
         return pouziti();
+    } catch (const db::FbError& e) {
+        err() << "chyba: " << textChybyDatabaze(e) << "\n";
+        err().flush();
+        return 1;
     } catch (const std::exception& e) {
-        err() << "chyba: " << QString::fromUtf8(e.what()) << "\n";
+        err() << "chyba: " << DAerror::DA_GetExceptionText(e) << "\n";
         err().flush();
         return 1;
     }
