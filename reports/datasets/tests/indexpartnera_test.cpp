@@ -277,8 +277,9 @@ TEST(IndexPartnera, AnIndexOfNoPartnerRefusesTheReportInEveryKindAndStoresNothin
             s.write(c.zprava().arg(QStringLiteral("1"), QStringLiteral("1")).toUtf8());
         }
         EXPECT_EQ(chyba([&] { return c.importuj(f, &d.db()); }, boxy), QStringLiteral("(bez chyby)")) << c.nazev;
-        if (QLatin1String(c.nazev) != QLatin1String("prod celý dokument"))
+        if (QLatin1String(c.nazev) != QLatin1String("prod celý dokument")) {
             EXPECT_NE(DIdedi::DA_SqlGetString(c.pocty, &d.db()), prazdno) << c.nazev;
+        }
     }
 }
 
