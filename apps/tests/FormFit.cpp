@@ -464,12 +464,11 @@ void kontroluj(const QWidget* pWidget, QStringList& pChyby) {
     if (const auto* s = qobject_cast<const QScrollArea*>(pWidget)) {
         const QWidget* obsah = s->widget();
         if (!obsah || !obsah->isVisible()) return;
-        // The content hidden in either direction while the screen lets the window grow
-        // by what it hides.
+        // The content hidden in a direction in which the screen lets the window grow: the
+        // window takes the room its content needs as far as the screen has it.
         const QSize skryto(obsah->width() - s->viewport()->width(), obsah->height() - s->viewport()->height());
         const QSize volno = kNejvetsiOkno - s->window()->size();
-        if ((skryto.width() > 0 && skryto.width() <= volno.width()) ||
-            (skryto.height() > 0 && skryto.height() <= volno.height()))
+        if ((skryto.width() > 0 && volno.width() > 0) || (skryto.height() > 0 && volno.height() > 0))
             pChyby << QStringLiteral("%1 skrývá %2×%3 px svého obsahu, okno může na obrazovce narůst o %4×%5 px")
                           .arg(popis(s))
                           .arg(qMax(0, skryto.width()))

@@ -140,8 +140,10 @@ QString ciselniky() {
         "SET GENERATOR GEN_SUBJEKT TO 100");
 }
 
-// The screen of the smallest supported display for the offscreen platform.
+// The screen of the smallest supported display for the offscreen platform; a run under
+// an X server of that size (QT_QPA_PLATFORM=xcb, for the pictures) keeps its screen.
 bool nastavObrazovku(const QString& pSlozka) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) return true;
     const QString cesta = pSlozka + QStringLiteral("/obrazovka.json");
     QFile f(cesta);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -395,14 +397,15 @@ TEST(FormFitCheck, TellsEachFault) {
          },
          "memo skrývá"},
         // Groups in a scroll area of a window 200 px lower than the screen that scroll by
-        // 150 px, and a panel 300 px wider than the area of a window 600 px narrower.
+        // 227 px (the screen would show all but 27 of them), and a panel 300 px wider than
+        // the area of a window 666 px narrower than the screen.
         {"scroll area hiding its content",
          [](QWidget& w) {
              w.resize(684, 540);
              auto* s = new QScrollArea(&w);
              s->setWidgetResizable(true);
              auto* obsah = new QWidget;
-             obsah->setMinimumSize(600, 690);
+             obsah->setMinimumSize(600, 767);
              s->setWidget(obsah);
              s->setGeometry(0, 0, 684, 540);
          },
