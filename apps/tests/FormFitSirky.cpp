@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -12,6 +15,12 @@
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
+#include "fIszrParams.h"
+#include "fDARoleEvidenta.h"
+#include "uDAVudadZaznamy.h"
+#include "FormFit.h"
+#include "Db.h"
+#include "TestDatabase.h"
 
 namespace {
 
@@ -72,4 +81,68 @@ TEST(FormFitSirky, TheReportHeaderShowsLongNamesWhole) {
         if (c.obvyklaSirka) EXPECT_EQ(w.width(), 794);
         w.hide();
     }
+}
+
+// The base-registers settings open as high as their groups ask within the screen (the
+// certificate's group shown, not scrolled away), an unset AIS code as an empty edit, and
+// the long name of the activity role whole in its box, or as the box's tip where the
+// screen is too narrow for it.
+TEST(FormFitSirky, TheBaseRegistersSettingsShowTheirContent) {
+    TicheBoxy boxy;
+    std::shared_ptr<TIszrVolani> volani;
+    DAiszr::Stav().IdAis = -1;
+    TfrmIszrParams w(nullptr, &formfit::Produkt().db(), &volani, QString(), QString(), QString());
+    w.KodProgramu = QStringLiteral("OLM");
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto* oblast = w.findChild<QScrollArea*>(QStringLiteral("sbpnlObsah"));
+    ASSERT_TRUE(oblast);
+    EXPECT_LE(w.height(), 740);
+    const int skryto = oblast->widget()->height() - oblast->viewport()->height();
+    EXPECT_TRUE(skryto <= 0 || w.height() == 740) << "hidden " << skryto << " px at a height of " << w.height();
+    EXPECT_EQ(w.edtIdAis->text(), QString());
+    const QString role = w.cmbRole->currentText();
+    ASSERT_TRUE(role.size() > 60) << role.toStdString();  // the fixture's long role
+    QStyleOptionComboBox o;
+    o.initFrom(w.cmbRole);
+    o.rect = w.cmbRole->rect();
+    const int pole =
+        w.cmbRole->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w.cmbRole).width();
+    if (w.cmbRole->fontMetrics().horizontalAdvance(role) > pole) {
+        EXPECT_EQ(w.width(), 1366) << "the box is cut while the window could be wider";
+        EXPECT_EQ(w.cmbRole->toolTip(), role);
+    } else {
+        EXPECT_EQ(w.cmbRole->toolTip(), QString());
+    }
+    w.hide();
+    DAiszr::ResetStav();
+}
+
+// The evident's role: a long name and the street shown whole, the short codes (IČO, ZÚJ,
+// identifier, PSČ) and the telephone as wide as their values.
+TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
+    TUcastnik u;
+    u.ICO = QStringLiteral("12345678");
+    u.ICZ = QStringLiteral("CZA00001");
+    u.ZUJ = QStringLiteral("554782");
+    u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
+    u.ULICE = QStringLiteral("Průmyslová 1234/56");
+    u.OBEC = QStringLiteral("Ústí nad Labem");
+    u.PSC = QStringLiteral("40001");
+    u.TEL = QStringLiteral("+420 777 123 456");
+    TfrmDARoleEvidenta w(u, u);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), 1366);
+    ASSERT_EQ(w.edtOdesilatel.size(), 8);
+    for (const QList<QLineEdit*>& radek : {w.edtOdesilatel, w.edtPrijemce})
+        for (int i = 0; i < radek.size(); ++i) {
+            const QLineEdit* e = radek[i];
+            const int text = e->fontMetrics().horizontalAdvance(e->text());
+            EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
+            if (i == 3 || i == 4 || i == 5) continue;
+            EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();
+        }
+    w.hide();
 }
