@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -176,15 +177,20 @@ int volnoVRadku(const QWidget* pWidget) {
     return tady + volnoVRadku(rodic);
 }
 
-// The height of a memo's text with the document's margins, as laid out at its width.
-int vyskaTextu(const QAbstractScrollArea* pMemo) {
-    if (const auto* t = qobject_cast<const QTextEdit*>(pMemo)) return qCeil(t->document()->size().height());
+// What a memo hides of its text at its size: the text's height with the document's
+// margins less the viewport's; a plain memo that offers to scroll hides at least a pixel
+// (it scrolls by lines, and a text exactly as high as its viewport still scrolls).
+int skrytyText(const QAbstractScrollArea* pMemo) {
+    const int ukazano = pMemo->viewport()->height();
+    if (const auto* t = qobject_cast<const QTextEdit*>(pMemo)) return qCeil(t->document()->size().height()) - ukazano;
     const auto* p = static_cast<const QPlainTextEdit*>(pMemo);
     const QTextDocument* d = p->document();
-    qreal v = 2 * d->documentMargin();
+    // The last block's rectangle holds the bottom margin.
+    qreal v = d->documentMargin();
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
         if (b.isVisible()) v += d->documentLayout()->blockBoundingRect(b).height();
-    return qCeil(v);
+    const int skryto = qCeil(v) - ukazano;
+    return p->verticalScrollBar()->maximum() > 0 ? qMax(1, skryto) : skryto;
 }
 
 // The texts of one control: labels, check boxes, buttons and group titles whole in
@@ -296,7 +302,7 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         const QString text = p ? p->toPlainText() : t->toPlainText();
         if (text.trimmed().isEmpty()) return;
         // Its lines all shown where the screen lets its window grow by those it hides.
-        const int skryto = vyskaTextu(a) - a->viewport()->height();
+        const int skryto = skrytyText(a);
         const int volnoVyska = kNejvetsiOkno.height() - a->window()->height();
         if (skryto > 0 && skryto <= volnoVyska)
             pChyby << QStringLiteral("%1: memo skrývá %2 px svého textu, okno může na obrazovce narůst o %3 px")

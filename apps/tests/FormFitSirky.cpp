@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
@@ -16,6 +18,8 @@
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 #include "fIszrParams.h"
+#include "fIdL.h"
+#include "uGlobalEventHandler.h"
 #include "fDARoleEvidenta.h"
 #include "uDAVudadZaznamy.h"
 #include "FormFit.h"
@@ -145,4 +149,39 @@ TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
             EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();
         }
     w.hide();
+}
+
+// The sheet list's page of measures at accidents: its five memos three lines high at
+// least (inside the document's margins), and taller when the window is.
+TEST(FormFitSirky, TheSheetListsMemosGrowWithTheWindow) {
+    TicheBoxy boxy;
+    db::Transaction* t = formfit::Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = &formfit::Produkt().db(); },
+                               [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+    {
+        TfrmIdL w;
+        w.resize(1340, 500);
+        w.show();
+        QApplication::processEvents();
+        w.pc_IDListy->setCurrentIndex(4);
+        QApplication::processEvents();
+        ASSERT_EQ(w.pc_IDListy->tabText(4), QStringLiteral("Opatření při nehodách a požárech"));
+        QList<QPlainTextEdit*> mema;
+        for (QPlainTextEdit* m : w.pc_IDListy->widget(4)->findChildren<QPlainTextEdit*>()) mema << m;
+        ASSERT_EQ(mema.size(), 5);
+        QList<int> vysky;
+        for (const QPlainTextEdit* m : mema) {
+            const int tri = 3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin());
+            EXPECT_GE(m->viewport()->height(), tri) << m->objectName().toStdString();
+            vysky << m->height();
+        }
+        w.resize(1340, 740);
+        QApplication::processEvents();
+        for (int i = 0; i < mema.size(); ++i)
+            EXPECT_GT(mema[i]->height(), vysky[i]) << mema[i]->objectName().toStdString() << " stays " << vysky[i];
+        w.hide();
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
 }
