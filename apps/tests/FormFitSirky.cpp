@@ -5,6 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeWidget>
+#include <functional>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -18,6 +23,9 @@
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 #include "fIszrParams.h"
+#include "ReportDesigner.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
 #include "fIdL.h"
 #include "uGlobalEventHandler.h"
 #include "fDARoleEvidenta.h"
@@ -185,3 +193,57 @@ TEST(FormFitSirky, TheSheetListsMemosGrowWithTheWindow) {
     TGeh::p_Clear();
     if (t->active()) t->rollback();
 }
+
+// A landscape page (wider than the canvas of the smallest screen) whose page footer lies
+// below thirty memos of the data band: its row in the tree is far below the rows shown.
+static QByteArray sirokaSestava() {
+    QString mema;
+    for (int i = 0; i < 30; ++i)
+        mema += QStringLiteral("<Memo Name=\"memRadek%1\" Top=\"%2\" Width=\"200\" Height=\"10\">Řádek %1</Memo>")
+                    .arg(i)
+                    .arg(i * 10);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report Title=\"Zkouška\">"
+                           "<Page Name=\"Page1\" Orientation=\"Landscape\">"
+                           "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"320\">") +
+            mema +
+            QStringLiteral("</Band><Band Name=\"PF\" Kind=\"PageFooter\" Height=\"20\"><Memo Name=\"mF\" Width=\"300\" "
+                           "Height=\"20\">Strana [Page#]</Memo></Band></Page></Report>"))
+        .toUtf8();
+}
+
+// The report designer opens at the screen's size, its page whole in the canvas's width
+// (zoomed out where the page is wider), every row's name and kind whole in the tree.
+TEST(FormFitSirky, TheReportDesignerOpensAtTheScreensSizeWithItsPageWhole) {
+    report::Report r;
+    report::loadTemplate(r, sirokaSestava());
+    report::DesignerWindow d(r);
+    d.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(d.size(), screen.boundedTo(QSize(1366, 740)));
+    // The page whole in the canvas's width.
+    const auto* plocha = qobject_cast<QScrollArea*>(d.canvas()->parentWidget()->parentWidget());
+    ASSERT_NE(plocha, nullptr);
+    EXPECT_LE(d.canvas()->width(), plocha->viewport()->width()) << "zoom " << d.zoom();
+    EXPECT_LT(d.zoom(), 1.0) << "a landscape page is wider than the canvas at 100 %";
+    // Every row's name and kind whole in their columns, the columns whole in the tree.
+    const QTreeWidget* t = d.objectTree();
+    int radky = 0;
+    bool zapati = false;
+    std::function<void(const QTreeWidgetItem*, int)> zkontroluj = [&](const QTreeWidgetItem* i, int hloubka) {
+        ++radky;
+        zapati = zapati || i->text(1) == QStringLiteral("Zápatí stránky");
+        const int odsazeni = (hloubka + 1) * t->indentation();
+        EXPECT_LE(odsazeni + t->fontMetrics().horizontalAdvance(i->text(0)) + 8, t->columnWidth(0))
+            << i->text(0).toStdString();
+        EXPECT_LE(t->fontMetrics().horizontalAdvance(i->text(1)) + 8, t->columnWidth(1)) << i->text(1).toStdString();
+        for (int k = 0; k < i->childCount(); ++k) zkontroluj(i->child(k), hloubka + 1);
+    };
+    for (int k = 0; k < t->topLevelItemCount(); ++k) zkontroluj(t->topLevelItem(k), 0);
+    EXPECT_EQ(radky, 1 + 2 + 31);
+    EXPECT_TRUE(zapati);
+    EXPECT_LE(t->header()->length(), t->viewport()->width());
+    d.hide();
+}
+
