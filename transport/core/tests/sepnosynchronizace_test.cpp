@@ -879,3 +879,43 @@ TEST_F(Synchronizace, TheSepnoCaptionStandsInItsRowOverTheSepnoColumns) {
         }
     }
 }
+
+namespace {
+
+// The reporter's caption leaves out its empty parts: no "Ohlašovatel:  ," for an empty
+// record; a record without a reporter hides the caption with its value.
+TEST(SepnoPorovnaniOhlasovatel, TheCaptionLeavesOutEmptyParts) {
+    const struct {
+        const char* ico;
+        const char* nazev;
+        const char* text;
+    } pripady[] = {
+        {"", "", ""},
+        {"", "   ", ""},
+        {"1234", "", "00001234"},
+        {"", "Kovošrot Ústí nad Orlicí", "Kovošrot Ústí nad Orlicí"},
+        {"1234", "Kovošrot Ústí nad Orlicí", "00001234, Kovošrot Ústí nad Orlicí"},
+    };
+    for (const auto& p : pripady) {
+        TUcastnik u;
+        u.ICO = QString::fromUtf8(p.ico);
+        u.NAZEV = QString::fromUtf8(p.nazev);
+        EXPECT_EQ(TfrmDAPorovnaniZaznamuSepno::TextOhlasovatele(u), QString::fromUtf8(p.text)) << p.ico << "|" << p.nazev;
+    }
+}
+
+}  // namespace
+
+TEST_F(Synchronizace, AnEmptyRecordShowsNoReporterCaption) {
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.ODESILATEL = TUcastnik();
+    ws.PRIJEMCE = TUcastnik();
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblOhlasovatel->text(), QString());
+    EXPECT_FALSE(f.lblOhlasovatel->isVisible());
+    EXPECT_FALSE(f.lblOhlasovatelPopis->isVisible()) << "the caption stands without its value";
+    f.hide();
+}
