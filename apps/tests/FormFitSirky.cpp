@@ -113,6 +113,7 @@ TEST(FormFitSirky, TheBaseRegistersSettingsShowTheirContent) {
     EXPECT_LE(w.height(), 740);
     const int skryto = oblast->widget()->height() - oblast->viewport()->height();
     EXPECT_TRUE(skryto <= 0 || w.height() == 740) << "hidden " << skryto << " px at a height of " << w.height();
+    EXPECT_LE(oblast->widget()->width(), oblast->viewport()->width()) << "the groups are cut at the right";
     EXPECT_EQ(w.edtIdAis->text(), QString());
     const QString role = w.cmbRole->currentText();
     ASSERT_TRUE(role.size() > 60) << role.toStdString();  // the fixture's long role

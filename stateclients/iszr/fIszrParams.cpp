@@ -551,10 +551,15 @@ void TfrmIszrParams::showEvent(QShowEvent* pEvent) {
         o.initFrom(cmbRole);
         const QSize text(cmbRole->fontMetrics().horizontalAdvance(cmbRole->currentText()), cmbRole->fontMetrics().height());
         const int potreba = cmbRole->style()->sizeFromContents(QStyle::CT_ComboBox, &o, text, cmbRole).width();
+        // Around the groups: the form's margins, the area's frame and its vertical bar.
+        const QMargins okraje = layout()->contentsMargins();
+        const int ram = okraje.left() + okraje.right() + 2 * m_oblast->frameWidth() +
+                        m_oblast->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_oblast);
+        QWidget* obsah = m_oblast->widget();
         for (int i = 0; i < 2; ++i) {  // again once the box's row is the widest
-            layout()->activate();
-            const int okoli = sizeHint().width() - qMax(cmbRole->sizeHint().width(), cmbRole->minimumWidth());
-            cmbRole->setMinimumWidth(qMax(0, qMin(potreba, nejvic - okoli)));
+            obsah->layout()->activate();
+            const int okoli = obsah->sizeHint().width() - qMax(cmbRole->sizeHint().width(), cmbRole->minimumWidth());
+            cmbRole->setMinimumWidth(qMax(0, qMin(potreba, nejvic - ram - okoli)));
         }
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
     }
