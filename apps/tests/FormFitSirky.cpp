@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 
 #include "EditFit.h"
+#include "KeptFiles.h"
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
@@ -245,6 +246,7 @@ TEST(FormFitSirky, TheReportDesignerOpensAtTheScreensSizeWithItsPageWhole) {
     EXPECT_EQ(radky, 1 + 2 + 31);
     EXPECT_TRUE(zapati);
     EXPECT_LE(t->header()->length(), t->viewport()->width());
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("navrh_na_sirku.png")); !p.isEmpty()) d.grab().save(p);
     d.hide();
 }
 

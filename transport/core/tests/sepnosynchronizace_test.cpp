@@ -18,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
+#include "KeptFiles.h"
 #include "RIdiro.h"
 #include "SepnoFixture.h"
 #include "SepnoPorovnaniFixture.h"
@@ -917,5 +918,7 @@ TEST_F(Synchronizace, AnEmptyRecordShowsNoReporterCaption) {
     EXPECT_EQ(f.lblOhlasovatel->text(), QString());
     EXPECT_FALSE(f.lblOhlasovatel->isVisible());
     EXPECT_FALSE(f.lblOhlasovatelPopis->isVisible()) << "the caption stands without its value";
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("porovnani_prazdny_zaznam.png")); !p.isEmpty())
+        f.grab().save(p);
     f.hide();
 }
