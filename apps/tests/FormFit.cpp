@@ -16,10 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QtMath>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QMetaObject>
@@ -173,6 +177,22 @@ int volnoVRadku(const QWidget* pWidget) {
     return tady + volnoVRadku(rodic);
 }
 
+// What a memo hides of its text at its size: the text's height with the document's
+// margins less the viewport's; a plain memo that offers to scroll hides at least a pixel
+// (it scrolls by lines, and a text exactly as high as its viewport still scrolls).
+int skrytyText(const QAbstractScrollArea* pMemo) {
+    const int ukazano = pMemo->viewport()->height();
+    if (const auto* t = qobject_cast<const QTextEdit*>(pMemo)) return qCeil(t->document()->size().height()) - ukazano;
+    const auto* p = static_cast<const QPlainTextEdit*>(pMemo);
+    const QTextDocument* d = p->document();
+    // The last block's rectangle holds the bottom margin.
+    qreal v = d->documentMargin();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        if (b.isVisible()) v += d->documentLayout()->blockBoundingRect(b).height();
+    const int skryto = qCeil(v) - ukazano;
+    return p->verticalScrollBar()->maximum() > 0 ? qMax(1, skryto) : skryto;
+}
+
 // The texts of one control: labels, check boxes, buttons and group titles whole in
 // their font, a line edit with a maximum length showing its first ten characters (or
 // all of them), a memo three lines high, grid titles and the values of the rows shown whole.
@@ -269,17 +289,24 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
     }
     if (qobject_cast<const QPlainTextEdit*>(pWidget) || qobject_cast<const QTextEdit*>(pWidget)) {
         const auto* a = static_cast<const QAbstractScrollArea*>(pWidget);
-        const int potreba = 3 * fm.lineSpacing();
+        const auto* p = qobject_cast<const QPlainTextEdit*>(pWidget);
+        const auto* t = qobject_cast<const QTextEdit*>(pWidget);
+        const QTextDocument* d = p ? p->document() : t->document();
+        // Three whole lines inside the document's margins above and below.
+        const int potreba = 3 * fm.lineSpacing() + 2 * int(d->documentMargin());
         if (a->viewport()->height() < potreba)
             pChyby << QStringLiteral("%1: memo je vysoké %2 px, tři řádky potřebují %3 px")
                           .arg(kdo).arg(a->viewport()->height()).arg(potreba);
         // A memo that holds text is as wide as its text needs, up to 30 characters
         // (beyond them it wraps), where its row has the room.
-        const auto* p = qobject_cast<const QPlainTextEdit*>(pWidget);
-        const auto* t = qobject_cast<const QTextEdit*>(pWidget);
         const QString text = p ? p->toPlainText() : t->toPlainText();
         if (text.trimmed().isEmpty()) return;
-        const QTextDocument* d = p ? p->document() : t->document();
+        // Its lines all shown where the screen lets its window grow by those it hides.
+        const int skryto = skrytyText(a);
+        const int volnoVyska = kNejvetsiOkno.height() - a->window()->height();
+        if (skryto > 0 && skryto <= volnoVyska)
+            pChyby << QStringLiteral("%1: memo skrývá %2 px svého textu, okno může na obrazovce narůst o %3 px")
+                          .arg(kdo).arg(skryto).arg(volnoVyska);
         const int ma = a->viewport()->width() - 2 * int(d->documentMargin());
         const int sirka = qMin(sirkaTextu(fm, text), 30 * fm.averageCharWidth());
         if (ma < sirka) {
@@ -309,7 +336,7 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         }
         // The values of the rows shown whole in their font, 2 px margins each side, where
         // the grid has the room: a column is cut while the others hold more than their
-        // titles and values need.
+        // titles and values need, or the grid shows blank room after its last column.
         const int prvni = qMax(0, t->rowAt(0));
         int posledni = t->rowAt(t->viewport()->height() - 1);
         if (posledni < 0) posledni = t->model()->rowCount() - 1;
@@ -341,11 +368,13 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
             prebytek += qMax(0, h->sectionSize(i) - s.potreba);
             sloupce << s;
         }
+        // The blank room after the last column (none where the columns scroll).
+        prebytek += qMax(0, t->viewport()->width() - h->length());
         for (const Sloupec& s : sloupce) {
             const int ma = h->sectionSize(s.index);
             if (s.oriznuto > 0 && s.potreba - ma <= prebytek)
                 pChyby << QStringLiteral("%1: sloupec \"%2\" ořezává hodnoty v %3 řádcích (\"%4\" potřebuje %5 px, má %6, "
-                                         "ostatní sloupce mají %7 px navíc)")
+                                         "ostatní sloupce a místo za posledním mají %7 px navíc)")
                               .arg(kdo, t->model()->headerData(s.index, Qt::Horizontal, Qt::DisplayRole).toString())
                               .arg(s.oriznuto)
                               .arg(s.priklad)
@@ -437,9 +466,22 @@ void kontroluj(const QWidget* pWidget, QStringList& pChyby) {
     kontrolujTexty(pWidget, pChyby);
     const QString zaklad = zakladQt(pWidget);
     // A scroll area shows a part of its content: the content's own controls are
-    // checked, its size against the viewport is not.
+    // checked, and what it hides against the room the screen leaves its window.
     if (const auto* s = qobject_cast<const QScrollArea*>(pWidget)) {
-        if (s->widget() && s->widget()->isVisible()) kontroluj(s->widget(), pChyby);
+        const QWidget* obsah = s->widget();
+        if (!obsah || !obsah->isVisible()) return;
+        // The content hidden in a direction in which the screen lets the window grow: the
+        // window takes the room its content needs as far as the screen has it.
+        const QSize skryto(obsah->width() - s->viewport()->width(), obsah->height() - s->viewport()->height());
+        const QSize volno = kNejvetsiOkno - s->window()->size();
+        if ((skryto.width() > 0 && volno.width() > 0) || (skryto.height() > 0 && volno.height() > 0))
+            pChyby << QStringLiteral("%1 skrývá %2×%3 px svého obsahu, okno může na obrazovce narůst o %4×%5 px")
+                          .arg(popis(s))
+                          .arg(qMax(0, skryto.width()))
+                          .arg(qMax(0, skryto.height()))
+                          .arg(volno.width())
+                          .arg(volno.height());
+        kontroluj(obsah, pChyby);
         return;
     }
     if (qobject_cast<const QAbstractScrollArea*>(pWidget)) return;

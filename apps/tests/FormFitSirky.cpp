@@ -4,14 +4,36 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeWidget>
+#include <functional>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include "EditFit.h"
+#include "KeptFiles.h"
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
+#include "fIszrParams.h"
+#include "ReportDesigner.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
+#include "fIdL.h"
+#include "uGlobalEventHandler.h"
+#include "fDARoleEvidenta.h"
+#include "uDAVudadZaznamy.h"
+#include "FormFit.h"
+#include "Db.h"
+#include "TestDatabase.h"
 
 namespace {
 
@@ -75,3 +97,158 @@ TEST(FormFitSirky, TheReportHeaderShowsLongNamesWhole) {
         w.hide();
     }
 }
+
+// The base-registers settings open as high as their groups ask within the screen (the
+// certificate's group shown, not scrolled away), an unset AIS code as an empty edit, and
+// the long name of the activity role whole in its box, or as the box's tip where the
+// screen is too narrow for it.
+TEST(FormFitSirky, TheBaseRegistersSettingsShowTheirContent) {
+    TicheBoxy boxy;
+    std::shared_ptr<TIszrVolani> volani;
+    DAiszr::Stav().IdAis = -1;
+    TfrmIszrParams w(nullptr, &formfit::Produkt().db(), &volani, QString(), QString(), QString());
+    w.KodProgramu = QStringLiteral("OLM");
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto* oblast = w.findChild<QScrollArea*>(QStringLiteral("sbpnlObsah"));
+    ASSERT_TRUE(oblast);
+    EXPECT_LE(w.height(), 740);
+    const int skryto = oblast->widget()->height() - oblast->viewport()->height();
+    EXPECT_TRUE(skryto <= 0 || w.height() == 740) << "hidden " << skryto << " px at a height of " << w.height();
+    EXPECT_LE(oblast->widget()->width(), oblast->viewport()->width()) << "the groups are cut at the right";
+    EXPECT_EQ(w.edtIdAis->text(), QString());
+    const QString role = w.cmbRole->currentText();
+    ASSERT_TRUE(role.size() > 60) << role.toStdString();  // the fixture's long role
+    QStyleOptionComboBox o;
+    o.initFrom(w.cmbRole);
+    o.rect = w.cmbRole->rect();
+    const int pole =
+        w.cmbRole->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w.cmbRole).width();
+    if (w.cmbRole->fontMetrics().horizontalAdvance(role) > pole) {
+        EXPECT_EQ(w.width(), 1366) << "the box is cut while the window could be wider";
+        EXPECT_EQ(w.cmbRole->toolTip(), role);
+    } else {
+        EXPECT_EQ(w.cmbRole->toolTip(), QString());
+    }
+    w.hide();
+    DAiszr::ResetStav();
+}
+
+// The evident's role: a long name and the street shown whole, the short codes (IČO, ZÚJ,
+// identifier, PSČ) and the telephone as wide as their values.
+TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
+    TUcastnik u;
+    u.ICO = QStringLiteral("12345678");
+    u.ICZ = QStringLiteral("CZA00001");
+    u.ZUJ = QStringLiteral("554782");
+    u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
+    u.ULICE = QStringLiteral("Průmyslová 1234/56");
+    u.OBEC = QStringLiteral("Ústí nad Labem");
+    u.PSC = QStringLiteral("40001");
+    u.TEL = QStringLiteral("+420 777 123 456");
+    TfrmDARoleEvidenta w(u, u);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), 1366);
+    ASSERT_EQ(w.edtOdesilatel.size(), 8);
+    for (const QList<QLineEdit*>& radek : {w.edtOdesilatel, w.edtPrijemce})
+        for (int i = 0; i < radek.size(); ++i) {
+            const QLineEdit* e = radek[i];
+            const int text = e->fontMetrics().horizontalAdvance(e->text());
+            EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
+            if (i == 3 || i == 4 || i == 5) continue;
+            EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();
+        }
+    w.hide();
+}
+
+// The sheet list's page of measures at accidents: its five memos three lines high at
+// least (inside the document's margins), and taller when the window is.
+TEST(FormFitSirky, TheSheetListsMemosGrowWithTheWindow) {
+    TicheBoxy boxy;
+    db::Transaction* t = formfit::Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = &formfit::Produkt().db(); },
+                               [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+    {
+        TfrmIdL w;
+        w.resize(1340, 500);
+        w.show();
+        QApplication::processEvents();
+        w.pc_IDListy->setCurrentIndex(4);
+        QApplication::processEvents();
+        ASSERT_EQ(w.pc_IDListy->tabText(4), QStringLiteral("Opatření při nehodách a požárech"));
+        QList<QPlainTextEdit*> mema;
+        for (QPlainTextEdit* m : w.pc_IDListy->widget(4)->findChildren<QPlainTextEdit*>()) mema << m;
+        ASSERT_EQ(mema.size(), 5);
+        QList<int> vysky;
+        for (const QPlainTextEdit* m : mema) {
+            const int tri = 3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin());
+            EXPECT_GE(m->viewport()->height(), tri) << m->objectName().toStdString();
+            vysky << m->height();
+        }
+        w.resize(1340, 740);
+        QApplication::processEvents();
+        for (int i = 0; i < mema.size(); ++i)
+            EXPECT_GT(mema[i]->height(), vysky[i]) << mema[i]->objectName().toStdString() << " stays " << vysky[i];
+        w.hide();
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
+}
+
+// A landscape page (wider than the canvas of the smallest screen) whose page footer lies
+// below thirty memos of the data band: its row in the tree is far below the rows shown.
+static QByteArray sirokaSestava() {
+    QString mema;
+    for (int i = 0; i < 30; ++i)
+        mema += QStringLiteral("<Memo Name=\"memRadek%1\" Top=\"%2\" Width=\"200\" Height=\"10\">Řádek %1</Memo>")
+                    .arg(i)
+                    .arg(i * 10);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report Title=\"Zkouška\">"
+                           "<Page Name=\"Page1\" Orientation=\"Landscape\">"
+                           "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"320\">") +
+            mema +
+            QStringLiteral("</Band><Band Name=\"PF\" Kind=\"PageFooter\" Height=\"20\"><Memo Name=\"mF\" Width=\"300\" "
+                           "Height=\"20\">Strana [Page#]</Memo></Band></Page></Report>"))
+        .toUtf8();
+}
+
+// The report designer opens at the screen's size, its page whole in the canvas's width
+// (zoomed out where the page is wider), every row's name and kind whole in the tree.
+TEST(FormFitSirky, TheReportDesignerOpensAtTheScreensSizeWithItsPageWhole) {
+    report::Report r;
+    report::loadTemplate(r, sirokaSestava());
+    report::DesignerWindow d(r);
+    d.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(d.size(), screen.boundedTo(QSize(1366, 740)));
+    // The page whole in the canvas's width.
+    const auto* plocha = qobject_cast<QScrollArea*>(d.canvas()->parentWidget()->parentWidget());
+    ASSERT_NE(plocha, nullptr);
+    EXPECT_LE(d.canvas()->width(), plocha->viewport()->width()) << "zoom " << d.zoom();
+    EXPECT_LT(d.zoom(), 1.0) << "a landscape page is wider than the canvas at 100 %";
+    // Every row's name and kind whole in their columns, the columns whole in the tree.
+    const QTreeWidget* t = d.objectTree();
+    int radky = 0;
+    bool zapati = false;
+    std::function<void(const QTreeWidgetItem*, int)> zkontroluj = [&](const QTreeWidgetItem* i, int hloubka) {
+        ++radky;
+        zapati = zapati || i->text(1) == QStringLiteral("Zápatí stránky");
+        const int odsazeni = (hloubka + 1) * t->indentation();
+        EXPECT_LE(odsazeni + t->fontMetrics().horizontalAdvance(i->text(0)) + 8, t->columnWidth(0))
+            << i->text(0).toStdString();
+        EXPECT_LE(t->fontMetrics().horizontalAdvance(i->text(1)) + 8, t->columnWidth(1)) << i->text(1).toStdString();
+        for (int k = 0; k < i->childCount(); ++k) zkontroluj(i->child(k), hloubka + 1);
+    };
+    for (int k = 0; k < t->topLevelItemCount(); ++k) zkontroluj(t->topLevelItem(k), 0);
+    EXPECT_EQ(radky, 1 + 2 + 31);
+    EXPECT_TRUE(zapati);
+    EXPECT_LE(t->header()->length(), t->viewport()->width());
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("navrh_na_sirku.png")); !p.isEmpty()) d.grab().save(p);
+    d.hide();
+}
+

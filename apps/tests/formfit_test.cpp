@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -139,8 +140,10 @@ QString ciselniky() {
         "SET GENERATOR GEN_SUBJEKT TO 100");
 }
 
-// The screen of the smallest supported display for the offscreen platform.
+// The screen of the smallest supported display for the offscreen platform; a run under
+// an X server of that size (QT_QPA_PLATFORM=xcb, for the pictures) keeps its screen.
 bool nastavObrazovku(const QString& pSlozka) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) return true;
     const QString cesta = pSlozka + QStringLiteral("/obrazovka.json");
     QFile f(cesta);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -362,6 +365,61 @@ TEST(FormFitCheck, TellsEachFault) {
              t->setGeometry(10, 10, 480, 150);
          },
          "sloupec \"Název\" ořezává hodnoty"},
+        // The same name cut while the grid shows blank room after its last column.
+        {"grid values before blank room",
+         [](QWidget& w) {
+             w.resize(500, 200);
+             auto* t = new QTableWidget(1, 2, &w);
+             t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
+             t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Technické služby města Valašské Meziříčí")));
+             t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+             t->setColumnWidth(0, 70);
+             t->setColumnWidth(1, 40);
+             t->setGeometry(10, 10, 480, 150);
+         },
+         "sloupec \"Název\" ořezává hodnoty"},
+        // A memo three lines high without the document's margins above and below them.
+        {"memo without its margins",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* m = new QPlainTextEdit(&w);
+             m->setGeometry(10, 10, 200, 3 * m->fontMetrics().lineSpacing() + 2 * m->frameWidth());
+         },
+         "tři řádky"},
+        // Four lines of a note in a memo of three, in a window 200 px lower than the screen.
+        {"memo hiding lines",
+         [](QWidget& w) {
+             w.resize(400, 540);
+             auto* m = new QPlainTextEdit(&w);
+             m->setPlainText(QStringLiteral("Přeprava podle ADR\nbez omezení\nv tunelu kód E\nUN 1263, 3, III"));
+             const int tri = 3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin());
+             m->setGeometry(10, 10, 380, tri + 2 * m->frameWidth());
+         },
+         "memo skrývá"},
+        // Groups in a scroll area of a window 200 px lower than the screen that scroll by
+        // 227 px (the screen would show all but 27 of them), and a panel 300 px wider than
+        // the area of a window 666 px narrower than the screen.
+        {"scroll area hiding its content",
+         [](QWidget& w) {
+             w.resize(684, 540);
+             auto* s = new QScrollArea(&w);
+             s->setWidgetResizable(true);
+             auto* obsah = new QWidget;
+             obsah->setMinimumSize(600, 767);
+             s->setWidget(obsah);
+             s->setGeometry(0, 0, 684, 540);
+         },
+         "skrývá 0×"},
+        {"scroll area hiding its width",
+         [](QWidget& w) {
+             w.resize(700, 400);
+             auto* s = new QScrollArea(&w);
+             auto* obsah = new QWidget;
+             obsah->resize(1000, 300);
+             s->setWidget(obsah);
+             s->setGeometry(0, 0, 700, 400);
+         },
+         "px svého obsahu"},
         // A memo holding a long note 60 px wide in a window with room to spare.
         {"narrow memo",
          [](QWidget& w) {
@@ -469,7 +527,8 @@ TEST(FormFitCheck, TellsEachFault) {
     radek->addWidget(ktg);
     radek->addWidget(stoh);
     l->addLayout(radek);
-    // A grid whose values are whole, and one whose cut values have no room elsewhere.
+    // A grid whose values are whole, and one whose cut values have no room elsewhere
+    // (a narrow grid: the blank room after its last column is less than they need).
     for (const int sirkaKodu : {100, 40}) {
         auto* t = new QTableWidget(1, 2, &dobre);
         t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
@@ -477,12 +536,35 @@ TEST(FormFitCheck, TellsEachFault) {
         t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
         t->setColumnWidth(0, sirkaKodu == 40 ? 70 : 330);
         t->setColumnWidth(1, sirkaKodu);
-        t->setMinimumSize(460, 80);
+        if (sirkaKodu == 40) t->setFixedSize(160, 80);
+        else t->setMinimumSize(460, 80);
         l->addWidget(t);
     }
+    // A memo with the room of five lines showing its four whole.
+    auto* ctyri = new QPlainTextEdit(&dobre);
+    ctyri->setPlainText(QStringLiteral("Přeprava podle ADR\nbez omezení\nv tunelu kód E\nUN 1263, 3, III"));
+    ctyri->setMinimumHeight(5 * ctyri->fontMetrics().lineSpacing() + 2 * int(ctyri->document()->documentMargin()) +
+                            2 * ctyri->frameWidth());
+    l->addWidget(ctyri);
     dobre.show();
     QApplication::processEvents();
     EXPECT_EQ(formfit::Chyby(dobre), QStringList());
+
+    // Content a scroll area hides where the screen cannot hold it: the window is as
+    // high as the screen allows; and an area showing its content whole.
+    for (const int vyska : {2000, 300}) {
+        QWidget w;
+        w.resize(684, formfit::kNejvetsiOkno.height());
+        auto* s = new QScrollArea(&w);
+        s->setWidgetResizable(true);
+        auto* obsah = new QWidget;
+        obsah->setMinimumSize(600, vyska);
+        s->setWidget(obsah);
+        s->setGeometry(0, 0, 684, formfit::kNejvetsiOkno.height());
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(formfit::Chyby(w), QStringList()) << vyska;
+    }
 }
 
 // Every page is seen: a label cut on the second tab of a page of an outer tab widget is

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QtMath>
 #include <QRecursiveMutex>
 #include <QWidget>
 #include <map>
@@ -246,6 +248,42 @@ void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines) {
     const int h = pLines * fm.lineSpacing() + 8 + 2 * pMemo->frameWidth();
     if (pMemo->maximumHeight() < h) pMemo->setMaximumHeight(h);
     if (pMemo->minimumHeight() < h) pMemo->setMinimumHeight(h);
+}
+
+int FitMemoToText(QPlainTextEdit* pMemo, int pWidth, int pLeast, int pMost) {
+    if (!pMemo) return 0;
+    const QFontMetrics fm(pMemo->font());
+    // The width of a line: the memo less its frame, the vertical scroll bar's place and
+    // the document's margins.
+    const int okraj = int(pMemo->document()->documentMargin());
+    const int sirka = pWidth - 2 * pMemo->frameWidth() - 2 * okraj -
+                      pMemo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pMemo);
+    // The lines as the memo lays them out: wrapped between words, their leading included.
+    int radku = 0;
+    qreal vyskaRadku = fm.lineSpacing();
+    for (const QString& odstavec : pMemo->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout l(odstavec, pMemo->font());
+        QTextOption o;
+        o.setWrapMode(QTextOption::WordWrap);
+        l.setTextOption(o);
+        l.beginLayout();
+        int v = 0;
+        for (QTextLine r = l.createLine(); r.isValid(); r = l.createLine()) {
+            r.setLeadingIncluded(true);
+            r.setLineWidth(qMax(1, sirka));
+            vyskaRadku = qMax(vyskaRadku, r.height());
+            ++v;
+        }
+        l.endLayout();
+        radku += qMax(1, v);
+    }
+    // The lines inside the margins and one pixel more: a memo exactly as high as its lines
+    // still offers to scroll.
+    const int h = qCeil(qBound(pLeast, radku, qMax(pLeast, pMost)) * vyskaRadku) + 2 * okraj + 1 +
+                  2 * pMemo->frameWidth();
+    pMemo->setMinimumHeight(h);
+    pMemo->setMaximumHeight(h);
+    return radku;
 }
 
 void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars) {

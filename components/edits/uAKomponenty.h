@@ -13,6 +13,7 @@
 
 class QAbstractScrollArea;
 class QLineEdit;
+class QPlainTextEdit;
 class QPaintDevice;
 class QWidget;
 
@@ -83,6 +84,10 @@ void SetProgramStartYear(int pYear);
 void FitEditToChars(QLineEdit* pEdit, int pChars);
 void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines);
 void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars);
+// A memo as high as the lines its present text takes at the width pWidth of the memo
+// (wrapped between words), within pLeast and pMost lines: its minimum and maximum height
+// set to them. The lines it needs are given back.
+int FitMemoToText(QPlainTextEdit* pMemo, int pWidth, int pLeast, int pMost);
 // A line edit at least as wide as its present text needs with its frame and margins,
 // within pLeast and pMost pixels (pMost 0: no bound); its maximum is not lowered.
 void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost = 0);

@@ -58,8 +58,8 @@ QString FloatToStr(double value, const TFormatSettings& fs) {
     return text + exponent;
 }
 
-QString FormatFloatTrimmed(double value, int maxDecimals, const TFormatSettings& fs) {
-    QString s = FormatFloat(value, maxDecimals, false, fs);
+QString FormatFloatTrimmed(double value, int maxDecimals, bool thousands, const TFormatSettings& fs) {
+    QString s = FormatFloat(value, maxDecimals, thousands, fs);
     if (s.contains(fs.DecimalSeparator)) {
         while (s.endsWith(QLatin1Char('0'))) s.chop(1);
         if (s.endsWith(fs.DecimalSeparator)) s.chop(1);

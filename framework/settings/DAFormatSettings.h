@@ -40,8 +40,10 @@ QString FormatFloat(double value, int decimals, bool thousands = false,
                     const TFormatSettings& fs = SystemFormat());
 
 // At most maxDecimals decimals, without the trailing zeros (and without the separator
-// when nothing follows it): (1.5, 6) -> "1,5", (2.0, 2) -> "2", (0.125, 2) -> "0,13".
-QString FormatFloatTrimmed(double value, int maxDecimals, const TFormatSettings& fs = SystemFormat());
+// when nothing follows it), optionally with the thousands separator: (1.5, 6) -> "1,5",
+// (2.0, 2) -> "2", (0.125, 2) -> "0,13", (3000, 2, true) -> "3 000".
+QString FormatFloatTrimmed(double value, int maxDecimals, bool thousands = false,
+                           const TFormatSettings& fs = SystemFormat());
 
 // Reads a floating number written with the decimal separator: optional blanks around,
 // an optional sign, digits with at most one decimal separator (",5" and "5," are

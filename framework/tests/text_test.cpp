@@ -252,6 +252,11 @@ TEST(SystemFormat, FloatToText) {
     EXPECT_EQ(FormatFloatTrimmed(100, 2), QStringLiteral("100")) << "zeros before the separator stay";
     EXPECT_EQ(FormatFloatTrimmed(0.125, 2), QStringLiteral("0,13"));
     EXPECT_EQ(FormatFloatTrimmed(-0.001, 2), QStringLiteral("0"));
+    EXPECT_EQ(FormatFloatTrimmed(3000, 2, true), QStringLiteral("3 000"));
+    EXPECT_EQ(FormatFloatTrimmed(1234567.5, 2, true), QStringLiteral("1 234 567,5"));
+    EXPECT_EQ(FormatFloatTrimmed(-1000, 2, true), QStringLiteral("-1 000"));
+    EXPECT_EQ(FormatFloatTrimmed(999.999, 2, true), QStringLiteral("1 000"));
+    EXPECT_EQ(FormatFloatTrimmed(3000, 2), QStringLiteral("3000")) << "without the separator unless asked";
 }
 
 TEST(SystemFormat, TextToFloat) {

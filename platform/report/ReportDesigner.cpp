@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QFontDialog>
 #include <QHash>
 #include <QMenu>
@@ -265,7 +268,12 @@ int DesignerWindow::firstVisualPage(const Report& report) {
 DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), m_report(report) {
     setWindowTitle(titleFor(report));
     m_page = firstVisualPage(report);
-    resize(1100, 700);  // within the smallest supported screen (1366 × 740 without the title bar)
+    // As large as the screen allows, within the smallest supported one (1366 × 740
+    // without the title bar); the page fits the canvas's width when it is shown.
+    QSize size(1366, 740);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
@@ -322,10 +330,12 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     layout->addWidget(split, 1);
     m_tree = new QTreeWidget(split);
     m_tree->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Druh")});
-    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The columns are as wide as the texts of all the rows (rebuildTree), not of those
+    // the tree happens to show.
+    m_tree->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(false);
     auto* scroll = new QScrollArea(split);
+    m_scroll = scroll;
     m_canvas = new DesignerCanvas(this);
     scroll->setWidget(m_canvas);
     scroll->setBackgroundRole(QPalette::Dark);
@@ -334,7 +344,6 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     m_props->horizontalHeader()->setStretchLastSection(true);
     m_props->verticalHeader()->hide();
     m_props->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    split->setSizes({240, 600, 260});
 
     guard::connect(lcDesigner(), m_tree, &QTreeWidget::currentItemChanged, this,
                    [this](QTreeWidgetItem* item) {
@@ -352,6 +361,33 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     rebuildTree();
     m_canvas->resize(m_canvas->sizeHint());
     fillProperties();
+    // The tree as wide as its columns, the table as wide as its captions and values
+    // (with room for a longer value), the page the rest.
+    const auto sirkaStromu = [this] {
+        const int bar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+        return m_tree->header()->length() + 2 * m_tree->frameWidth() + bar;
+    };
+    int tabulka = 0;
+    for (int c = 0; c < 2; ++c) {
+        int w = m_props->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < m_props->rowCount(); ++r)
+            if (const QTableWidgetItem* i = m_props->item(r, c))
+                w = std::max(w, m_props->fontMetrics().horizontalAdvance(i->text()) + 12 +
+                                    (i->data(Qt::DecorationRole).isValid() ? 20 : 0));
+        tabulka += w;
+    }
+    tabulka = std::max(tabulka, 260) + 2 * m_props->frameWidth() +
+              m_props->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_props);
+    const int strom = sirkaStromu();
+    const QMargins okraje = layout->contentsMargins();
+    const int stred = std::max(200, width() - okraje.left() - okraje.right() - 2 * split->handleWidth() - strom - tabulka);
+    split->setSizes({strom, stred, tabulka});
+    // The page whole in the canvas's width (less its frame and the vertical scroll bar
+    // of a page taller than the canvas): a smaller zoom where the page is wider.
+    const int lista = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const int mista = stred - 2 * scroll->frameWidth() - lista;
+    const int stranka = m_canvas->sizeHint().width();
+    if (stranka > mista) setZoom(std::max(0.25, double(mista - 2) / stranka));
 }
 
 void DesignerWindow::showError(const QString& text) {
@@ -376,6 +412,17 @@ void DesignerWindow::rebuildTree() {
         }
     }
     m_tree->expandAll();
+    // Each column as wide as the widest text of its rows (a row's depth indents the first).
+    for (int c = 0; c < 2; ++c) {
+        int w = m_tree->header()->sectionSizeHint(c);
+        std::function<void(QTreeWidgetItem*, int)> zmer = [&](QTreeWidgetItem* i, int hloubka) {
+            const int odsazeni = c == 0 ? (hloubka + (m_tree->rootIsDecorated() ? 1 : 0)) * m_tree->indentation() : 0;
+            w = std::max(w, odsazeni + m_tree->fontMetrics().horizontalAdvance(i->text(c)) + 12);
+            for (int k = 0; k < i->childCount(); ++k) zmer(i->child(k), hloubka + 1);
+        };
+        for (int k = 0; k < m_tree->topLevelItemCount(); ++k) zmer(m_tree->topLevelItem(k), 0);
+        m_tree->header()->resizeSection(c, w);
+    }
     m_filling = false;
 }
 
@@ -401,10 +448,24 @@ bool readInt(const QString& v, int& out) {
     if (ok) out = i;
     return ok;
 }
-QString colorText(const QColor& c) { return c.isValid() ? c.name() : QString(); }
+// The colours a user knows by name, in Czech; others by their value ("#1a2b3c").
+const std::pair<const char*, QRgb> kColorNames[] = {
+    {"černá", 0x000000},    {"bílá", 0xffffff},     {"červená", 0xff0000},    {"zelená", 0x008000},
+    {"limetková", 0x00ff00}, {"modrá", 0x0000ff},   {"žlutá", 0xffff00},      {"šedá", 0x808080},
+    {"stříbrná", 0xc0c0c0}, {"tmavě modrá", 0x000080}, {"kaštanová", 0x800000}, {"olivová", 0x808000},
+    {"fialová", 0x800080},  {"modrozelená", 0x008080}, {"purpurová", 0xff00ff}, {"azurová", 0x00ffff},
+};
+QString colorText(const QColor& c) {
+    if (!c.isValid()) return QString();
+    for (const auto& n : kColorNames)
+        if (c.alpha() == 255 && c.rgb() == (n.second | 0xff000000u)) return QString::fromUtf8(n.first);
+    return c.name();
+}
 bool readColor(const QString& v, QColor& out) {
     const QString t = v.trimmed();
     if (t.isEmpty() || t.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) return out = QColor(), true;
+    for (const auto& n : kColorNames)
+        if (t.compare(QString::fromUtf8(n.first), Qt::CaseInsensitive) == 0) return out = QColor(n.second), true;
     const QColor c(t);
     if (!c.isValid()) return false;
     out = c;
@@ -537,6 +598,7 @@ struct Property {
     QString value;
     std::function<bool(const QString&)> set;  // empty: read only
     bool flag = false;                        // a Boolean ("1"/"0"): a check box in the table
+    QColor swatch = QColor();                 // a colour: shown as a swatch beside its name
 };
 
 std::vector<Property> propertiesOf(Object* o) {
@@ -556,7 +618,7 @@ std::vector<Property> propertiesOf(Object* o) {
         out.push_back({n, boolText(field), [&field](const QString& v) { return readBool(v, field); }, true});
     };
     auto color = [&](const QString& n, QColor& field) {
-        out.push_back({n, colorText(field), [&field](const QString& v) { return readColor(v, field); }});
+        out.push_back({n, colorText(field), [&field](const QString& v) { return readColor(v, field); }, false, field});
     };
     out.push_back({QStringLiteral("Druh"), o->typeCaption(), {}});
     number(QStringLiteral("Left"), o->Left);
@@ -681,7 +743,8 @@ QString DesignerWindow::propertyValue(const QString& name) const {
 void DesignerWindow::fillProperties() {
     m_filling = true;
     m_props->setRowCount(0);
-    auto add = [this](const QString& n, const QString& v, bool editable = true, bool flag = false) {
+    auto add = [this](const QString& n, const QString& v, bool editable = true, bool flag = false,
+                      const QColor& swatch = QColor()) {
         const int r = m_props->rowCount();
         m_props->insertRow(r);
         auto* ni = new QTableWidgetItem(captionOf(n));
@@ -698,12 +761,13 @@ void DesignerWindow::fillProperties() {
         } else {
             vi = new QTableWidgetItem(v);
             if (!editable) vi->setFlags(Qt::ItemIsEnabled);
+            if (swatch.isValid()) vi->setData(Qt::DecorationRole, swatch);
         }
         m_props->setItem(r, 1, vi);
     };
     if (Object* o = m_selected) {
         add(QStringLiteral("Name"), o->Name);
-        for (const Property& p : propertiesOf(o)) add(p.name, p.value, bool(p.set), p.flag);
+        for (const Property& p : propertiesOf(o)) add(p.name, p.value, bool(p.set), p.flag, p.swatch);
     }
     m_filling = false;
 }

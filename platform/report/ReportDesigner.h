@@ -7,7 +7,10 @@
 // bands (data set, row count, new page, condition, child, numbering, stretching as a
 // row) and views (position, size, visibility, font, frame, fill; memos also text,
 // field, alignment, wrapping, stretch, literal text, character index, display format,
-// hidden zeros, bold runs).
+// hidden zeros, bold runs); a colour shows as a swatch with its Czech name ("černá"), or
+// its value where it has none, and is taken by either.
+// The window opens as large as the screen allows (within 1366 × 740), the page zoomed
+// to the canvas's width where it is wider, the tree's columns as wide as their texts.
 // A view is selected by a click, moved by dragging or with the arrow keys, sized by
 // dragging its lower right corner or with Shift and the arrow keys. Views of every kind
 // (text, shape, line, picture, check box, sub-report) are added to the selected band
@@ -25,6 +28,7 @@
 
 class QTreeWidget;
 class QTableWidget;
+class QScrollArea;
 
 namespace report {
 
@@ -139,6 +143,7 @@ class DesignerWindow : public QDialog {
     QTreeWidget* m_tree = nullptr;
     QTableWidget* m_props = nullptr;
     DesignerCanvas* m_canvas = nullptr;
+    QScrollArea* m_scroll = nullptr;
     std::vector<Snapshot> m_undo;
     bool m_dragging = false, m_dragSaved = false;
 };

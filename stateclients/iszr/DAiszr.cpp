@@ -277,9 +277,11 @@ bool IszrNactiNastaveni(bool pNerta, const QString& pProgram, db::Database* pDb,
     const QString esbHeslo =
         ZIRiraz::DA_Decrypt(st.read(cEverybody, QStringLiteral("EsbHeslo"), QString()), ScrambleKey);
     bool ok = false;
-    const QString idAisText = st.read(cEverybody, QStringLiteral("IdAis"), QStringLiteral("-1"));
-    const qint32 idAis = idAisText.trimmed().toInt(&ok);
-    if (!ok) throw DAerror::EConvertError(QStringLiteral("'%1' není platná celočíselná hodnota").arg(idAisText));
+    const QString idAisText = st.read(cEverybody, QStringLiteral("IdAis"), QStringLiteral("-1")).trimmed();
+    // An empty value is a code never set (-1), as the settings dialog shows and stores it.
+    const qint32 idAis = idAisText.isEmpty() ? -1 : idAisText.toInt(&ok);
+    if (!idAisText.isEmpty() && !ok)
+        throw DAerror::EConvertError(QStringLiteral("'%1' není platná celočíselná hodnota").arg(idAisText));
     s.IdAis = idAis;
     s.IdOvm = st.read(cEverybody, QStringLiteral("IdOvm"), QString());
     s.IdOvmNazev = st.read(cEverybody, QStringLiteral("IdOvmNazev"), QString());

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -125,6 +127,8 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     cmbAgenda = new QComboBox(grpPredvolba);
     cmbRole = new QComboBox(grpPredvolba);
     cmbRole->view()->setMinimumWidth(800);
+    // The role's long name is shown whole where the screen has the width (see showEvent),
+    // else as the box's tip.
     layPredvolba->addRow(QStringLiteral("Agenda"), cmbAgenda);
     layPredvolba->addRow(QStringLiteral("Agendová činnostní role"), cmbRole);
 
@@ -185,8 +189,9 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     layButtons->addWidget(btnOK);
     layButtons->addWidget(btnStorno);
 
-    // The groups scroll when the form is lower than they are (it opens at 684 × 541 and
-    // may be made smaller still); the buttons stay in view.
+    // The groups scroll when the screen is lower than they are (the form takes the size
+    // they ask for within the screen when it is shown, and may be made smaller); the
+    // buttons stay in view.
     auto* obsah = new QWidget;
     obsah->setObjectName(QStringLiteral("pnlObsah"));
     auto* top = new QHBoxLayout;
@@ -201,7 +206,8 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     layObsah->addWidget(grpCert, 1);
     lvCertifikaty->setMinimumHeight(120);
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(uOknoNaObrazovku::DA_PosuvnaOblast(obsah, this), 1);
+    m_oblast = uOknoNaObrazovku::DA_PosuvnaOblast(obsah, this);
+    lay->addWidget(m_oblast, 1);
     lay->addLayout(layButtons);
 
     for (QRadioButton* r : {rbProdukcni, rbTestovaci, rbEsb, rbInternet, rbKivs, rbKivs2})
@@ -214,6 +220,8 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
         naplnRole();
     });
     guard::connect(DAlog::lcStateClients(), cmbRole, &QComboBox::activated, this, markModified);
+    guard::connect(DAlog::lcStateClients(), cmbRole, &QComboBox::currentIndexChanged, this,
+                   [this]() { obnovTipRole(); });
     guard::connect(DAlog::lcStateClients(), lvCertifikaty, &QTreeWidget::itemSelectionChanged, this,
                    [this]() { obnovDetailCertifikatu(); });
     guard::connect(DAlog::lcStateClients(), btnCertPath, &QPushButton::clicked, this, [this]() {
@@ -283,7 +291,7 @@ void TfrmIszrParams::p_Zobraz() {
         default: break;
     }
     // 2. the edits
-    edtIdAis->setText(QString::number(s.IdAis));
+    edtIdAis->setText(TextKoduAis(s.IdAis));
     edtIdOvm->setText(s.IdOvm);
     edtIdOvmNazev->setText(s.IdOvmNazev);
     edtRppAgenda->setText(s.RppAgenda);
@@ -414,8 +422,9 @@ bool TfrmIszrParams::UlozParametry() {
             if (pFocus && pFocus->isVisible()) pFocus->setFocus();
             return false;
         };
-        const QString ais = edtIdAis->text();
-        if (ais.isEmpty() || ais == QLatin1String("-1")) return fail(edtIdAis, QStringLiteral("Vyplňte kód AIS!"), false);
+        const QString ais = edtIdAis->text().trimmed();
+        if (KodAisZTextu(ais) == cKodAisNenastaven)
+            return fail(edtIdAis, QStringLiteral("Vyplňte kód AIS!"), false);
         if (edtIdOvm->text().isEmpty()) return fail(edtIdOvm, QStringLiteral("Vyplňte kód OVM!"), false);
         if (edtIdOvmNazev->text().isEmpty()) return fail(edtIdOvmNazev, QStringLiteral("Vyplňte název OVM!"), false);
         if (edtRppAgenda->text().trimmed().isEmpty()) return fail(edtRppAgenda, QStringLiteral("Vyplňte agendu!"), true);
@@ -437,9 +446,7 @@ bool TfrmIszrParams::UlozParametry() {
             certifikat = DAcertificate::DA_LoadCertificateFile(edtCertPath->text(), edtCertPwd->text());
         }
         // 3. the call context and the header
-        bool ok = false;
-        const qint32 idAis = ais.toInt(&ok);
-        if (!ok) throw DAerror::EConvertError(QStringLiteral("'%1' není platná celočíselná hodnota").arg(ais));
+        const qint32 idAis = KodAisZTextu(ais);
         if (!s.Hlavicka) s.Hlavicka = std::make_shared<TIszrHlavicka>();
         s.Prostredi = std::make_shared<TIszrProstredi>(typ, pristup, true);
         if (m_volani && !*m_volani) *m_volani = std::make_shared<TIszrVolani>(s.Prostredi, certifikat, s.Hlavicka, m_db);
@@ -534,8 +541,54 @@ void TfrmIszrParams::done(int pResult) {
 }
 
 void TfrmIszrParams::showEvent(QShowEvent* pEvent) {
-    if (!m_zobrazeno) p_Zobraz();
+    if (!m_zobrazeno) {
+        p_Zobraz();
+        // The content with its texts is known: the role box asks for its text's width
+        // as far as the screen has it beside the box's row, and the form takes the size
+        // it asks for, as far as the screen allows.
+        const int nejvic = uOknoNaObrazovku::DA_NejvetsiOkno(this).width();
+        QStyleOptionComboBox o;
+        o.initFrom(cmbRole);
+        const QSize text(cmbRole->fontMetrics().horizontalAdvance(cmbRole->currentText()), cmbRole->fontMetrics().height());
+        const int potreba = cmbRole->style()->sizeFromContents(QStyle::CT_ComboBox, &o, text, cmbRole).width();
+        // Around the groups: the form's margins, the area's frame and its vertical bar.
+        const QMargins okraje = layout()->contentsMargins();
+        const int ram = okraje.left() + okraje.right() + 2 * m_oblast->frameWidth() +
+                        m_oblast->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_oblast);
+        QWidget* obsah = m_oblast->widget();
+        for (int i = 0; i < 2; ++i) {  // again once the box's row is the widest
+            obsah->layout()->activate();
+            const int okoli = obsah->sizeHint().width() - qMax(cmbRole->sizeHint().width(), cmbRole->minimumWidth());
+            cmbRole->setMinimumWidth(qMax(0, qMin(potreba, nejvic - ram - okoli)));
+        }
+        uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
+    }
     QDialog::showEvent(pEvent);
+    obnovTipRole();
+}
+
+void TfrmIszrParams::resizeEvent(QResizeEvent* pEvent) {
+    QDialog::resizeEvent(pEvent);
+    obnovTipRole();
+}
+
+void TfrmIszrParams::obnovTipRole() {
+    QStyleOptionComboBox o;
+    o.initFrom(cmbRole);
+    o.rect = cmbRole->rect();
+    const int pole = cmbRole->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cmbRole).width();
+    const QString text = cmbRole->currentText();
+    cmbRole->setToolTip(cmbRole->fontMetrics().horizontalAdvance(text) > pole ? text : QString());
+}
+
+QString TfrmIszrParams::TextKoduAis(qint32 pKod) { return pKod > 0 ? QString::number(pKod) : QString(); }
+
+qint32 TfrmIszrParams::KodAisZTextu(const QString& pText) {
+    const QString t = pText.trimmed();
+    if (t.isEmpty()) return cKodAisNenastaven;
+    bool ok = false;
+    const qint32 kod = t.toInt(&ok);
+    return ok && kod > 0 ? kod : cKodAisNenastaven;
 }
 
 void TfrmIszrParams::keyPressEvent(QKeyEvent* pEvent) {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QWidget;
@@ -51,6 +52,11 @@ class TfrmIszrParams : public QDialog {
     static QString KodZTextu(const QString& pText);
     // The text of the last catalogue refresh.
     static QString TextAktualizace(const QDateTime& pKdy);
+    // The AIS code as the edit shows it: an unset code (-1, or 0 of settings never read)
+    // as an empty edit; and back: an empty edit (or no positive number) is unset.
+    static constexpr qint32 cKodAisNenastaven = -1;
+    static QString TextKoduAis(qint32 pKod);
+    static qint32 KodAisZTextu(const QString& pText);
     // The usages of a certificate as the form lists them.
     static QString PouzitiKlice(const TCertificate& pCertifikat);
 
@@ -84,6 +90,7 @@ class TfrmIszrParams : public QDialog {
 
   protected:
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
   private:
@@ -91,10 +98,13 @@ class TfrmIszrParams : public QDialog {
     void naplnRole();
     void obnovDetailCertifikatu();
     void obnovPopisAktualizace();
+    // The role box's text as its tip where the box is narrower than the text.
+    void obnovTipRole();
 
     db::Database* m_db;
     std::shared_ptr<TIszrVolani>* m_volani;
     DAiszr::TUserAgendaArray m_agendy;
     std::vector<std::shared_ptr<const TCertificate>> m_certifikaty;
     bool m_zobrazeno = false;
+    QScrollArea* m_oblast = nullptr;
 };

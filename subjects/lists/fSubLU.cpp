@@ -226,7 +226,8 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     lblZmenil = new QLabel(tsPodrobnosti);
     pl->addWidget(lblZmenil);
     // The page scrolls where the screen is lower than the page.
-    pcMain->addTab(uOknoNaObrazovku::DA_PosuvnaOblast(tsPodrobnosti), QStringLiteral("Podrobnosti"));
+    m_oblast = uOknoNaObrazovku::DA_PosuvnaOblast(tsPodrobnosti);
+    pcMain->addTab(m_oblast, QStringLiteral("Podrobnosti"));
 
     // Page "Adresa"
     tsAdresa = new QWidget(pcMain);
@@ -318,6 +319,11 @@ void TfrmSubLU::showEvent(QShowEvent* pEvent) {
     if (!m_shown) {
         m_shown = true;
         FormShow();
+        // The page shown whole where the screen has the room, the window no smaller
+        // than it opened.
+        const QSize puvodni = size();
+        uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
+        resize(size().expandedTo(puvodni).boundedTo(uOknoNaObrazovku::DA_NejvetsiOkno(this)));
     }
     if (OnShown)
         QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QDialog>
+
+class QScrollArea;
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -114,4 +116,5 @@ class TfrmSubLU : public QDialog {
     void navrhniKodPro();
     bool m_loading = false;
     bool m_shown = false;
+    QScrollArea* m_oblast = nullptr;  // the page "Podrobnosti" scrolls in it
 };

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "ABitBtn.h"
+#include "DAFormatSettings.h"
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
 #include "AEdit.h"
@@ -376,7 +377,7 @@ void TfrmDAElpnoporovnaniSubjektuMulti::cbShodneClick() {
         });
         m_setUcastnici->setFiltered(true);
     }
-    lblPocet->setText(QString::number(m_setUcastnici->recordCount()));
+    lblPocet->setText(DAFormatSettings::FormatFloat(double(m_setUcastnici->recordCount()), 0, true));
     p_ObnovUcastnika();
 }
 

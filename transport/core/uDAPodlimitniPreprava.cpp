@@ -6,9 +6,10 @@
 #include "DAFormatSettings.h"
 #include "uDAVudadTridy.h"
 
-// The points as "0.##": at most two decimals, no trailing zeros, the decimal comma.
-QString TPodlimitniPreprava::TKgLtBody::KtgLtAsString() const { return DAFormatSettings::FormatFloatTrimmed(KgLt, 2); }
-QString TPodlimitniPreprava::TKgLtBody::BodyAsString() const { return DAFormatSettings::FormatFloatTrimmed(Body, 2); }
+// The quantities and points as "# ##0.##": at most two decimals, no trailing zeros, the
+// decimal comma and the thousands space.
+QString TPodlimitniPreprava::TKgLtBody::KtgLtAsString() const { return DAFormatSettings::FormatFloatTrimmed(KgLt, 2, true); }
+QString TPodlimitniPreprava::TKgLtBody::BodyAsString() const { return DAFormatSettings::FormatFloatTrimmed(Body, 2, true); }
 
 TPodlimitniPreprava::TPodlimitniPreprava(db::Database* pDB, qint64 pIdPrepravy) : FDB(pDB), FIdPrepravy(pIdPrepravy) {}
 
@@ -59,7 +60,9 @@ void TPodlimitniPreprava::Vypocitat() {
 
 double TPodlimitniPreprava::CelkemBodu() const { return Ktg1.Body + Ktg2.Body + Ktg3.Body + Ktg4.Body; }
 
-QString TPodlimitniPreprava::CelkemBoduAsString() const { return DAFormatSettings::FormatFloatTrimmed(CelkemBodu(), 2); }
+QString TPodlimitniPreprava::CelkemBoduAsString() const {
+    return DAFormatSettings::FormatFloatTrimmed(CelkemBodu(), 2, true);
+}
 
 QString TPodlimitniPreprava::PodlimitniAnoNe() const {
     return JePodlimitni ? QStringLiteral("ANO") : QStringLiteral("NE");

@@ -332,7 +332,9 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
         ran = true;
         EXPECT_LE(d.width(), 1366);
         EXPECT_LE(d.height(), 740);
-        // Zoom: the canvas grows and shrinks with it, within its bounds.
+        // Zoom: the canvas grows and shrinks with it, within its bounds (from 100 %: the
+        // page opens fitted to the canvas of this small screen).
+        d.setZoom(1.0);
         const int w100 = d.canvas()->sizeHint().width();
         d.setZoom(2.0);
         EXPECT_NEAR(d.canvas()->sizeHint().width(), w100 * 2, 3);
@@ -349,7 +351,7 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
             {"mA", "Frame", "Left Bottom", true},   {"mA", "Frame", "Kolem", false},     {"mA", "HAlign", "Right", true},
             {"mA", "HAlign", "Doprostřed", false},  {"mA", "VAlign", "Center", true},    {"mA", "Stretch", "1", true},
             {"mA", "DataSet", "frsetOdp", true},    {"mA", "DataField", "KodOdp", true}, {"mA", "Italic", "1", true},
-            {"mA", "FontColor", "#ff0000", true},   {"mA", "FontColor", "žlutá", false}, {"mA", "Fill", "#eeeeee", true},
+            {"mA", "FontColor", "#ff0000", true},   {"mA", "FontColor", "duhová", false}, {"mA", "Fill", "#eeeeee", true},
             {"mA", "DisplayFormat", "0.000", true}, {"mA", "CharIndex", "2", true},      {"mA", "CharIndex", "x", false},
             {"mA", "Literal", "1", true},           {"mA", "BoldTags", "ano", true},     {"mA", "Visible", "0", true},
             {"mA", "PaperWidth", "100", false},     {"MD", "DataSet", "frsetOdp", true}, {"MD", "StartNewPage", "1", true},
@@ -528,6 +530,7 @@ TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {
     bool ran = false;
     QString savedTo;
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        d.setZoom(1.0);  // the positions below are at 100 %
         ran = true;
         // The tree holds the page, its band and the memo.
         EXPECT_EQ(d.objectTree()->findItems(QStringLiteral("mA"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
@@ -594,6 +597,7 @@ TEST(ReportWindows, DesignerAddsAndDeletesBandsAndUndoesEachEdit) {
     const auto ownFontDialog = DesignerWindow::FontDialog;
     bool ran = false;
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        d.setZoom(1.0);  // the positions below are at 100 %
         ran = true;
         EXPECT_FALSE(d.canUndo());
         EXPECT_FALSE(d.undo());

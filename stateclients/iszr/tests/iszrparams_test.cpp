@@ -194,6 +194,22 @@ TEST(IszrParams, ChecksInTheirOrder) {
     EXPECT_EQ(DAiszr::Stav().IdAis, 123) << "nothing applied while a check fails";
 }
 
+// An unset code shows as an empty edit (not "0" or "-1"), which is refused as unset and
+// applies nothing.
+TEST(IszrParams, AnUnsetAisCodeIsAnEmptyEdit) {
+    for (const qint32 nenastaven : {-1, 0}) {
+        Form f;
+        DAiszr::Stav().IdAis = nenastaven;
+        auto frm = f.open();
+        EXPECT_EQ(frm->edtIdAis->text(), QString()) << nenastaven;
+        Boxes boxes;
+        EXPECT_FALSE(frm->UlozParametry());
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Vyplňte kód AIS!"));
+        EXPECT_EQ(DAiszr::Stav().IdAis, nenastaven);
+    }
+}
+
 TEST(IszrParams, FileCertificateIsLoadedAndApplied) {
     Form f;
     EgonDouble egon;

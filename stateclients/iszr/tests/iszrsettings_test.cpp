@@ -5,6 +5,7 @@
 #include "DAdbtlm.h"
 #include "IszrFixture.h"
 #include "ZIRiraz.h"
+#include "fIszrParams.h"
 
 namespace {
 
@@ -87,6 +88,42 @@ TEST(IszrNastaveni, DefaultsWithoutStoredSettingsFailTheCheck) {
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text,
               QStringLiteral("Není správně nastavené připojení k ISZR!\r\n\r\nPřejete si nastavit parametry připojení?"));
+}
+
+// An unset AIS code round trip: stored as "-1" (or left empty), read back as unset, shown
+// as an empty edit, which is unset again; a code set comes back as it was.
+TEST(IszrNastaveni, AnUnsetAisCodeComesBackUnset) {
+    const struct {
+        const char* co;
+        const char* ulozeno;  // null: written by the settings' own store from IdAis
+        qint32 idAis, nacteno;
+        const char* vEditu;
+    } pripady[] = {
+        {"unset, stored by the settings", nullptr, -1, -1, ""},
+        {"stored empty", "", 0, -1, ""},
+        {"stored blank", "  ", 0, -1, ""},
+        {"set", nullptr, 4711, 4711, "4711"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        SettingsDb d;
+        auto& s = DAiszr::Stav();
+        s.IdAis = p.idAis;
+        DAiszr::IszrUlozNastaveni(false, QStringLiteral("VARG"), QStringLiteral("NOVAK"), &d.t.db(), QString(),
+                                  QStringLiteral("/x.p12"), QString());
+        if (p.ulozeno)
+            DAdbtlm::DA_WriteDbParamString(&d.t.db(), QStringLiteral("EVERYBODY"), QStringLiteral("VARG"),
+                                           QStringLiteral("Iszr"), QStringLiteral("IdAis"), QString::fromUtf8(p.ulozeno),
+                                           false, true);
+        else
+            EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT VALUE_S FROM TLM$PARAMS WHERE NAZEV = 'IDAIS'")),
+                      QString::number(p.idAis));
+        s.IdAis = 0;
+        EXPECT_TRUE(d.read(false));
+        EXPECT_EQ(s.IdAis, p.nacteno);
+        EXPECT_EQ(TfrmIszrParams::TextKoduAis(s.IdAis), QString::fromUtf8(p.vEditu));
+        EXPECT_EQ(TfrmIszrParams::KodAisZTextu(TfrmIszrParams::TextKoduAis(s.IdAis)), p.nacteno);
+    }
 }
 
 TEST(IszrNastaveni, EnvironmentDefaultsFollowTheOlderKeys) {

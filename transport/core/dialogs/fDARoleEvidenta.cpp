@@ -35,16 +35,18 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
                               QStringLiteral("Název"), QStringLiteral("Ulice"), QStringLiteral("Obec"),
                               QStringLiteral("PSČ"),   QStringLiteral("Telefon")};
     for (int i = 0; i < popisky.size(); ++i) lay->addWidget(new QLabel(popisky[i], this), 1, i + 1);
+    // The codes (IČO, ZÚJ, identifier, PSČ) and the telephone as wide as their values,
+    // the name, the street and the municipality as wide as theirs and taking the room the
+    // dialog has besides (within the bounds that keep it on the smallest screen).
+    static const bool dlouhy[] = {false, false, false, true, true, true, false, false};
+    static const int nejvice[] = {0, 0, 0, 520, 300, 220, 0, 160};
     auto radek = [&](const TUcastnik& u, int r, QList<QLineEdit*>& pEdity) {
         const QStringList hodnoty{u.Ico8(), u.ZUJ, u.IczIcp(), u.NAZEV, u.ULICE, u.OBEC, u.PSC, u.TEL};
         for (int i = 0; i < hodnoty.size(); ++i) {
             auto* e = new QLineEdit(hodnoty[i], this);
             e->setReadOnly(true);
             e->setCursorPosition(0);  // a long name shows its start
-            // As wide as the value, the name and the address within bounds that keep
-            // the dialog on the smallest screen.
-            static const int nejvice[] = {0, 0, 0, 280, 200, 130, 0, 130};
-            uAKomponenty::FitEditToText(e, i == 3 ? 160 : 70, nejvice[i]);
+            uAKomponenty::FitEditToText(e, dlouhy[i] ? 120 : 40, nejvice[i]);
             lay->addWidget(e, r, i + 1);
             pEdity << e;
         }
@@ -56,6 +58,15 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     lay->addWidget(rbPrijemce, 3, 0);
     radek(pOdesilatel, 2, edtOdesilatel);
     radek(pPrijemce, 3, edtPrijemce);
+    // A code's column as wide as the wider of its two values (and its label).
+    for (int i = 0; i < 8; ++i) {
+        if (dlouhy[i]) {
+            lay->setColumnStretch(i + 1, i == 3 ? 3 : 1);
+            continue;
+        }
+        const int sirka = qMax(edtOdesilatel[i]->minimumWidth(), edtPrijemce[i]->minimumWidth());
+        for (QLineEdit* e : {edtOdesilatel[i], edtPrijemce[i]}) e->setFixedWidth(sirka);
+    }
     auto* tlacitka = new QHBoxLayout;
     btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
@@ -65,10 +76,10 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     lay->addLayout(tlacitka, 4, 0, 1, 9);
     guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
     guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    // As wide as the values ask, as high as the wrapped heading needs at that width.
+    // As wide as the values ask (the heading wraps within them), as high as the wrapped
+    // heading needs at that width.
     lay->activate();
-    const int w = std::max(minimumSizeHint().width(),
-                           std::min(sizeHint().width(), uOknoNaObrazovku::DA_NejvetsiOkno(this).width()));
+    const int w = std::min(std::max(minimumSizeHint().width(), 640), uOknoNaObrazovku::DA_NejvetsiOkno(this).width());
     resize(w, std::max(lay->totalHeightForWidth(w), minimumSizeHint().height()));
 }
 

@@ -425,6 +425,14 @@ void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
     // screen), not a shrunk one that squeezes the dates against the notes.
     if (!FVelikostDana) {
         FVelikostDana = true;
+        // The ADR notes as high as their texts (the default ADR note takes four lines),
+        // three lines at least, six at most: first at their narrowest, then at the width
+        // the window gives them.
+        for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta})
+            uAKomponenty::FitMemoToText(m, m->minimumWidth(), 3, 6);
+        uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
+        layout()->activate();
+        for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) uAKomponenty::FitMemoToText(m, m->width(), 3, 6);
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
     }
     if (!pripravit) return;

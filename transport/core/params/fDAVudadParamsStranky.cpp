@@ -22,6 +22,7 @@
 #include "ActionGuard.h"
 #include "DAlog.h"
 #include "fDAVudadParams.h"
+#include "uAKomponenty.h"
 
 namespace {
 
@@ -580,7 +581,7 @@ void SmtpPole(QWidget* o, QGridLayout* g, QLineEdit*& s, QLineEdit*& p, QLineEdi
     c = Pojmenuj(new QComboBox(o), nc);
     a = Edit(o, na);
     k = Pojmenuj(new QPlainTextEdit(o), nk);
-    k->setFixedHeight(44);
+    uAKomponenty::FitMemoToLines(k, 3);  // the copies shown three lines high
     const QStringList popisy = {QStringLiteral("SMTP server"), QStringLiteral("Port"), QStringLiteral("Login"),
                                 QStringLiteral("Heslo"), QStringLiteral("Šifrování"), QStringLiteral("Adresa odesilatele"),
                                 QStringLiteral("Kopie zprávy")};

@@ -936,7 +936,7 @@ void TfrmDAAkceSepno::p_Seznam() {
         }
         FSeznamPreprav.append(polozky);
         celkem += int(polozky.size());
-        p_NahradPosledni(QStringLiteral("Počet stažených záznamů: ") + QString::number(celkem) + cMezery);
+        p_NahradPosledni(QStringLiteral("Počet stažených záznamů: ") + DAFormatSettings::FormatFloat(celkem, 0, true) + cMezery);
         repaint();
         if (polozky.size() < 50) break;
     }

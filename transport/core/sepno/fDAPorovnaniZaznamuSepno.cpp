@@ -2,6 +2,7 @@
 // linking and the correction sent from here. The synchronisation is in
 // fDAPorovnaniZaznamuSepnoSynchro.cpp.
 #include "fDAPorovnaniZaznamuSepno.h"
+#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,7 +214,8 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     stav->addStretch(1);
     hlav->addLayout(stav, 2, 0, 1, 2);
     auto* ohl = new QHBoxLayout;
-    ohl->addWidget(new QLabel(QStringLiteral("Ohlašovatel:"), this));
+    lblOhlasovatelPopis = new QLabel(QStringLiteral("Ohlašovatel:"), this);
+    ohl->addWidget(lblOhlasovatelPopis);
     lblOhlasovatel = new QLabel(this);
     lblOhlasovatel->setObjectName(QStringLiteral("lblOhlasovatel"));
     ohl->addWidget(lblOhlasovatel, 1);
@@ -508,8 +510,17 @@ void TfrmDAPorovnaniZaznamuSepno::NaplnHlavicku() {
     imgStav->setPixmap(ikona >= 0 ? dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(ikona) : QPixmap());
     imgVarovani->setVisible(stavS != TVudadStav::VurevStav(int(o.STAV)));
     const TUcastnik& ohl = s.OHLASOVATEL ? FPorovnani->FPrepravaWS.ODESILATEL : FPorovnani->FPrepravaWS.PRIJEMCE;
-    lblOhlasovatel->setText(ohl.Ico8() + QStringLiteral(", ") + ohl.NAZEV);
+    lblOhlasovatel->setText(TextOhlasovatele(ohl));
+    lblOhlasovatelPopis->setVisible(!lblOhlasovatel->text().isEmpty());
+    lblOhlasovatel->setVisible(!lblOhlasovatel->text().isEmpty());
     lblTypOdesilatele->setText(TTypOdesilateleClass::TypOdesilateleRec(int(s.TYP_ODESILATELE)).Text);
+}
+
+QString TfrmDAPorovnaniZaznamuSepno::TextOhlasovatele(const TUcastnik& pUcastnik) {
+    QStringList casti;
+    for (const QString& c : {pUcastnik.Ico8(), pUcastnik.NAZEV.trimmed()})
+        if (!c.isEmpty()) casti << c;
+    return casti.join(QStringLiteral(", "));
 }
 
 void TfrmDAPorovnaniZaznamuSepno::NaplnZakladni() {
@@ -520,8 +531,8 @@ void TfrmDAPorovnaniZaznamuSepno::NaplnZakladni() {
     db::DataSet& d = *setZakladniUdaje;
     d.disableControls();
     PridejRadek(d, QStringLiteral("Kyvadlová přeprava"), lok ? txBool(o.KYVADLO) : QString(), txBool(s.KYVADLO));
-    PridejRadek(d, QStringLiteral("Počet jízd"), lok ? QString::number(o.KYVADLO_POCET) : QString(),
-                QString::number(s.KYVADLO_POCET));
+    PridejRadek(d, QStringLiteral("Počet jízd"), lok ? DAFormatSettings::FormatFloat(o.KYVADLO_POCET, 0, true) : QString(),
+                DAFormatSettings::FormatFloat(s.KYVADLO_POCET, 0, true));
     PridejRadek(d, QStringLiteral("Stav"), TVudadStav::VurevText(int(o.STAV)), TVudadStav::VurevText(int(s.STAV)));
     PridejRadek(d, QStringLiteral("Kód ORP"), o.KOD_ORP, s.KOD_ORP);
     PridejRadek(d, QStringLiteral("Datum předání"), txDatum(o.DATUM_PREDANI), txDatum(s.DATUM_PREDANI));
@@ -645,7 +656,7 @@ void TfrmDAPorovnaniZaznamuSepno::NaplnDetail() {
                 return x.ID <= 0 && x.MNOZSTVI == 0 ? QString() : txMnozstvi(x.MNOZSTVI);
             };
             auto kusy = [](const TPreOdpad& x) {
-                return x.ID <= 0 && x.POCET_KUSU == 0 ? QString() : QString::number(x.POCET_KUSU);
+                return x.ID <= 0 && x.POCET_KUSU == 0 ? QString() : DAFormatSettings::FormatFloat(x.POCET_KUSU, 0, true);
             };
             PridejRadek(d, QStringLiteral("Kód odpadu"), a.KOD_ODP, b.KOD_ODP);
             PridejRadek(d, QStringLiteral("Kategorie"), a.KategorieText, b.KategorieText);

@@ -52,6 +52,9 @@ class TfrmDAPorovnaniZaznamuSepno : public QDialog {
 
     // Shows the window modally; tests answer it here (the window is initialised).
     static std::function<int(TfrmDAPorovnaniZaznamuSepno& pOkno)> OnExecModal;
+    // The reporter as the header shows it: its IČO and name, the empty parts left out
+    // (an empty text when it has neither).
+    static QString TextOhlasovatele(const TUcastnik& pUcastnik);
     int exec() override;
 
     // --- Used by the synchronisation and set by the entry points
@@ -88,6 +91,7 @@ class TfrmDAPorovnaniZaznamuSepno : public QDialog {
     QLabel* imgStav;
     QLabel* lblStav;
     QLabel* imgVarovani;
+    QLabel* lblOhlasovatelPopis;  // "Ohlašovatel:", hidden with the value when there is none
     QLabel* lblOhlasovatel;
     QLabel* lblTypOdesilatele;
     QCheckBox* chkOdlisne;

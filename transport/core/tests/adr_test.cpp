@@ -176,9 +176,21 @@ TEST(AdrData, CategoryZeroAndEmptyTransport) {
     const qint64 ctyri = preprava(d, {{"4", "3077", 2.5, 0, 0, true}, {"2", "1203", 0.0015, 0, 0, true}});
     TPodlimitniPreprava k(d.db(), ctyri);
     k.Vypocitat();
-    EXPECT_EQ(k.Ktg4.KtgLtAsString(), QStringLiteral("2500"));
+    EXPECT_EQ(k.Ktg4.KtgLtAsString(), QStringLiteral("2 500"));  // the Czech thousands space
     EXPECT_EQ(k.Ktg4.BodyAsString(), QStringLiteral("0"));
     EXPECT_EQ(k.Ktg2.BodyAsString(), QStringLiteral("4,5"));  // the Czech decimal comma whatever the locale
+}
+
+// A tonne of category 2: "1 000" kg and "3 000" points, with the Czech thousands space.
+TEST(AdrData, ResultFormShowsThousandsWithTheCzechSpace) {
+    TransportDb d;
+    const qint64 id = preprava(d, {{"2", "1203", 1.0, 0, 0, true}});
+    TfrmDAPodlimitniPreprava f(d.db(), id);
+    ASSERT_TRUE(f.p_Vypocitat());
+    EXPECT_EQ(f.grdKategorie->item(0, 1)->text(), QStringLiteral("1 000"));
+    EXPECT_EQ(f.grdKategorie->item(1, 1)->text(), QStringLiteral("3 000"));
+    EXPECT_EQ(f.edtCelkem->text(), QStringLiteral("3 000"));
+    EXPECT_EQ(f.edtPodlimit->text(), QStringLiteral("NE"));
 }
 
 TEST(AdrData, ResultForm) {
@@ -189,7 +201,7 @@ TEST(AdrData, ResultForm) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Výpočet podlimitního množství"));
     EXPECT_EQ(f.grdKategorie->item(0, 1)->text(), QStringLiteral("100"));
     EXPECT_EQ(f.grdKategorie->item(1, 1)->text(), QStringLiteral("300"));
-    EXPECT_EQ(f.grdKategorie->item(0, 3)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(f.grdKategorie->item(0, 3)->text(), QStringLiteral("2 000"));
     EXPECT_EQ(f.grdKategorie->item(1, 3)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.edtCelkem->text(), QStringLiteral("300"));
     EXPECT_EQ(f.edtPodlimit->text(), QStringLiteral("ANO"));
@@ -227,7 +239,7 @@ TEST(AdrData, ResultFormShowsEveryCategoryWhole) {
     QTableWidget* t = f.grdKategorie;
     EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(t->verticalScrollBar()->isVisible());
-    EXPECT_EQ(t->item(0, 2)->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(t->item(0, 2)->text(), QStringLiteral("1 234 567"));
     const QFontMetrics fm(t->font());
     for (int c = 0; c < t->columnCount(); ++c) {
         SCOPED_TRACE(c + 1);

@@ -843,3 +843,20 @@ TEST_F(Hromadne, DifferingCellsAreRedAndMarkedRowsYellow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counts of a bulk synchronisation with the Czech thousands space.
+TEST(HromadnePorovnaniInfo, CountsShowTheThousandsSpace) {
+    const struct {
+        int ok, chyb;
+        const char *textOk, *textChyb;
+    } pripady[] = {{0, 2, "0", "2"}, {1234, 1000, "1 234", "1 000"}, {999, 25000, "999", "25 000"}};
+    for (const auto& p : pripady) {
+        TfrmHromadnePorovnaniInfo i(p.ok, p.chyb, QString());
+        EXPECT_EQ(i.lblSynchronizovano->text(), QString::fromLatin1(p.textOk));
+        EXPECT_EQ(i.lblNesynchronizovano->text(), QString::fromLatin1(p.textChyb));
+    }
+}
+
+}  // namespace

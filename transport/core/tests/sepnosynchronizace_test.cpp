@@ -18,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
+#include "KeptFiles.h"
 #include "RIdiro.h"
 #include "SepnoFixture.h"
 #include "SepnoPorovnaniFixture.h"
@@ -880,4 +881,46 @@ TEST_F(Synchronizace, TheSepnoCaptionStandsInItsRowOverTheSepnoColumns) {
             EXPECT_NEAR(popisek->mapTo(spolecny, QPoint(0, 0)).x(), sloupec, 2);
         }
     }
+}
+
+namespace {
+
+// The reporter's caption leaves out its empty parts: no "Ohlašovatel:  ," for an empty
+// record; a record without a reporter hides the caption with its value.
+TEST(SepnoPorovnaniOhlasovatel, TheCaptionLeavesOutEmptyParts) {
+    const struct {
+        const char* ico;
+        const char* nazev;
+        const char* text;
+    } pripady[] = {
+        {"", "", ""},
+        {"", "   ", ""},
+        {"1234", "", "00001234"},
+        {"", "Kovošrot Ústí nad Orlicí", "Kovošrot Ústí nad Orlicí"},
+        {"1234", "Kovošrot Ústí nad Orlicí", "00001234, Kovošrot Ústí nad Orlicí"},
+    };
+    for (const auto& p : pripady) {
+        TUcastnik u;
+        u.ICO = QString::fromUtf8(p.ico);
+        u.NAZEV = QString::fromUtf8(p.nazev);
+        EXPECT_EQ(TfrmDAPorovnaniZaznamuSepno::TextOhlasovatele(u), QString::fromUtf8(p.text)) << p.ico << "|" << p.nazev;
+    }
+}
+
+}  // namespace
+
+TEST_F(Synchronizace, AnEmptyRecordShowsNoReporterCaption) {
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.ODESILATEL = TUcastnik();
+    ws.PRIJEMCE = TUcastnik();
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblOhlasovatel->text(), QString());
+    EXPECT_FALSE(f.lblOhlasovatel->isVisible());
+    EXPECT_FALSE(f.lblOhlasovatelPopis->isVisible()) << "the caption stands without its value";
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("porovnani_prazdny_zaznam.png")); !p.isEmpty())
+        f.grab().save(p);
+    f.hide();
 }

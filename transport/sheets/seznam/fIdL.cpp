@@ -2,6 +2,8 @@
 // count, the filter and the commands on sheets. The detail pages live in fIdLDetail.cpp.
 #include "fIdL.h"
 
+#include "uOknoNaObrazovku.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -153,7 +155,8 @@ void TfrmIdL::UvolniForm() {
 }
 
 void TfrmIdL::p_Vytvor() {
-    resize(1340, 700);
+    // As high as the screen allows: the detail pages below the list show their memos whole.
+    resize(QSize(1340, uOknoNaObrazovku::cNejvetsiOkno.height()).boundedTo(uOknoNaObrazovku::DA_NejvetsiOkno(this)));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);

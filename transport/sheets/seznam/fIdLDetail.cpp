@@ -12,6 +12,7 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "fIdL.h"
+#include "uAKomponenty.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -94,8 +95,8 @@ QWidget* TfrmIdL::p_VytvorDetail() {
             if (p.memo) {
                 auto* m = new QPlainTextEdit(strana);
                 m->setReadOnly(true);
-                m->setMinimumHeight(44);
-                m->setMaximumHeight(60);
+                // Three lines at least, taller with the window.
+                uAKomponenty::FitMemoToLines(m, 3);
                 w = m;
                 if (sloupec.isEmpty()) {
                     memKAP6_1 = m;
