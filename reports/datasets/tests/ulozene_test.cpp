@@ -17,6 +17,7 @@
 #include "fixtures/DatasetyVrakyDb.h"
 #include "fixtures/DopravceDb.h"
 #include "fixtures/KompostDb.h"
+#include "fixtures/Zarizeni2015Db.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012.h"
 #include "uGlobalEventHandler.h"
@@ -644,6 +645,88 @@ std::vector<TTabulka> zarizeniFiremTabulky() {
     return {firmyZarSkl(false), zar, pov, prazdna("ODPAD")};
 }
 
+// --- The forms of the 2015 edition: the facility and the transporter ---------------
+
+// A company at its seat, with every field of the seat address the import reads (the
+// three house numbers, region and district) and whom the report names as filling it
+// in; %1 the root, %2 section 2. The ZÚJ's name in the report is not the code-book's.
+QString zprava2015(const char* pKoren, const char* pSekce2) {
+    return QStringLiteral(
+               "<%1 version=\"2015\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+               "<rok>2016</rok><overovatel><kod>CZ010</kod></overovatel><ohlasovatel><spolecnostVyber><pravnickaOsoba>"
+               "<nazev>Recyklace s.r.o.</nazev><ic>25596641</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber>"
+               "<adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha 1</zujNazev><ulice>Dlouhá</ulice>"
+               "<cisloPopisne>12</cisloPopisne><cisloDomovni>7</cisloDomovni><cisloOrientacni>3</cisloOrientacni>"
+               "<psc>11000</psc><krajKod>19</krajKod><krajNazev>Hlavní město Praha</krajNazev><okresKod>3100</okresKod>"
+               "<okresNazev>Praha</okresNazev></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><datumVyplneni>2016-02-10</datumVyplneni>"
+               "<kontakt><email>eva@example.cz</email><telefon><predvolba>+420</predvolba><cislo>222333444</cislo>"
+               "</telefon><fax><predvolba>+420</predvolba><cislo>222333445</cislo></fax><mobil><predvolba>+421"
+               "</predvolba><cislo>777888999</cislo></mobil></kontakt></hlaseniVyplnil></sekce1>%2</%1>")
+        .arg(QLatin1String(pKoren), QLatin1String(pSekce2));
+}
+
+// The facility report of 2015 with the sections the import does not store.
+QString zarizeni2015() {
+    return zprava2015("F_ODP_ZARIZENI", "<sekce2><icz>CZA00777</icz></sekce2>");
+}
+
+// The transporter's notification of 2015 with its event.
+QString dopravce2015() {
+    return zprava2015("F_ODP_DO",
+                      "<sekce2><datumVyber><datumZahajeniProvozu><datum>2016-02-01</datum></datumZahajeniProvozu>"
+                      "</datumVyber></sekce2>");
+}
+
+// The company stored at its seat: its name, the street with the house numbers in their
+// order, the report's municipality name; no economic activity, no note.
+TTabulka subjekt2015() {
+    return {QStringLiteral("SUBJEKT"),
+            QStringLiteral("NAZEV1"),
+            {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+              {"NAZEV1", "Recyklace s.r.o."}, {"ULICE", "Dlouhá 12/7/3"}, {"OBEC", "Praha 1"}, {"PSC", "11000"},
+              {"NUTS5", "500054"}, {"ICO", "25596641"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+}
+
+TTabulka firma2015() {
+    return {QStringLiteral("FIRMA"),
+            QStringLiteral("FIR_NAZEV"),
+            {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Recyklace s.r.o."},
+              {"FIR_TYP", "1"}, {"FIR_ULICE", "Dlouhá 12/7/3"}, {"FIR_OBEC", "Praha 1"}, {"FIR_PSC", "11000"},
+              {"FIR_OSOBA", " "}}}};
+}
+
+// The report parameters under the seat: with pVyplnil whom the report names (the
+// facility form reads it, the transporter's takes none), the flags always.
+TTabulka parametry2015(bool pVyplnil) {
+    TTabulka t{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&t](const char* pSekce, const char* pNazev, const char* pHodnota) {
+        t.radky.push_back({{"ID_SUB", "@sub:sidlo"}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                           {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    if (pVyplnil)
+        for (const auto& [n, h] : {std::pair{"VYPLNIL", "Eva Malá"}, {"JMENO", "Eva"}, {"PRIJMENI", "Malá"},
+                                   {"MAIL", "eva@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "222333444"},
+                                   {"FAX", "222333445"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "777888999"}})
+            p("TISK 20", n, h);
+    for (const char* n : {"SYSTEM OBCE", "NULOVE HLASENI", "ZARIZENI313"}) p("TISK 20", n, "0");
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("LIST5_2016", n, "0");
+    return t;
+}
+
+// The transporter row of the seat, which is its own seat: no date, no vehicle counts
+// nor person (the form carries none), "()" for the telephone and the fax.
+TTabulka dopravce2015Radek() {
+    return {QStringLiteral("DOPRAVCE"),
+            QStringLiteral("ICO"),
+            {{{"ID_DOP", "@dop:1"}, {"ICO", "25596641"}, {"KOD_PRO", "0"}, {"DOP_NAZEV", "Recyklace s.r.o."},
+              {"DOP_ULICE", "Dlouhá 12/7/3"}, {"DOP_OBEC", "Praha 1"}, {"DOP_PSC", "11000"}, {"DOP_ORP", "1000"},
+              {"DOP_NUTS5", "500054"}, {"DOP_OKEC", ""}, {"PRO_NAZEV", "Recyklace s.r.o."},
+              {"PRO_ULICE", "Dlouhá 12/7/3"}, {"PRO_OBEC", "Praha 1"}, {"PRO_PSC", "11000"}, {"PRO_ORP", "1000"},
+              {"PRO_NUTS5", "500054"}, {"VYPLNIL", ""}, {"MAIL", ""}, {"TEL", "()"}, {"FAX", "()"}, {"POZN", ""},
+              {"DOP_POCVOZ", ""}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+}
+
 // One kind of report in one layout: its database, what the import is given, and the
 // tables it must leave.
 struct TPripad {
@@ -710,6 +793,17 @@ std::vector<TPripad> pripady() {
         {"zařízení 2012, hlavní databáze", hlavni, fixtures::zarizeniDbScript, zarizeni2012, zarizeniTabulky()},
         {"zařízení 2012, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, zarizeni2012,
          zarizeniFiremTabulky()},
+        // The facility report of 2015 stores the reporter and its parameters only.
+        {"zařízení 2015, hlavní databáze", hlavni, fixtures::zarizeni2015DbScript, zarizeni2015,
+         {subjekt2015(), parametry2015(true), prazdna("ZARIZENI"), prazdna("SCHVALODP"), prazdna("ODPEVI")}},
+        {"zařízení 2015, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, zarizeni2015,
+         {firma2015(), prazdna("ZARIZENI"), prazdna("POVODPZAR"), prazdna("ODPAD")}},
+        {"dopravce 2015, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce2015,
+         {subjekt2015(), parametry2015(false), dopravce2015Radek(), prazdna("ODPEVI")}},
+        // The shared database keeps nothing of the notification beyond the firm: no
+        // vehicle count.
+        {"dopravce 2015, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce2015,
+         {firma2015(), prazdna("ODPAD")}},
     };
 }
 
