@@ -50,8 +50,12 @@ QString TTextyPartneruHlaseni::Radku(const QString& pPartnerIndex, const QString
         const auto it = m_texty.constFind(index);
         if (it != m_texty.cend()) return *it;
     }
-    if (!pRadek.isEmpty()) m_bezPartnera.append(pRadek);
+    BezPartnera(pRadek);
     return {};
+}
+
+void TTextyPartneruHlaseni::BezPartnera(const QString& pRadek) {
+    if (!pRadek.isEmpty()) m_bezPartnera.append(pRadek);
 }
 
 QString TTextyPartneruHlaseni::Upozorneni() const {

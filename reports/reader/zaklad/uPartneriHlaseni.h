@@ -41,6 +41,9 @@ class TTextyPartneruHlaseni {
     // one that names no entry. A row whose index is given but finds no partner is
     // remembered under pRadek (its number as the warning names it; not when empty).
     QString Radku(const QString& pPartnerIndex, const QString& pRadek = QString());
+    // A row that prints without a partner, remembered for the warning under pRadek; for a
+    // reader that finds a row's partner itself.
+    void BezPartnera(const QString& pRadek);
     // The warning's text; empty when every entry's index was read.
     QString Upozorneni() const;
     // Shows the warning in a box (DA_BoxWarn), once, when there is one.
