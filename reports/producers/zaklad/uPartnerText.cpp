@@ -5,7 +5,6 @@
 
 #include "DAerror.h"
 #include "DAlog.h"
-#include "RIdiro.h"
 #include "uHlaseni.h"
 
 namespace {

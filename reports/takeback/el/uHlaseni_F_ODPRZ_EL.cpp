@@ -1,6 +1,5 @@
 #include "uHlaseni_F_ODPRZ_EL.h"
 
-#include <QHash>
 #include <QSet>
 #include <functional>
 
