@@ -36,8 +36,9 @@ void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPr
 // for any other text and for one beyond the range of an index (64 bits).
 bool DS_CtiIndexPartnera(const QString& pText, qint64& pIndex);
 
-// The partner index of one entry of a partner list (its child "partnerIndex"): a whole
-// number not below zero. A missing, empty or unreadable one refuses the report as
+// The partner index of one entry of a partner list, or of a line that must name its
+// partner (a composting quantity), as its child "partnerIndex": a whole number not below
+// zero. A missing, empty or unreadable one refuses the report as
 // DS_KontrolujCisla refuses a number, naming the element, its path and its text.
 // pCestaKorene as for DS_KontrolujCisla, for an entry read out of its file one at a time.
 qint64 DS_IndexZeSeznamuPartneru(const QDomElement& pPartnerSeq, const QString& pCestaKorene = QString());

@@ -11,6 +11,7 @@
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uCteckaTypy.h"
+#include "uPartneriHlaseni.h"
 #include "uDS2012_av.h"
 #include "uDS2012_do.h"
 #include "uDS2012_el.h"
@@ -131,18 +132,21 @@ class TPrevod {
     void odpad(db::DataSet& t, const TDS2012Odpad& o, const QString& pNazevSouboru) {
         const TSubjekt& r = ohlasovatel.subjekt;
         QString partKod, partZuj, partPro;
+        ++m_odpadu;
         if (o.partnerIndex > 0) {
             partKod = icoText(r);
             partZuj = r.uNUTS5;
             partPro = r.uKodPro;
+            bool nalezen = false;
             db::DataSet& f = *c.dsvTblFirma;
-            for (f.first(); !f.eof(); f.next())
+            for (f.first(); !f.eof() && !nalezen; f.next())
                 if (f.value(QStringLiteral("FIR_PARTNERINDEX")).toLongLong() == o.partnerIndex) {
                     partKod = f.asString(QStringLiteral("FIR_KOD"));
                     partZuj = f.asString(QStringLiteral("FIR_ZUJ"));
                     partPro = f.asString(QStringLiteral("FIR_PRO"));
-                    break;
+                    nalezen = true;
                 }
+            if (!nalezen) partneri.BezPartnera(QString::number(m_odpadu));
         }
         t.append();
         nastav(t, "ODP_EVIDKOD", icoText(r));
@@ -246,11 +250,15 @@ class TPrevod {
     std::function<TDSXml()> koren;
     std::function<TDS2012SubParams()> parametry;
     TDS2012Subjekt ohlasovatel;
+    // The partner list's entries whose index cannot be read and the waste lines that then
+    // lose their partner, for the one warning.
+    TTextyPartneruHlaseni partneri{nullptr};
 
   private:
     TCteckaHlaseni2012& c;
     TDS2012& ds;
     TDS2012HlaseniType typ;
+    int m_odpadu = 0;  // the waste lines converted so far
 };
 
 // The owner's seat row of a landfill or facility: its code, ZÚJ and premises.
@@ -269,10 +277,15 @@ QString skupina(const QString& pKod) {
     return k;
 }
 
-// The partners of section 2 as firm rows (they come before the wastes that name them).
+// The partners of section 2 as firm rows (they come before the wastes that name them),
+// by the print forms' one rule of the partner list: an entry whose index cannot be read
+// is passed over, the entries after it still count, and the conversion warns once.
 void prevedPartnery(TDS2012& ds, const TDSXml& pKoren, TPrevod& p) {
-    for (TDSXml s = pKoren.Prvni(QStringLiteral("sekce2/partnerSeq")); !s.isNull(); s = s.Dalsi())
-        p.firma(ds.GetSubjektFromPartner(s.Najdi(QStringLiteral("partner")), s.Int(QStringLiteral("partnerIndex"))));
+    for (TDSXml s = pKoren.Prvni(QStringLiteral("sekce2/partnerSeq")); !s.isNull(); s = s.Dalsi()) {
+        int index = 0;
+        if (p.partneri.Index(TXmlElement(s.dom()), index))
+            p.firma(ds.GetSubjektFromPartner(s.Najdi(QStringLiteral("partner")), index));
+    }
 }
 
 // Each balance line of each item of a waste list through pOdpad (item, its category,
@@ -549,6 +562,7 @@ bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& c, const QString& pSoubor, TDS20
     }
     p.otevri(p.koren().Text(QStringLiteral("sekce1/hlaseniVyplnil/datumVyplneni")));
     preved();
+    p.partneri.Upozorni();
     return true;
 }
 

@@ -116,9 +116,8 @@ QList<TKompostMnozstvi> TDSKompostarna::p_NactiMnozstvi() {
         if (text.trimmed().isEmpty())
             throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
         k.Mnozstvi = std::round(m.Cislo(QStringLiteral("mnozstvi")) * 10000.0) / 10000.0;
-        const QString index = m.Text(QStringLiteral("partnerIndex"));
-        if (!DS_CtiIndexPartnera(index, k.PartnerIndex))
-            throw DAerror::EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(index));
+        // A missing index is refused as a balance line's, by the path it would have.
+        k.PartnerIndex = DS_IndexZeSeznamuPartneru(m.dom());
         r << k;
     }
     return r;

@@ -15,6 +15,8 @@
 // its first use takes the stored value, every later use must find the same, and two
 // names of one space must hold different values (the establishment is not its own seat).
 // "*" is any value but NULL (an instant of the import); "<null>" NULL, as when unnamed.
+// A key column may hold a name as well: the row whose column holds the value the name
+// took in an earlier table (a facility row found by its subject's generated key).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,6 +43,14 @@ namespace detail {
 
 inline QString hodnota(const db::Query& q, int i) {
     return q.isNull(i) ? QStringLiteral("<null>") : q.asString(i);
+}
+
+// A key column's stored value against the expected one: a generated key named before
+// must be the value it took, one not named yet any value but NULL.
+inline bool klicSedi(const QString& pUlozeno, const QString& pCekano, const QMap<QString, QString>& pJmena) {
+    if (!pCekano.startsWith(QLatin1Char('@'))) return pUlozeno == pCekano;
+    if (pJmena.contains(pCekano)) return pJmena.value(pCekano) == pUlozeno;
+    return pUlozeno != QLatin1String("<null>");
 }
 
 }  // namespace detail
@@ -74,7 +84,7 @@ inline ::testing::AssertionResult porovnej(db::Database& pDb, const std::vector<
             int nalezeny = -1;
             for (size_t i = 0; i < ulozene.size() && nalezeny < 0; ++i) {
                 bool shoda = !pouzite[i];
-                for (const QString& k : klic) shoda = shoda && ulozene[i][k] == o.at(k);
+                for (const QString& k : klic) shoda = shoda && detail::klicSedi(ulozene[i][k], o.at(k), jmena);
                 if (shoda) nalezeny = int(i);
             }
             if (nalezeny < 0) {

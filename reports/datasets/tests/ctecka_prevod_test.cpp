@@ -341,6 +341,30 @@ TEST_F(CteckaPrevod, ElectricalEquipmentGroupsAndPrint) {
     EXPECT_NE(rep, nullptr);
 }
 
+// A partner entry whose index cannot be read is passed over: the partner after it is
+// converted and named by its line, the line of the lost entry keeps the reporter as its
+// partner, and the conversion says so once.
+TEST_F(CteckaPrevod, APartnerEntryOfAnUnreadableIndexIsPassedOverAndToldOnce) {
+    const QString necitelny = QStringLiteral(
+        "<partnerSeq><partnerIndex>x</partnerIndex><partner><subjekt><ic>9999</ic><nazev>Ztracený a.s.</nazev>"
+        "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev></subjekt></partner></partnerSeq>");
+    const QString xml = QString::fromUtf8(kElektro)
+                            .replace(QStringLiteral("<partnerSeq><partnerIndex>1</partnerIndex>"),
+                                     necitelny + QStringLiteral("<partnerSeq><partnerIndex>7</partnerIndex>"));
+    ASSERT_TRUE(xml.contains(QStringLiteral("<partnerIndex>x</partnerIndex>")));
+    TCteckaHlaseni2012 r(write(xml.toUtf8()), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 1 („x“). "
+                         "Tato položka nepatří žádnému řádku; partneři ostatních položek se tisknou. Bez partnera se "
+                         "tisknou řádky: 1.")});
+    EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_KOD"), QStringLiteral("FIR_PRO")}),
+              "00004712;|00004712;0|00001234;0");
+    EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_MNPLUS"), QStringLiteral("ODP_MNMINUS"),
+                                          QStringLiteral("ODP_PARTKOD"), QStringLiteral("ODP_PARTPRO")}),
+              ";1,500000;00001234;0|2,500000;;00004712;");
+}
+
 // The facility of section 4 and its permitted wastes; the owner is the seat row the
 // conversion made for the reporter's IČO, an owner without a firm row leaves the owner
 // columns empty. The report names no seat: the box, and a seat row with the reporter's

@@ -271,6 +271,20 @@ TEST_F(Kompost, FailuresLeaveTheDatabaseAsItWas) {
                                  "číslem)."));
     }
     EXPECT_EQ(pocty(tlm), QStringLiteral("0;0;0;0"));
+    // A quantity without its partner index: refused as a balance line's index, by the
+    // path the element would have.
+    {
+        const QString bezIndexu = QString(spatne).replace(
+            QStringLiteral("<mnozstvi>abc</mnozstvi><partnerIndex>1</partnerIndex>"), QStringLiteral("<mnozstvi>3</mnozstvi>"));
+        ASSERT_NE(bezIndexu, spatne);
+        TDS2022_kompostarna ds(soubor(zprava(2022, kObce, bezIndexu, partner(1))), &tlm.db(), QStringLiteral("novak"),
+                               nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: prvek „partnerIndex“ (/F_ODP_KOMPOST/sekceHlaseniMnozstvi/"
+                                 "mnozstviSeq[2]/partnerIndex) má hodnotu „“, která není indexem partnera (nezáporným "
+                                 "celým číslem)."));
+    }
+    EXPECT_EQ(pocty(tlm), QStringLiteral("0;0;0;0"));
     // Likewise a negative quantity and a year that is no year.
     {
         TDS2022_kompostarna ds(soubor(zprava(2022, kObce, QString(kMnozstvi).replace(QStringLiteral(">3<"),

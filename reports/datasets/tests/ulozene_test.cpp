@@ -17,6 +17,8 @@
 #include "fixtures/DatasetyVrakyDb.h"
 #include "fixtures/DopravceDb.h"
 #include "fixtures/KompostDb.h"
+#include "fixtures/Zarizeni2015Db.h"
+#include "fixtures/ZarizeniDb.h"
 #include "uDS2012.h"
 #include "uGlobalEventHandler.h"
 
@@ -421,6 +423,310 @@ TTabulka odpadyFirem(std::vector<ulozenetest::TRadek> pRadky) {
     return {QStringLiteral("ODPAD"), QStringLiteral("ODP_KOD"), std::move(pRadky)};
 }
 
+// --- The landfill and the facility of 2012 ------------------------------------------
+
+// Section 1 of the landfill, facility and transporter forms of 2012: the reporter's
+// establishment away from its seat, with every field their imports read; %1 the root.
+const char* kSekce1ZarSkl =
+    "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>2012</rok><overovatel><orpSop><orpSopKod>1000"
+    "</orpSopKod><orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><cznace>38210</cznace><ohlasovatel>"
+    "<ispopNazev>Skládka a.s.</ispopNazev><ispopAdresa>Dlouhá 1, Praha</ispopAdresa><ohlasovatelIdentifikatorVyber>"
+    "<ic>25596641</ic></ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel><provozovna><provozovna>"
+    "<nazev>Areál Dolní</nazev><icp>1000000002</icp></provozovna><umisteni><neniVSidle><orpSop><orpSopKod>1000"
+    "</orpSopKod><orpSopText>Praha</orpSopText></orpSop><adresaProvozovna><adresa><adresaVyber><adresaNonIszr>"
+    "<adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice><cisloDomovni>12</cisloDomovni>"
+    "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+    "</adresaProvozovna></neniVSidle></umisteni></provozovna><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák"
+    "</prijmeni><datumVyplneni>2013-02-10</datumVyplneni><kontakt><email>jan@example.cz</email><telefon><predvolba>"
+    "+420</predvolba><cislo>123456789</cislo></telefon><fax><predvolba>+420</predvolba><cislo>987654321</cislo></fax>"
+    "<mobil><predvolba>+421</predvolba><cislo>700100200</cislo></mobil></kontakt></hlaseniVyplnil></sekce1>";
+
+// The landfill: its site, an owner of another IČO (no subject yet), section 4 with gas
+// pumped and used, reclamation, a temporary closure, other capacities and either the
+// three groups of a multi-group landfill or the one group of a standard one.
+QString skladka(bool pVice) {
+    const auto kapacita = [](const char* pProv, const char* pVoln, const char* pPlan) {
+        return QStringLiteral("<provozovanaKapacitaM3>%1</provozovanaKapacitaM3><volnaKapacitaM3>%2</volnaKapacitaM3>"
+                              "<planovanaKapacitaM3>%3</planovanaKapacitaM3>")
+            .arg(QLatin1String(pProv), QLatin1String(pVoln), QLatin1String(pPlan));
+    };
+    const QString skupiny =
+        pVice ? QStringLiteral("<viceskupinova><sio><je><kapacita>%1</kapacita></je></sio><soo><je><kapacita>%2"
+                               "</kapacita></je></soo><sno><je><kapacita>%3</kapacita></je></sno></viceskupinova>")
+                    .arg(kapacita("1000.5", "200", "3000"), kapacita("1100", "210.25", "3100"),
+                         kapacita("1200", "220", "3200.75"))
+              : QStringLiteral("<standardni><skladkaStandardniVyberVycet>S_OO</skladkaStandardniVyberVycet>"
+                               "<skladkaOdpKapacita>%1</skladkaOdpKapacita></standardni>")
+                    .arg(kapacita("1300.5", "230", "3300"));
+    return QStringLiteral("<F_ODP_SKL version=\"2012\" revision=\"2\">") + QString::fromUtf8(kSekce1ZarSkl) +
+           QStringLiteral("<sekce2><mistoUmisteniSkladky><obec>Dolní Ves</obec><iczuj>500054</iczuj>"
+                          "</mistoUmisteniSkladky></sekce2><sekce3><majitel><majitel><ic>12345678</ic></majitel>"
+                          "</majitel></sekce3><sekce4><kodSkladky>SK01</kodSkladky><identifikacniKodSkladky>CZA00123"
+                          "</identifikacniKodSkladky><rokPredpokladanehoZahajeniProvozu>1995"
+                          "</rokPredpokladanehoZahajeniProvozu><ukonceniProvozu><rokPredpokladanehoUkonceniProvozu>2030"
+                          "</rokPredpokladanehoUkonceniProvozu></ukonceniProvozu><mistniNazevSkladky>Dolní skládka"
+                          "</mistniNazevSkladky><skladkovyPlyn><jeOdcerpavan><jeVyuzivan>"
+                          "<skladkovyPlynZpusobVyuzivanVyberVycet>KOGENERACE</skladkovyPlynZpusobVyuzivanVyberVycet>"
+                          "<skladkovyPlynZpusobVyuzivanJiny>Vytápění skleníku</skladkovyPlynZpusobVyuzivanJiny>"
+                          "</jeVyuzivan></jeOdcerpavan></skladkovyPlyn><rekultivace><probihaRekultivace>"
+                          "<predpokladanyTerminUkonceni>2024-06-30</predpokladanyTerminUkonceni></probihaRekultivace>"
+                          "</rekultivace><skladkaDocasneUzavrena><skladkaJeDocasneUzavrena><predpokladaneOpetovneZahajeni>"
+                          "2025-03-01</predpokladaneOpetovneZahajeni></skladkaJeDocasneUzavrena></skladkaDocasneUzavrena>"
+                          "<skladky><skladkaOdpVyber>") +
+           skupiny +
+           QStringLiteral("</skladkaOdpVyber></skladky><skladkyOstatni><skladkaOdpKapacita>") +
+           kapacita("50", "5.5", "60") +
+           QStringLiteral("</skladkaOdpKapacita></skladkyOstatni><stavFinancniRezervy>1000.5</stavFinancniRezervy>"
+                          "</sekce4></F_ODP_SKL>");
+}
+QString skladkaVice() { return skladka(true); }
+QString skladkaStandard() { return skladka(false); }
+
+// The facility of 2012: its site, the owner of the reporter's IČO, section 4 with every
+// field and two approved wastes (a category "O_N" is "N").
+QString zarizeni2012() {
+    return QStringLiteral("<F_ODP_ZAR version=\"2012\" revision=\"1\">") + QString::fromUtf8(kSekce1ZarSkl) +
+           QStringLiteral(
+               "<sekce2><mistoUmisteniZarizeni><obec>Horní Ves</obec><iczuj>500054</iczuj></mistoUmisteniZarizeni>"
+               "</sekce2><sekce3><majitel><majitel><ic>25596641</ic></majitel></majitel></sekce3><sekce4>"
+               "<druhZarizeni>ZAR1</druhZarizeni><identifikacniKodZrizeni>CZA00456</identifikacniKodZrizeni>"
+               "<mobilniZarizeni>true</mobilniZarizeni><popisTechnologie>Drtič stavebních odpadů</popisTechnologie>"
+               "<nazevVyrobceTechnologie>Stroje a.s.</nazevVyrobceTechnologie><datumPovoleniProvozu>2010-04-01"
+               "</datumPovoleniProvozu><datumZahajeniProvozu>2010-05-15</datumZahajeniProvozu><ukonceniProvozu>"
+               "<rokPredpokladanehoUkonceniProvozu>2028</rokPredpokladanehoUkonceniProvozu></ukonceniProvozu>"
+               "<projektovaKapacitaTunyZaRok>1500,5</projektovaKapacitaTunyZaRok><docasneOdstavena><jeDocasneOdstavena>"
+               "<datumPredpokladanehoZahajeni>2013-09-01</datumPredpokladanehoZahajeni></jeDocasneOdstavena>"
+               "</docasneOdstavena><katalogOdpadu><odpadSeq><katalogoveCisloOdpadu><kod>170101</kod>"
+               "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet></odpadSeq><odpadSeq>"
+               "<katalogoveCisloOdpadu><kod>170106</kod></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O_N"
+               "</kategorieOdpaduVyberVycet></odpadSeq></katalogOdpadu></sekce4></F_ODP_ZAR>");
+}
+
+// The report parameters of a reporter of the 2012 forms of section 1 above: whom the
+// report names as filling it in, and the flags (none set); pList5 the year's section.
+TTabulka parametryVyplnil(const char* pId, const char* pList5) {
+    TTabulka t{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&t, pId](const char* pSekce, const char* pNazev, const char* pHodnota) {
+        t.radky.push_back({{"ID_SUB", pId}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                           {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    for (const auto& [n, h] : {std::pair{"VYPLNIL", "Jan Novák"}, {"JMENO", "Jan"}, {"PRIJMENI", "Novák"},
+                               {"MAIL", "jan@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "123456789"},
+                               {"FAX", "987654321"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "700100200"},
+                               {"SYSTEM OBCE", "0"}, {"NULOVE HLASENI", "0"}, {"ZARIZENI313", "0"}})
+        p("TISK 20", n, h);
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p(pList5, n, "0");
+    return t;
+}
+
+// The reporter's establishment (its IČP its code), the seat the seat check adds for it
+// (the form gives no seat of its own) and, with pMajitel, the owner of another IČO as
+// the import creates it: a seat of placeholders, as when the register does not know it,
+// stored on its own (no change note).
+TTabulka subjektyZarSkl(bool pMajitel) {
+    TTabulka t{QStringLiteral("SUBJEKT"),
+               QStringLiteral("NAZEV1"),
+               {{{"ID_SUB", "@sub:provoz"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "1000000002"}, {"TYPSUB", "F"},
+                 {"NAZEV1", "Areál Dolní"}, {"ULICE", "Polní 12/3"}, {"OBEC", "Praha"}, {"PSC", "11000"},
+                 {"NUTS5", "500054"}, {"ICO", "25596641"}, {"KOD_OKEC", "38210"}, {"INFO_ZMEN", "IMPORT_DS2012"}},
+                {{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+                 {"NAZEV1", "Areál Dolní - sídlo (doplněno importem)"}, {"NUTS5", "000000"}, {"ICO", "25596641"},
+                 {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+    if (pMajitel)
+        t.radky.push_back({{"ID_SUB", "@sub:majitel"}, {"ID_SUBSID", "@sub:majitel"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+                           {"NAZEV1", "Sídlo firmy"}, {"NUTS5", "000000"}, {"ICO", "12345678"},
+                           {"POZN", "doplněno podle DUNSEL"}});
+    return t;
+}
+
+TTabulka firmyZarSkl(bool pMajitel) {
+    TTabulka t{QStringLiteral("FIRMA"),
+               QStringLiteral("FIR_NAZEV"),
+               {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "1000000002"}, {"FIR_NAZEV", "Areál Dolní"},
+                 {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
+                 {"FIR_OKEC", "38210"}, {"FIR_OSOBA", " "}},
+                {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"},
+                 {"FIR_NAZEV", "Areál Dolní - sídlo (doplněno importem)"}, {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}}}};
+    if (pMajitel)
+        t.radky.push_back({{"FIR_KOD", "12345678"}, {"FIR_ZUJ", "000000"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Sídlo firmy"},
+                           {"FIR_TYP", "1"}, {"FIR_OSOBA", " "}, {"FIR_POZN", "doplněno podle DUNSEL"}});
+    return t;
+}
+
+// The capacity groups of the landfill row: pKody the group code columns with their
+// codes, each followed by its three capacities (operated, free, planned) as the report
+// gives them; the column names as pSloupec of the group's suffix.
+void kapacity(ulozenetest::TRadek& r, const QString& pPre, const char* pKodSloupec, const char* pKod,
+              const char* pSuffix, const char* pProv, const char* pVoln, const char* pPlan) {
+    r[QLatin1String(pKodSloupec)] = QLatin1String(pKod);
+    r[pPre + QLatin1String("KAPPROJ") + QLatin1String(pSuffix)] = QLatin1String(pProv);
+    r[pPre + QLatin1String("KAPVOLN") + QLatin1String(pSuffix)] = QLatin1String(pVoln);
+    r[pPre + QLatin1String("KAPPLAN") + QLatin1String(pSuffix)] = QLatin1String(pPlan);
+}
+
+// The landfill row of the main database: the reporter's establishment, the owner, the
+// codes, the site with its cadastral area and municipality, the years, gas pumped and
+// its chosen use, reclamation by its date, the groups (the standard code in its hyphen
+// form), other capacities as "OST" and the reserve.
+std::vector<TTabulka> skladkaTabulky(bool pVice) {
+    ulozenetest::TRadek r{{"ID_SUB", "@sub:provoz"},       {"PORADCIS", "1"},         {"ID_SUBMAJ", "@sub:majitel"},
+                          {"KOD_SKLADKA", "SK01"},         {"KOD_IDENT", "CZA00123"}, {"NUTS5", "500054"},
+                          {"KOD_KATAS", "727001"},         {"OBEC", "Dolní Ves"},    {"MISTNAZEV", "Dolní skládka"},
+                          {"ROKZAHAJ", "1995"},            {"ROKUKONC", "2030"},      {"PLYNCERP", "1"},
+                          {"PLYNVYUZ", "KOGENERACE"},      {"REKPROB", "1"},          {"REKUKONC", "2024-06-30"},
+                          {"DATZNOVU", "2025-03-01"},      {"SKUPVICE", pVice ? "1" : "0"},
+                          {"FINREZ", "1000.5"},            {"INFO_ZMEN", "IMPORT_DS2012"}};
+    if (pVice) {
+        kapacity(r, QString(), "SKUPOZN1", "S-IO", "1", "1000.5", "200", "3000");
+        kapacity(r, QString(), "SKUPOZN2", "S-OO", "2", "1100", "210.25", "3100");
+        kapacity(r, QString(), "SKUPOZN3", "S-NO", "3", "1200", "220", "3200.75");
+    } else {
+        kapacity(r, QString(), "SKUPOZN", "S-OO", "", "1300.5", "230", "3300");
+    }
+    kapacity(r, QString(), "SKUPOZNO", "OST", "O", "50", "5.5", "60");
+    return {subjektyZarSkl(true), parametryVyplnil("@sub:provoz", "LIST5_2012"),
+            {QStringLiteral("ZARSKLADKA"), QStringLiteral("ID_SUB"), {r}}, prazdna("ODPEVI")};
+}
+
+// In the shared user database: the reporter's and the owner's firm codes, the standard
+// group code as the report gives it, reclamation by its element.
+std::vector<TTabulka> skladkaFiremTabulky(bool pVice) {
+    ulozenetest::TRadek r{{"SKA_KTS", "727001"},          {"SKA_PORADI", "1"},           {"SKA_IDENT", "CZA00123"},
+                          {"SKA_FIRKOD", "25596641"},      {"SKA_FIRZUJ", "500054"},      {"SKA_FIRPRO", "1000000002"},
+                          {"SKA_MAJKOD", "12345678"},      {"SKA_MAJZUJ", "000000"},      {"SKA_MAJPRO", "0"},
+                          {"SKA_ZUJ", "500054"},           {"SKA_KOD", "SK01"},           {"SKA_NAZEV", "Dolní skládka"},
+                          {"SKA_ROKZAHAJ", "1995"},        {"SKA_ROKUKONC", "2030"},      {"SKA_PLYNCERP", "1"},
+                          {"SKA_PLYNVYUZ", "KOGENERACE"},  {"SKA_REKPROB", "1"},          {"SKA_DATUKONCREK", "2024-06-30"},
+                          {"SKA_DATZNOVA", "2025-03-01"},  {"SKA_SKUPVICE", pVice ? "1" : "0"},
+                          {"SKA_FINREZ", "1000.5"}};
+    const QString pre = QStringLiteral("SKA_");
+    if (pVice) {
+        kapacity(r, pre, "SKA_SKUP1", "S-IO", "1", "1000.5", "200", "3000");
+        kapacity(r, pre, "SKA_SKUP2", "S-OO", "2", "1100", "210.25", "3100");
+        kapacity(r, pre, "SKA_SKUP3", "S-NO", "3", "1200", "220", "3200.75");
+    } else {
+        kapacity(r, pre, "SKA_SKUP1", "S_OO", "1", "1300.5", "230", "3300");
+    }
+    kapacity(r, pre, "SKA_SKUPO", "OST", "O", "50", "5.5", "60");
+    return {firmyZarSkl(true), {QStringLiteral("SKLADKA"), QStringLiteral("SKA_PORADI"), {r}}, prazdna("ODPAD")};
+}
+
+// The facility of 2012 in the main database: the owner of the reporter's IČO is the
+// reporter's seat; the capacity as its text gives it; the approved wastes of kind "Z".
+std::vector<TTabulka> zarizeniTabulky() {
+    TTabulka zar{QStringLiteral("ZARIZENI"),
+                 QStringLiteral("ID_SUB"),
+                 {{{"ID_SUB", "@sub:provoz"}, {"PORADCIS", "1"}, {"ID_SUBMAJ", "@sub:sidlo"}, {"KOD_ZARIZ", "ZAR1"},
+                   {"KOD_IDENT", "CZA00456"}, {"NUTS5", "500054"}, {"OBEC", "Horní Ves"}, {"MOBILNI", "1"},
+                   {"TECHNAZ", "Drtič stavebních odpadů"}, {"TECHVYR", "Stroje a.s."}, {"KAPPROJ", "1500.5"},
+                   {"DATPOVOL", "2010-04-01"}, {"DATZAHAJ", "2010-05-15"}, {"ROKUKONC", "2028"},
+                   {"DATZNOVU", "2013-09-01"}}}};
+    TTabulka schval{QStringLiteral("SCHVALODP"), QStringLiteral("KOD_ODP"), {}};
+    for (const auto& [kod, ktg] : {std::pair{"170101", "O"}, {"170106", "N"}})
+        schval.radky.push_back({{"ID_SUB", "@sub:provoz"}, {"PORADCIS", "1"}, {"TYPZAR", "Z"}, {"KOD_ODP", kod},
+                                {"KTG", ktg}, {"SCHVALENO", "1"}});
+    return {subjektyZarSkl(false), parametryVyplnil("@sub:provoz", "LIST5_2012"), zar, schval, prazdna("ODPEVI")};
+}
+
+// In the shared user database: the ORP of the reporter's ZÚJ on the facility and on its
+// wastes, the owner's codes the reporter's; the municipality's name is not stored.
+std::vector<TTabulka> zarizeniFiremTabulky() {
+    TTabulka zar{QStringLiteral("ZARIZENI"),
+                 QStringLiteral("ZAR_PORADI"),
+                 {{{"ZAR_ORP", "1000"}, {"ZAR_PORADI", "1"}, {"ZAR_IDENT", "CZA00456"}, {"ZAR_FIRKOD", "25596641"},
+                   {"ZAR_FIRZUJ", "500054"}, {"ZAR_FIRPRO", "1000000002"}, {"ZAR_MAJKOD", "25596641"},
+                   {"ZAR_MAJZUJ", "500054"}, {"ZAR_MAJPRO", "1000000002"}, {"ZAR_ZUJ", "500054"}, {"ZAR_KOD", "ZAR1"},
+                   {"ZAR_KAPACITA", "1500.5"}, {"ZAR_TECHPOP", "Drtič stavebních odpadů"},
+                   {"ZAR_TECHVYR", "Stroje a.s."}, {"ZAR_MOBILNI", "1"}, {"ZAR_DATPOVOL", "2010-04-01"},
+                   {"ZAR_DATZAHAJ", "2010-05-15"}, {"ZAR_DATZNOVA", "2013-09-01"}, {"ZAR_ROKUKONC", "2028"}}}};
+    TTabulka pov{QStringLiteral("POVODPZAR"), QStringLiteral("POZ_KOD"), {}};
+    for (const auto& [kod, ktg] : {std::pair{"170101", "O"}, {"170106", "N"}})
+        pov.radky.push_back({{"POZ_ORP", "1000"}, {"POZ_PORADI", "1"}, {"POZ_KOD", kod}, {"POZ_KTG", ktg}});
+    return {firmyZarSkl(false), zar, pov, prazdna("ODPAD")};
+}
+
+// --- The forms of the 2015 edition: the facility and the transporter ---------------
+
+// A company at its seat, with every field of the seat address the import reads (the
+// three house numbers, region and district) and whom the report names as filling it
+// in; %1 the root, %2 section 2. The ZÚJ's name in the report is not the code-book's.
+QString zprava2015(const char* pKoren, const char* pSekce2) {
+    return QStringLiteral(
+               "<%1 version=\"2015\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+               "<rok>2016</rok><overovatel><kod>CZ010</kod></overovatel><ohlasovatel><spolecnostVyber><pravnickaOsoba>"
+               "<nazev>Recyklace s.r.o.</nazev><ic>25596641</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber>"
+               "<adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha 1</zujNazev><ulice>Dlouhá</ulice>"
+               "<cisloPopisne>12</cisloPopisne><cisloDomovni>7</cisloDomovni><cisloOrientacni>3</cisloOrientacni>"
+               "<psc>11000</psc><krajKod>19</krajKod><krajNazev>Hlavní město Praha</krajNazev><okresKod>3100</okresKod>"
+               "<okresNazev>Praha</okresNazev></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><datumVyplneni>2016-02-10</datumVyplneni>"
+               "<kontakt><email>eva@example.cz</email><telefon><predvolba>+420</predvolba><cislo>222333444</cislo>"
+               "</telefon><fax><predvolba>+420</predvolba><cislo>222333445</cislo></fax><mobil><predvolba>+421"
+               "</predvolba><cislo>777888999</cislo></mobil></kontakt></hlaseniVyplnil></sekce1>%2</%1>")
+        .arg(QLatin1String(pKoren), QLatin1String(pSekce2));
+}
+
+// The facility report of 2015 with the sections the import does not store.
+QString zarizeni2015() {
+    return zprava2015("F_ODP_ZARIZENI", "<sekce2><icz>CZA00777</icz></sekce2>");
+}
+
+// The transporter's notification of 2015 with its event.
+QString dopravce2015() {
+    return zprava2015("F_ODP_DO",
+                      "<sekce2><datumVyber><datumZahajeniProvozu><datum>2016-02-01</datum></datumZahajeniProvozu>"
+                      "</datumVyber></sekce2>");
+}
+
+// The company stored at its seat: its name, the street with the house numbers in their
+// order, the report's municipality name; no economic activity, no note.
+TTabulka subjekt2015() {
+    return {QStringLiteral("SUBJEKT"),
+            QStringLiteral("NAZEV1"),
+            {{{"ID_SUB", "@sub:sidlo"}, {"ID_SUBSID", "@sub:sidlo"}, {"KOD_PRO", "0"}, {"TYPSUB", "F"},
+              {"NAZEV1", "Recyklace s.r.o."}, {"ULICE", "Dlouhá 12/7/3"}, {"OBEC", "Praha 1"}, {"PSC", "11000"},
+              {"NUTS5", "500054"}, {"ICO", "25596641"}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+}
+
+TTabulka firma2015() {
+    return {QStringLiteral("FIRMA"),
+            QStringLiteral("FIR_NAZEV"),
+            {{{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Recyklace s.r.o."},
+              {"FIR_TYP", "1"}, {"FIR_ULICE", "Dlouhá 12/7/3"}, {"FIR_OBEC", "Praha 1"}, {"FIR_PSC", "11000"},
+              {"FIR_OSOBA", " "}}}};
+}
+
+// The report parameters under the seat: with pVyplnil whom the report names (the
+// facility form reads it, the transporter's takes none), the flags always.
+TTabulka parametry2015(bool pVyplnil) {
+    TTabulka t{QStringLiteral("SUB_PARAMS"), QStringLiteral("SEKCE,NAZEV"), {}};
+    const auto p = [&t](const char* pSekce, const char* pNazev, const char* pHodnota) {
+        t.radky.push_back({{"ID_SUB", "@sub:sidlo"}, {"KOD_PROG", "OLM"}, {"SEKCE", pSekce}, {"NAZEV", pNazev},
+                           {"HODNOTA", QString::fromUtf8(pHodnota)}});
+    };
+    if (pVyplnil)
+        for (const auto& [n, h] : {std::pair{"VYPLNIL", "Eva Malá"}, {"JMENO", "Eva"}, {"PRIJMENI", "Malá"},
+                                   {"MAIL", "eva@example.cz"}, {"TELEFONPREDVOLBA", "+420"}, {"TELEFON", "222333444"},
+                                   {"FAX", "222333445"}, {"MOBILPREDVOLBA", "+421"}, {"MOBIL", "777888999"}})
+            p("TISK 20", n, h);
+    for (const char* n : {"SYSTEM OBCE", "NULOVE HLASENI", "ZARIZENI313"}) p("TISK 20", n, "0");
+    for (const char* n : {"OBEC_KOMUNAL", "KOMUNAL", "STAVEBNI", "TEXTIL"}) p("LIST5_2016", n, "0");
+    return t;
+}
+
+// The transporter row of the seat, which is its own seat: no date, no vehicle counts
+// nor person (the form carries none), "()" for the telephone and the fax.
+TTabulka dopravce2015Radek() {
+    return {QStringLiteral("DOPRAVCE"),
+            QStringLiteral("ICO"),
+            {{{"ID_DOP", "@dop:1"}, {"ICO", "25596641"}, {"KOD_PRO", "0"}, {"DOP_NAZEV", "Recyklace s.r.o."},
+              {"DOP_ULICE", "Dlouhá 12/7/3"}, {"DOP_OBEC", "Praha 1"}, {"DOP_PSC", "11000"}, {"DOP_ORP", "1000"},
+              {"DOP_NUTS5", "500054"}, {"DOP_OKEC", ""}, {"PRO_NAZEV", "Recyklace s.r.o."},
+              {"PRO_ULICE", "Dlouhá 12/7/3"}, {"PRO_OBEC", "Praha 1"}, {"PRO_PSC", "11000"}, {"PRO_ORP", "1000"},
+              {"PRO_NUTS5", "500054"}, {"VYPLNIL", ""}, {"MAIL", ""}, {"TEL", "()"}, {"FAX", "()"}, {"POZN", ""},
+              {"DOP_POCVOZ", ""}, {"INFO_ZMEN", "IMPORT_DS2012"}}}};
+}
+
 // One kind of report in one layout: its database, what the import is given, and the
 // tables it must leave.
 struct TPripad {
@@ -477,6 +783,27 @@ std::vector<TPripad> pripady() {
         {"dopravce 2012, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce, dopravceTabulky()},
         {"dopravce 2012, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce,
          {dopravceFirmy(), prazdna("ODPAD")}},
+        {"skládka víceskupinová, hlavní databáze", hlavni, fixtures::zarizeniDbScript, skladkaVice, skladkaTabulky(true)},
+        {"skládka víceskupinová, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, skladkaVice,
+         skladkaFiremTabulky(true)},
+        {"skládka standardní, hlavní databáze", hlavni, fixtures::zarizeniDbScript, skladkaStandard,
+         skladkaTabulky(false)},
+        {"skládka standardní, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, skladkaStandard,
+         skladkaFiremTabulky(false)},
+        {"zařízení 2012, hlavní databáze", hlavni, fixtures::zarizeniDbScript, zarizeni2012, zarizeniTabulky()},
+        {"zařízení 2012, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, zarizeni2012,
+         zarizeniFiremTabulky()},
+        // The facility report of 2015 stores the reporter and its parameters only.
+        {"zařízení 2015, hlavní databáze", hlavni, fixtures::zarizeni2015DbScript, zarizeni2015,
+         {subjekt2015(), parametry2015(true), prazdna("ZARIZENI"), prazdna("SCHVALODP"), prazdna("ODPEVI")}},
+        {"zařízení 2015, sdílená databáze", sdilena, fixtures::vazivirZarizeniScript, zarizeni2015,
+         {firma2015(), prazdna("ZARIZENI"), prazdna("POVODPZAR"), prazdna("ODPAD")}},
+        {"dopravce 2015, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce2015,
+         {subjekt2015(), parametry2015(false), dopravce2015Radek(), prazdna("ODPEVI")}},
+        // The shared database keeps nothing of the notification beyond the firm: no
+        // vehicle count.
+        {"dopravce 2015, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce2015,
+         {firma2015(), prazdna("ODPAD")}},
     };
 }
 
@@ -484,11 +811,14 @@ void ciselniky(NamedTestDb& d, bool pHlavni) {
     if (pHlavni) {
         d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
         d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        d.exec(QStringLiteral("insert into KATASTR (KOD_KATAS, NUTS5, NAZEV) values ('727001', '500054', 'Staré Město')"));
         return;
     }
     d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
     d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38110', 'Shromažďování odpadů')"));
     d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('49410', 'Silniční nákladní doprava')"));
+    d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
+    d.exec(QStringLiteral("insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('727001', '500054')"));
 }
 
 TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {

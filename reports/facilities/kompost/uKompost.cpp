@@ -4,6 +4,7 @@
 
 #include "ReportData.h"
 #include "uHlaseni.h"
+#include "uPartneriHlaseni.h"
 
 namespace {
 
@@ -77,44 +78,30 @@ QStringList DS_SeznamyKompost() {
     return {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), QStringLiteral("sekceHlaseniMnozstvi/partnerSeq")};
 }
 
-QHash<int, QString> DS_KompostPartneri(const TSeznamyHlaseni& pSekceHlaseniMnozstvi) {
-    QHash<int, QString> texty;
-    const QString partner = QStringLiteral("partnerSeq");
-    pSekceHlaseniMnozstvi.Kazdy(partner, TSeznamyHlaseni::JmenemVKazdePodobe(partner), [&](const TXmlElement& e) {
-        bool ok = false;
-        const int i = e.Child(QStringLiteral("partnerIndex")).Text().trimmed().toInt(&ok);
-        if (!ok) return false;
-        if (!texty.contains(i)) texty.insert(i, textPartnera(e));
-        return true;
-    });
-    return texty;
-}
-
 void DS_VyplnKompostMnozstvi(const TSeznamyHlaseni& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
                              report::Report* pReport) {
     if (pSekceHlaseniMnozstvi.Prazdna()) {
         if (report::Page* p = pReport->page(2)) p->Visible = false;
         return;
     }
-    const QHash<int, QString> partneri = DS_KompostPartneri(pSekceHlaseniMnozstvi);
+    TTextyPartneruHlaseni partneri([](const TXmlElement& pPartnerSeq, int) { return textPartnera(pPartnerSeq); });
+    const QString partner = QStringLiteral("partnerSeq");
+    pSekceHlaseniMnozstvi.Kazdy(partner, TSeznamyHlaseni::JmenemVKazdePodobe(partner),
+                                [&](const TXmlElement& e) { return partneri.Pridej(e); });
     auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"), 5);
     t->addField(QStringLiteral("MNOZSTVI"), 20);
     t->addField(QStringLiteral("PARTNER"), 500);
     const QString radek = QStringLiteral("mnozstviSeq");
+    int cislo = 0;
     pSekceHlaseniMnozstvi.Kazdy(radek, TSeznamyHlaseni::JmenemVKazdePodobe(radek), [&](const TXmlElement& e) {
-        QString partner;
-        const QString idx = text(e, "partnerIndex");
-        if (!idx.isEmpty()) {
-            bool ok = false;
-            const int i = idx.trimmed().toInt(&ok);
-            if (ok) partner = partneri.value(i);
-        }
+        const QString partnerRadku = partneri.Radku(text(e, "partnerIndex").trimmed(), QString::number(++cislo));
         t->appendRow({THlaseni::p_VratCisloText(e, QStringLiteral("poradoveCislo"), false, {}, true, 6),
-                      THlaseni::p_VratCisloText(e, QStringLiteral("mnozstvi"), false, {}, true, 6), partner});
+                      THlaseni::p_VratCisloText(e, QStringLiteral("mnozstvi"), false, {}, true, 6), partnerRadku});
         return true;
     });
     pSetMnozstvi->SetDataSet(t.release());
+    partneri.Upozorni();
 }
 
 void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce) {

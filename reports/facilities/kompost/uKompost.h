@@ -59,16 +59,15 @@ void DS_VyplnKompostProvozovnu(const TXmlElement& pOhlasovatelOstatni, const TXm
 // quantity section.
 QStringList DS_SeznamyKompost();
 // The quantity table into the link, from the lists under "sekceHlaseniMnozstvi" of the
-// document or walked in the file; hides "Page2" when the section has no content.
+// document or walked in the file; hides "Page2" when the section has no content. A row's
+// partner is the municipality of its index by the print forms' one rule of the partner
+// list (TTextyPartneruHlaseni): an entry whose index cannot be read is passed over, the
+// partners after it print, and the fill warns once.
 void DS_VyplnKompostMnozstvi(const TSeznamyHlaseni& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
                              report::Report* pReport);
 // The served municipalities into the link (nothing without entries). They stay in the
 // bound document: one entry a municipality of the country at most.
 void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce);
-// The partner texts of the quantity rows by index, read once as the list is walked: the
-// first entry of an index gives its text (empty without the municipality's data); the list
-// ends at the first index that is no whole number.
-QHash<int, QString> DS_KompostPartneri(const TSeznamyHlaseni& pSekceHlaseniMnozstvi);
 
 template <int Y>
 class THlaseniKompostEdice

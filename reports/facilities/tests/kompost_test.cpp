@@ -253,13 +253,20 @@ TEST(Kompost, EdgeCasesOfTheTablesAndTheSite) {
                   QStringLiteral(", Lhota, Lhota, 25001, 500001"));
     }
     {
-        // A partner entry whose index is no number ends the search.
+        // A partner entry whose index is no number names no partner: its rows print without
+        // one, and the fill says so once.
         Fixture f(kompostXml(QStringLiteral("2024")));
         f.set(kMnozstvi + QStringLiteral("/partnerSeq/partnerIndex"), QStringLiteral("x"));
+        Boxes boxy;
         Beh b;
         fill(b, f);
         EXPECT_EQ(b.tabulka(b.mnozstvi)->cell(0, QStringLiteral("PARTNER")).toString(), QString());
         EXPECT_EQ(b.tabulka(b.mnozstvi)->rowCount(), 5);
+        ASSERT_EQ(boxy.shown.size(), 1);
+        EXPECT_EQ(boxy.shown[0].text,
+                  QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 1 "
+                                 "(„x“). Tato položka nepatří žádnému řádku; partneři ostatních položek se tisknou. "
+                                 "Bez partnera se tisknou řádky: 1, 2, 3."));
     }
 }
 
@@ -362,6 +369,8 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
         int radku;         // rows of the table; -1: no table, the page hidden
         // Rows and the partner each names (the start of its text; "" none).
         QList<std::pair<int, const char*>> partneri = {};
+        // The warning of each fill (the form's and the whole document's), once each.
+        const char* varovani = nullptr;
     };
     const Pripad pripady[] = {
         {"partners after the rows, a repeated index, blanks, CDATA, an entity and a comment",
@@ -371,11 +380,14 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
          7,
          {{0, "00000123, První,"}, {1, "00000123, Druhá & syn,"}, {2, "00000123, První,"}, {3, ""}, {4, ""},
           {5, "00000123, Za mezerou,"}, {6, ""}}},
-        {"partners before and between the rows, an index that is no number",
+        {"partners before and between the rows, an index that is no number: passed over, the partners after it "
+         "print",
          p("2", prvni) + r("1", "1", "2") + p("x", druha) + p("1", opak) + r("2", "2", "1") + p("4", velka) +
              r("3", "3", "4"),
          3,
-         {{0, "00000123, První,"}, {1, ""}, {2, ""}}},
+         {{0, "00000123, První,"}, {1, "00000123, Opakovaná,"}, {2, "00000123, Velká,"}},
+         "Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 2 („x“). Tato položka "
+         "nepatří žádnému řádku; partneři ostatních položek se tisknou. Každý řádek se tiskne se svým partnerem."},
         {"a row and a partner in capitals, a prefixed row, first",
          r("1", "1", "5", "MNOZSTVISEQ") + p("5", velka, "PARTNERSEQ") +
              r("2", "2", "6", "q:mnozstviSeq", " xmlns:q=\"urn:q\"") + r("3", "3", "5") + r("4", "4", "6") +
@@ -399,6 +411,7 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
                     .toUtf8());
         f.close();
         // The form as the reader makes it: its head bound, its lists walked.
+        Boxes boxy;
         Beh b;
         souboru(b, soubor);
         // The same table from the whole document of the file.
@@ -407,6 +420,9 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
         TfrxDBDataset celeMnozstvi(QStringLiteral("frxSetKompost"), QStringLiteral("frsetKompost"));
         DS_VyplnKompostMnozstvi(TXmlElement(cely.documentElement()).Child(kMnozstvi), &celeMnozstvi, rep.get());
         const std::unique_ptr<report::DataSource> celaTabulka(celeMnozstvi.DataSet());
+        QStringList varovani;
+        for (const Box& v : boxy.shown) varovani << v.text;
+        EXPECT_EQ(varovani, c.varovani ? QStringList(2, QString::fromUtf8(c.varovani)) : QStringList());
         // The form's document holds no element of the lists in the file's own names: the
         // table came from the walk.
         ASSERT_NE(b.form, nullptr);

@@ -5,7 +5,6 @@
 
 #include "DAerror.h"
 #include "DAlog.h"
-#include "RIdiro.h"
 #include "uHlaseni.h"
 
 namespace {
@@ -136,19 +135,9 @@ QList<TXmlElement> DS_Prvky(const TXmlElement& pRodic, const QString& pNazev) {
 
 namespace {
 
-// The index of a partner entry; false when it is missing, empty or no whole number (the
-// entry then names no partner), with its text in pText.
+// The index of a partner entry, by the print forms' one rule.
 bool indexZaznamu(const TXmlElement& pPartnerSeq, int& pIndex, QString& pText) {
-    try {
-        pText = cast(pPartnerSeq, "partnerIndex");
-        pIndex = celeCislo(pText);
-        return true;
-    } catch (const TChybaPartnera&) {
-        return false;
-    } catch (const DAerror::Exception&) {
-        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Index partnera hlášení nelze přečíst"));
-        return false;
-    }
+    return TTextyPartneruHlaseni::IndexZaznamu(pPartnerSeq, pIndex, pText);
 }
 
 }  // namespace
@@ -163,67 +152,17 @@ TPartneriHlaseni::TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq) {
     }
 }
 
-bool TTextyPartneru::Pridej(const TXmlElement& pPartnerSeq) {
-    ++m_zaznamu;
-    int index = 0;
-    QString indexText;
-    if (!indexZaznamu(pPartnerSeq, index, indexText)) {
-        // Passed over, and told once the rows are filled (Upozorni).
-        m_necitelne.append({m_zaznamu, indexText});
-        return true;
-    }
-    if (m_texty.contains(index)) return true;
-    QString text;
-    try {
-        text = popis(pPartnerSeq.Child(QStringLiteral("partner")), m_varianta);
-    } catch (const TChybaPartnera&) {
-        // A partner of a shape the form does not know prints empty.
-    } catch (const DAerror::Exception&) {
-        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(index));
-    }
-    m_texty.insert(index, text);
-    return true;
-}
-
-QString TTextyPartneru::Radku(const QString& pPartnerIndex, const QString& pRadek) {
-    if (pPartnerIndex.isEmpty()) return {};
-    try {
-        const auto it = m_texty.constFind(celeCislo(pPartnerIndex));
-        if (it != m_texty.cend()) return *it;
-    } catch (const TChybaPartnera&) {
-        // No partner index: no text.
-    }
-    if (!pRadek.isEmpty()) m_bezPartnera.append(pRadek);
-    return {};
-}
-
-QString TTextyPartneru::Upozorneni() const {
-    if (m_necitelne.isEmpty()) return {};
-    QStringList polozky;
-    for (const auto& [poradi, text] : m_necitelne)
-        polozky << QStringLiteral("%1 („%2“)").arg(poradi).arg(text.size() > 40 ? text.left(40) + QStringLiteral("…") : text);
-    const bool jedna = m_necitelne.size() == 1;
-    QString r = jedna ? QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: "
-                                       "položka %1. Tato položka nepatří žádnému řádku; partneři ostatních položek se "
-                                       "tisknou.")
-                      : QStringLiteral("Seznam partnerů hlášení má položky, jejichž index partnera nelze přečíst: "
-                                       "položky %1. Tyto položky nepatří žádnému řádku; partneři ostatních položek se "
-                                       "tisknou.");
-    r = r.arg(polozky.join(QStringLiteral(", ")));
-    if (m_bezPartnera.isEmpty()) return r + QStringLiteral(" Každý řádek se tiskne se svým partnerem.");
-    constexpr qsizetype kVypsat = 20;
-    QString radky = m_bezPartnera.mid(0, kVypsat).join(QStringLiteral(", "));
-    if (m_bezPartnera.size() > kVypsat) radky += QStringLiteral(" a další (celkem %1)").arg(m_bezPartnera.size());
-    return r + QStringLiteral(" Bez partnera se tisknou řádky: %1.").arg(radky);
-}
-
-void TTextyPartneru::Upozorni() {
-    if (m_upozorneno) return;
-    const QString text = Upozorneni();
-    if (text.isEmpty()) return;
-    m_upozorneno = true;
-    RIdiro::DA_BoxWarn(text);
-}
+TTextyPartneru::TTextyPartneru(TPartnerVarianta pVarianta)
+    : TTextyPartneruHlaseni([pVarianta](const TXmlElement& pPartnerSeq, int pIndex) {
+          try {
+              return popis(pPartnerSeq.Child(QStringLiteral("partner")), pVarianta);
+          } catch (const TChybaPartnera&) {
+              // A partner of a shape the form does not know prints empty.
+          } catch (const DAerror::Exception&) {
+              DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
+          }
+          return QString();
+      }) {}
 
 TXmlElement TPartneriHlaseni::Partner(int pIndex) const {
     const auto it = m_podleIndexu.constFind(pIndex);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "uEdiceOdpProd.h"
+#include "uPartneriHlaseni.h"
 #include "uXmlElement.h"
 
 // The "partnerSeq" list of a report by partner index, read once, so that a row's partner
@@ -33,44 +34,19 @@ class TPartneriHlaseni {
 };
 
 // The partners' texts of the balance tables by partner index, made as the list is read one
-// "partnerSeq" at a time (a walk of the file holds no more than one of them): each text is
-// made once, whatever the number of rows naming the partner.
+// "partnerSeq" at a time (a walk of the file holds no more than one of them): the print
+// forms' one rule of the partner list (TTextyPartneruHlaseni: the first entry of an index
+// counts, an entry whose index cannot be read is passed over and told once) with the
+// producers' description of a partner.
 //
 //     TTextyPartneru texty(edice.Partner);
 //     seznamy.Kazdy(QStringLiteral("partnerSeq"), [&](const TXmlElement& p) { return texty.Pridej(p); });
-//     t->SetString("PARTNER", texty.Radku(DS_TextProReport(b, "partnerIndex")));
-//
-// Found as TPartneriHlaseni finds them: the first entry of an index counts, an entry whose
-// index cannot be read is passed over. Such an entry loses its partner on the printed
-// form, so the fill tells it once when its rows are done:
-//
 //     t->SetString("PARTNER", texty.Radku(DS_TextProReport(b, "partnerIndex"), QString::number(radek)));
 //     ...
 //     texty.Upozorni();   // one warning box (the driver writes it to standard error)
-class TTextyPartneru {
+class TTextyPartneru : public TTextyPartneruHlaseni {
   public:
-    explicit TTextyPartneru(TPartnerVarianta pVarianta) : m_varianta(pVarianta) {}
-    // The next entry of the list; true (the list goes on after an entry whose index cannot
-    // be read, which is remembered for the warning).
-    bool Pridej(const TXmlElement& pPartnerSeq);
-    // What PARTNER holds for a row's "partnerIndex" text, as DS_PartnerRadku gives it. A
-    // row whose index is given but finds no partner is remembered under pRadek (its
-    // number as the warning names it; not remembered when empty).
-    QString Radku(const QString& pPartnerIndex, const QString& pRadek = QString());
-    // The warning's text: the entries whose index cannot be read (their place in the list,
-    // from 1, and text) and the rows printed without a partner; empty when every entry's
-    // index was read.
-    QString Upozorneni() const;
-    // Shows the warning in a box (DA_BoxWarn), once, when there is one.
-    void Upozorni();
-
-  private:
-    TPartnerVarianta m_varianta;
-    QHash<int, QString> m_texty;
-    int m_zaznamu = 0;
-    QList<std::pair<int, QString>> m_necitelne;
-    QStringList m_bezPartnera;
-    bool m_upozorneno = false;
+    explicit TTextyPartneru(TPartnerVarianta pVarianta);
 };
 
 // The partner of that index in the list of "partnerSeq" elements, described as the

@@ -1,12 +1,12 @@
 #include "uHlaseni_F_ODPRZ_EL.h"
 
-#include <QHash>
 #include <QSet>
 #include <functional>
 
 #include "DAerror.h"
 #include "DAlog.h"
 #include "StringExtended.h"
+#include "uPartneriHlaseni.h"
 
 namespace {
 
@@ -126,33 +126,12 @@ QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
     return out;
 }
 
-// The partner texts of section 3 by index, read once as the list is walked: the first entry
-// of an index gives its text (empty when it cannot be composed); the list ends at the first
-// index that is no whole number (a line's partner of no earlier index prints empty).
-QHash<int, QString> textyPartneru(const TSeznamyHlaseni& pSekce3, const TEdiceEL& e) {
-    QHash<int, QString> texty;
+// The partner texts of section 3 by index, read once as the list is walked, by the print
+// forms' one rule of the partner list: an entry whose index cannot be read is passed over
+// and told once the table is filled; a partner that cannot be read prints empty.
+void textyPartneru(const TSeznamyHlaseni& pSekce3, TTextyPartneruHlaseni& pTexty) {
     const QString partner = QStringLiteral("partnerSeq");
-    pSekce3.Kazdy(partner, jmenem(partner), [&](const TXmlElement& p) {
-        int index = 0;
-        try {
-            index = p.Child(QStringLiteral("partnerIndex")).IntValue();
-        } catch (const DAerror::Exception&) {
-            DAlog::DA_LogCaught(DAlog::lcReports(),
-                                QStringLiteral("Seznam partnerů hlášení nelze dočíst: index partnera není číslo"));
-            return false;
-        }
-        if (texty.contains(index)) return true;
-        QString text;
-        try {
-            text = DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
-        } catch (const DAerror::Exception&) {
-            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(index));
-            // A partner that cannot be read prints empty.
-        }
-        texty.insert(index, text);
-        return true;
-    });
-    return texty;
+    pSekce3.Kazdy(partner, jmenem(partner), [&](const TXmlElement& p) { return pTexty.Pridej(p); });
 }
 
 }  // namespace
@@ -334,7 +313,16 @@ void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, 
     t3->setUniqueKey(QStringLiteral("TAB3_ID"));
     t3->setMaster(t2.get(), QStringLiteral("TAB2_ID"), QStringLiteral("TAB2_ID"));
 
-    const QHash<int, QString> partneri = textyPartneru(pSekce3, e);
+    TTextyPartneruHlaseni partneri([&e](const TXmlElement& p, int pIndex) {
+        try {
+            return DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
+        } catch (const DAerror::Exception&) {
+            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
+            // A partner that cannot be read prints empty.
+        }
+        return QString();
+    });
+    textyPartneru(pSekce3, partneri);
     int citac = 1;
     int i = 0;
     // The group being read: its lines and wastes so far, the first of its rows in table 3.
@@ -368,7 +356,9 @@ void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, 
             r[mnozstviPole] = mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e);
             r[zpusobPole] = text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod"));
             if (b.FindChild(QStringLiteral("partnerIndex")))
-                r[partnerPole] = partneri.value(b.Child(QStringLiteral("partnerIndex")).IntValue());
+                // The row's own index is read strictly: a text that is no number fails the fill.
+                r[partnerPole] = partneri.Radku(QString::number(b.Child(QStringLiteral("partnerIndex")).IntValue()),
+                                                r[idRadku].toString());
             if (e.UcelVyuziti && b.FindChild(QStringLiteral("ucelVyuziti")))
                 r[ucelPole] = text(b, QStringLiteral("ucelVyuziti")).left(4);
             t3->appendRow(r);
@@ -425,6 +415,7 @@ void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, 
     v.push_back(std::move(t2));
     v.push_back(std::move(t3));
     DS_PripojTabulky({pTab2, pTab3}, std::move(v));
+    partneri.Upozorni();
 }
 
 void DS_VyplnTabulku4EL(const TXmlElement& pSekce4, TfrxDBDataset* pTab4, const TEdiceEL& pEdice) {

@@ -610,6 +610,8 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
         bool chyba;                               // the fill fails
         // Table 3's rows and the partner each names (the start of its text; "" none).
         QList<std::pair<int, const char*>> partneri = {};
+        // The warning of each fill (the form's and the whole document's), once each.
+        const char* varovani = nullptr;
     };
     const Pripad pripady[] = {
         {"partners after the groups, a repeated index, blanks and CDATA",
@@ -622,7 +624,7 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
          4,
          false,
          {{1, "(Firma) 12345678, První,"}, {2, "(Firma) 12345678, Druhý & syn,"}, {3, ""}}},
-        {"partners before the groups, an index that is no number",
+        {"partners before the groups, an index that is no number: passed over, the partners after it print",
          [&](int r) {
              return p("2", "Druhý") + p("x", "Bez čísla") + p("1", "Za koncem") +
                     s(r, "SKUPINA_4A", odpad(bilance(1) + bilance(2)) + odpad(bilance(7)));
@@ -630,7 +632,9 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
          1,
          3,
          false,
-         {{0, ""}, {1, "(Firma) 12345678, Druhý,"}, {2, ""}}},
+         {{0, "(Firma) 12345678, Za koncem,"}, {1, "(Firma) 12345678, Druhý,"}, {2, ""}},
+         "Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 2 („x“). Tato položka "
+         "nepatří žádnému řádku; partneři ostatních položek se tisknou. Bez partnera se tisknou řádky: 3."},
         {"a group in capitals first, a prefixed partner",
          [&](int r) {
              return s(r, "SKUPINA_2", odpad(bilance(4)), "TABULKA2A3SEQ") +
@@ -710,6 +714,7 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
             // The form as the reader makes it: its head bound, its lists walked.
             std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(rok);
             TfrxDBDataset *t2 = dm->Dataset(sady[0]), *t3 = dm->Dataset(sady[1]), *t4 = dm->Dataset(sady[2]);
+            Boxes boxy;
             const QString chybaFormulare = odmitnuti([&] {
                 if (r2015)
                     form = vyplnFormular2015<THlaseniOdpadyEL2015>(
@@ -727,6 +732,7 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
                                      c3, DS_EdiceEL(rok));
             });
             if (!obeVyplnena(chybaFormulare, chybaCeleho, c.chyba)) continue;
+            EXPECT_EQ(boxy.shown, c.varovani ? QStringList(2, QString::fromUtf8(c.varovani)) : QStringList());
             // The form's document holds no element of the lists: the tables came from the walk.
             for (const TXmlElement& e :
                  form->XmlObjekt().FindChild(QStringLiteral("sekce3")).ChildElements()) {
