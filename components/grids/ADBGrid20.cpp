@@ -48,7 +48,7 @@ QColor readableHighlight(const QColor& pHighlight, const QColor& pText) {
 // A cell's right and bottom line, one pixel of pColour each. On a painter that maps
 // whole pixels to whole pixels (no scaling, a whole-pixel offset) they are filled as
 // one-pixel rectangles: the very pixels of a line of a pen of width 1, at a small part
-// of the line stroker's cost (two lines a cell were most of a screen's painting);
+// of the line stroker's cost (two lines a cell were a sixth of a first screen's work);
 // otherwise (a scaled screen) drawn as lines.
 void drawCellLines(QPainter& p, const QRect& pRect, const QColor& pColour, bool pRight, bool pBottom) {
     const QTransform& t = p.deviceTransform();
