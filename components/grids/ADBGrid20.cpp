@@ -45,6 +45,23 @@ QColor readableHighlight(const QColor& pHighlight, const QColor& pText) {
     return bg;
 }
 
+// A cell's right and bottom line, one pixel of pColour each. On a painter that maps
+// whole pixels to whole pixels (no scaling, a whole-pixel offset) they are filled as
+// one-pixel rectangles: the very pixels of a line of a pen of width 1, at a small part
+// of the line stroker's cost (two lines a cell were a sixth of a first screen's work);
+// otherwise (a scaled screen) drawn as lines.
+void drawCellLines(QPainter& p, const QRect& pRect, const QColor& pColour, bool pRight, bool pBottom) {
+    const QTransform& t = p.deviceTransform();
+    if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy())) {
+        if (pRight) p.fillRect(QRect(pRect.right(), pRect.top(), 1, pRect.height()), pColour);
+        if (pBottom) p.fillRect(QRect(pRect.left(), pRect.bottom(), pRect.width(), 1), pColour);
+        return;
+    }
+    p.setPen(pColour);
+    if (pRight) p.drawLine(pRect.topRight(), pRect.bottomRight());
+    if (pBottom) p.drawLine(pRect.bottomLeft(), pRect.bottomRight());
+}
+
 }  // namespace
 
 // --- TAktivColumns -----------------------------------------------------------------
@@ -326,9 +343,7 @@ void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) 
         p.fillRect(rect, colors.Brush);
     }
     // Lines inside the cell: the right and the bottom pixel.
-    p.setPen(palette().color(QPalette::Mid));
-    if (dgColLines) p.drawLine(rect.topRight(), rect.bottomRight());
-    if (dgRowLines) p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    drawCellLines(p, rect, palette().color(QPalette::Mid), dgColLines, dgRowLines);
     p.setPen(colors.Font);
     p.setFont(RowFont(row));
     bool provedDefault = true;
@@ -363,9 +378,8 @@ void TADBGrid20::DrawTitleCell(QPainter& p, const QRect& rect, int col) {
     g.setColorAt(0, face.lighter(112));
     g.setColorAt(1, face);
     p.fillRect(rect, g);
+    drawCellLines(p, rect, palette().color(QPalette::Mid), true, true);
     p.setPen(palette().color(QPalette::Mid));
-    p.drawLine(rect.topRight(), rect.bottomRight());
-    p.drawLine(rect.bottomLeft(), rect.bottomRight());
     TAColumn* column = AColumn(col);
     if (!column) return;
     const Qt::Alignment align = column->Alignment();

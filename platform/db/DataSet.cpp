@@ -221,8 +221,11 @@ QVector<QVariant>& DataSet::Impl::materialize(int physRow) const {
 
 QVariant DataSet::Impl::recordValue(int physRow, int index) const {
     const DsRecord& r = records[size_t(physRow)];
+    // Only a blob field holds a blob's id (a value set into another field is converted):
+    // the value of any other field is the stored one as it is.
+    if (index >= serverFields || !fields[size_t(index)].isBlob) return rawValue(r, index);
     QVariant v = rawValue(r, index);
-    if (isBlobId(v) && index < serverFields) {
+    if (isBlobId(v)) {
         v = resolveBlob(v, index);
         materialize(physRow)[index] = v;
     }

@@ -68,12 +68,51 @@ struct TPodleJmen {
 
 // A row of a query read by the columns' positions, found once for its rows; a column
 // the rows lack is asked by its name (which raises for it).
+// The partner's kind by which its stored columns are cleared (TSloupce): none, O or B, Z.
+enum class TDruhPartnera { vlastni, ob, z };
+
+// The kind of a stored PAR_TYP as the statement compared it: trailing blanks do not
+// count, letter case does; NULL is none of them.
+TDruhPartnera druhPartnera(const QVariant& pTyp) {
+    if (pTyp.isNull()) return TDruhPartnera::vlastni;
+    QString t = pTyp.toString();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    if (t == QLatin1String("O") || t == QLatin1String("B")) return TDruhPartnera::ob;
+    if (t == QLatin1String("Z")) return TDruhPartnera::z;
+    return TDruhPartnera::vlastni;
+}
+
 struct TPodlePozic {
     const db::Query& dotaz;
     const std::vector<int>& pozice;
-    QVariant pole(TSloupec c) const {
+    TDruhPartnera druh = TDruhPartnera::vlastni;
+    QVariant ulozene(TSloupec c) const {
         const int i = pozice[size_t(c)];
         return i >= 0 ? dotaz.value(i) : dotaz.value(nazevSloupce(c));
+    }
+    QVariant pole(TSloupec c) const {
+        if (druh == TDruhPartnera::vlastni) return ulozene(c);
+        const bool ob = druh == TDruhPartnera::ob;
+        switch (c) {
+            case cParTyp:
+                return ob ? QVariant(QStringLiteral("B")) : ulozene(c);
+            case cParZuj:
+                return ob ? ulozene(c) : QVariant(QStringLiteral("000000"));
+            case cParProvoz:
+                return ob ? QVariant() : QVariant(QStringLiteral("0"));
+            case cParStat:
+                return ob ? QVariant() : ulozene(c);
+            case cParIco:
+            case cParIcz:
+            case cParIcp:
+            case cParInterniIcp:
+            case cParIcs:
+            case cParIcob:
+            case cParIdent:
+                return QVariant();
+            default:
+                return ulozene(c);
+        }
     }
     bool ma(TSloupec c) const { return pozice[size_t(c)] >= 0; }
 };
@@ -133,12 +172,15 @@ void TOdpadyPracovni::InitData(const db::Query& q) {
     nactiRadek(TPodleJmen<db::Query>{q});
 }
 
-TOdpadyPracovni::TSloupce::TSloupce(const db::Query& pDotaz) : m_pozice(kSloupcu, -1) {
+TOdpadyPracovni::TSloupce::TSloupce(const db::Query& pDotaz, bool pPartnerPodleDruhu)
+    : m_pozice(kSloupcu, -1), m_podleDruhu(pPartnerPodleDruhu) {
     for (int c = 0; c < kSloupcu; ++c) m_pozice[size_t(c)] = pDotaz.fieldIndex(nazevSloupce(TSloupec(c)));
 }
 
 void TOdpadyPracovni::InitData(const db::Query& q, const TSloupce& pSloupce) {
-    nactiRadek(TPodlePozic{q, pSloupce.m_pozice});
+    TPodlePozic radek{q, pSloupce.m_pozice};
+    if (pSloupce.m_podleDruhu) radek.druh = druhPartnera(radek.ulozene(cParTyp));
+    nactiRadek(radek);
 }
 
 template <typename Cteni>

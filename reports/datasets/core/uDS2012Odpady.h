@@ -44,13 +44,19 @@ class TOdpadyPracovni {
     // once for its rows (the name is searched among the columns for each value otherwise).
     // Valid while the statement's text stays; a required column it lacks raises, as by
     // name, when a row is read.
+    //
+    // With pPartnerPodleDruhu the rows give the partner's columns as stored and the reading
+    // clears them by the partner's kind, as a statement would (a kind O or B: the partner is
+    // the reporter's "B", no identification; a kind Z: IČO and identifiers none, facility
+    // "0", ZÚJ "000000"), which costs a statement of many rows far more than it costs here.
     class TSloupce {
       public:
-        explicit TSloupce(const db::Query& pDotaz);
+        explicit TSloupce(const db::Query& pDotaz, bool pPartnerPodleDruhu = false);
 
       private:
         friend class TOdpadyPracovni;
         std::vector<int> m_pozice;  // per column a row is read from; -1 for one the rows lack
+        bool m_podleDruhu = false;
     };
     // The current row of pDotaz, whose columns pSloupce found.
     void InitData(const db::Query& pDotaz, const TSloupce& pSloupce);

@@ -33,25 +33,17 @@ QString castka(double v) {
     return t;
 }
 
-// The grouped rows of the prepared table: the partner identification normalised by
-// its kind, the amounts summed per waste, handling and partner. The grouping columns
-// begin with those of the order, in its order, so that the engine sorts the rows once
-// (grouped and ordered by one sort) and not a second time for the order.
+// The grouped rows of the prepared table, the amounts summed per waste, handling and
+// partner. The partner's columns come as stored: the reading clears them by the
+// partner's kind (TOdpadyPracovni::TSloupce), which as eleven expressions here cost the
+// statement a quarter of its time. The grouping columns begin with those of the order, in
+// its order, so that the engine sorts the rows once (grouped and ordered by one sort) and
+// not a second time for the order.
 QString seskupenyDotaz(const QString& pTabulka) {
     return QStringLiteral(
                "select\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICO end as PAR_ICO,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B') then null when T.PAR_TYP = 'Z' then '0' else T.PAR_PROVOZ end "
-               "as PAR_PROVOZ,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICZ end as PAR_ICZ,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICP end as PAR_ICP,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICS end as PAR_ICS,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICOB end as PAR_ICOB,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT,\r\n"
-               "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n"
-               "  case when T.PAR_TYP = 'Z' then '000000' else T.PAR_ZUJ end as PAR_ZUJ,\r\n"
+               "  T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ICZ, T.PAR_ICP, T.PAR_INTERNI_ICP, T.PAR_ICS, T.PAR_ICOB, T.PAR_IDENT,\r\n"
+               "  T.PAR_STAT, T.PAR_TYP, T.PAR_ZUJ,\r\n"
                "  T.DATUM, T.NAZEV, T.UPRES, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.ZVRAKU,\r\n"
                "  T.KODODP as KOD_ODP, T.KTG as O_KTG, T.KODNAKL as KOD_NAKL,\r\n"
                "  sum(T.MN_P) as MN_P, sum(T.MN_M) as MN_M, sum(T.VRAK_POCET) as VRAK_KUS\r\n"
@@ -182,7 +174,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     }
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
-    const TOdpadyPracovni::TSloupce sloupce(ds);
+    const TOdpadyPracovni::TSloupce sloupce(ds, true);
     const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
     QString kod, ktg, upres, osved;
     bool prvni = true;

@@ -83,8 +83,12 @@ bool stejnyText(const QVariant& pUlozeny, const QString& pHledany) {
     return !pUlozeny.isNull() && bezMezerNaKonci(pUlozeny.toString()) == bezMezerNaKonci(pHledany);
 }
 
-// How many values one reading of the stored subjects takes.
-constexpr int kDavka = 200;
+// How many values one reading of the stored subjects takes. The engine tests every row
+// it finds through the index against the whole list of values again, so that a row
+// costs in proportion to the list: a short list keeps that small, the statements
+// being executed more often cost little beside it (20 values: a tenth of the rows'
+// cost of 200, the lookups through the index the same).
+constexpr int kDavka = 20;
 
 }  // namespace
 

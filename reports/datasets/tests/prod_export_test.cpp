@@ -20,6 +20,7 @@
 #include "AEdit.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/DatasetyDb.h"
+#include "uDS2012Odpady.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
@@ -267,6 +268,103 @@ TEST_F(ProdExport, WasteLinesGroupIntoWastesAndBalanceLines) {
     // No landfill codes and no sludge: sections 3 and 4 are left out.
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce3")), 0);
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce4")), 0);
+}
+
+// The grouped rows give the partner's columns as stored and the reading clears them by
+// the partner's kind: for every kind (a trailing blank, another letter case and none
+// among them) the partner read is the one the statement's own expressions give, and a
+// kind Z or O has the identification the report writes for it.
+TEST_F(ProdExport, ThePartnerIsClearedByItsKindAsTheStatementClearsIt) {
+    DS_VytvorTabulkuPripravyOdpadu(&db->db());
+    db::Transaction* tr = db->db().defaultTransaction();
+    if (!tr->active()) tr->start();
+    db::Query q(tr);
+    const char* const druhy[] = {"F", "O", "O ", "B", "Z", "Z ", "z", "o", "X", nullptr};
+    int i = 0;
+    for (const char* druh : druhy) {
+        q.setSql(QStringLiteral("insert into DS_EXPORT_ODPADY (PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ICZ, PAR_ICP, "
+                                "PAR_INTERNI_ICP, PAR_ICS, PAR_ICOB, PAR_STAT, PAR_IDENT, PAR_ZUJ, DATUM, KODODP, KTG, "
+                                "KODNAKL, MN_P, MN_M, ZVRAKU) values (:T, :ICO, 'P7', 'CZA1', 'ICP1', 'INT1', 'ICS1', "
+                                "'ICOB1', 'DE', 'ID1', '500054', '2024-03-01', :KOD, 'O', 'BN30', 1, 0, 0)"));
+        q.setParam(QStringLiteral("T"), druh ? QVariant(QString::fromLatin1(druh)) : QVariant());
+        q.setParam(QStringLiteral("ICO"), 1000 + i);
+        q.setParam(QStringLiteral("KOD"), QStringLiteral("1701%1").arg(i++, 2, 10, QLatin1Char('0')));
+        q.execQuery();
+    }
+    const QString poradi = QStringLiteral(" from DS_EXPORT_ODPADY T order by T.KODODP");
+    const auto precti = [&](const QString& pSloupce, bool pPodleDruhu) {
+        std::vector<TOdpadyPracovniSubjekt> v;
+        db::Query r(tr);
+        r.setSql(QStringLiteral("select ") + pSloupce +
+                 QStringLiteral(", T.DATUM, T.KODODP as KOD_ODP, T.KTG as O_KTG, T.KODNAKL as KOD_NAKL, T.MN_P, T.MN_M, "
+                                "T.ZVRAKU, T.NAZEV, T.UPRES, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.VRAK_POCET as VRAK_KUS") +
+                 poradi);
+        r.execQuery();
+        const TOdpadyPracovni::TSloupce sloupce(r, pPodleDruhu);
+        TOdpadyPracovni o{2024};
+        for (; !r.eof(); r.next()) {
+            o.InitData(r, sloupce);
+            v.push_back(o.Partner);
+        }
+        return v;
+    };
+    const std::vector<TOdpadyPracovniSubjekt> vyrazy = precti(
+        QStringLiteral(
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICO end as PAR_ICO, "
+            "case when T.PAR_TYP in ('O', 'B') then null when T.PAR_TYP = 'Z' then '0' else T.PAR_PROVOZ end as PAR_PROVOZ, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICZ end as PAR_ICZ, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICP end as PAR_ICP, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICS end as PAR_ICS, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_ICOB end as PAR_ICOB, "
+            "case when T.PAR_TYP in ('O', 'B', 'Z') then null else T.PAR_IDENT end as PAR_IDENT, "
+            "case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT, "
+            "case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP, "
+            "case when T.PAR_TYP = 'Z' then '000000' else T.PAR_ZUJ end as PAR_ZUJ"),
+        false);
+    const std::vector<TOdpadyPracovniSubjekt> cteni =
+        precti(QStringLiteral("T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ICZ, T.PAR_ICP, T.PAR_INTERNI_ICP, T.PAR_ICS, T.PAR_ICOB, "
+                              "T.PAR_IDENT, T.PAR_STAT, T.PAR_TYP, T.PAR_ZUJ"),
+               true);
+    ASSERT_EQ(vyrazy.size(), std::size(druhy));
+    ASSERT_EQ(cteni.size(), vyrazy.size());
+    for (size_t k = 0; k < cteni.size(); ++k) {
+        SCOPED_TRACE(druhy[k] ? druhy[k] : "NULL");
+        const TOdpadyPracovniSubjekt &a = cteni[k], &e = vyrazy[k];
+        EXPECT_EQ(a.Typ, e.Typ);
+        EXPECT_EQ(a.Ico, e.Ico);
+        EXPECT_EQ(a.Zuj, e.Zuj);
+        EXPECT_EQ(a.Provoz, e.Provoz);
+        EXPECT_EQ(a.Icz, e.Icz);
+        EXPECT_EQ(a.Icp, e.Icp);
+        EXPECT_EQ(a.InterniIcp, e.InterniIcp);
+        EXPECT_EQ(a.Ics, e.Ics);
+        EXPECT_EQ(a.Icob, e.Icob);
+        EXPECT_EQ(a.Stat, e.Stat);
+        EXPECT_EQ(a.Ident, e.Ident);
+    }
+    // Z: no IČO and no identifiers, facility "0", ZÚJ "000000", the state kept.
+    const TOdpadyPracovniSubjekt& z = cteni[4];
+    EXPECT_EQ(z.Typ, QLatin1Char('Z'));
+    EXPECT_EQ(z.Ico, QString());
+    EXPECT_EQ(z.Provoz, QStringLiteral("0"));
+    EXPECT_EQ(z.Zuj, QStringLiteral("000000"));
+    EXPECT_EQ(z.Icz, QString());
+    EXPECT_EQ(z.Ident, QString());
+    EXPECT_EQ(z.Stat, QStringLiteral("DE"));
+    // O with a trailing blank: the reporter's citizens "B", its ZÚJ kept, nothing else.
+    const TOdpadyPracovniSubjekt& o = cteni[2];
+    EXPECT_EQ(o.Typ, QLatin1Char('B'));
+    EXPECT_EQ(o.Zuj, QStringLiteral("500054"));
+    EXPECT_EQ(o.Ico, QString());
+    EXPECT_EQ(o.Provoz, QString());
+    EXPECT_EQ(o.Stat, QString());
+    // Another letter case is a kind of its own: everything as stored.
+    const TOdpadyPracovniSubjekt& male = cteni[6];
+    EXPECT_EQ(male.Typ, QLatin1Char('z'));
+    EXPECT_EQ(male.Ico, QStringLiteral("1006"));
+    EXPECT_EQ(male.Provoz, QStringLiteral("P7"));
+    EXPECT_EQ(male.Zuj, QStringLiteral("500054"));
 }
 
 TEST_F(ProdExport, PartnersAreNumberedOncePerPartner) {
