@@ -1,4 +1,5 @@
 #include "DAFastReportTisk.h"
+#include <limits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,7 +85,12 @@ void TFastReportTisk::SetDefaultParams(const TFRParams* pValue) {
 }
 
 int TFastReportTisk::VersionNumber(const QString& pText) {
-    return int(std::trunc(RIdiro::DA_TextToFloatLoose(pText)));
+    // A version outside what a whole number holds (or no number at all) is none: the
+    // file is someone's, its text may read as anything.
+    const double v = std::trunc(RIdiro::DA_TextToFloatLoose(pText));
+    if (!std::isfinite(v) || v < double(std::numeric_limits<int>::min()) || v > double(std::numeric_limits<int>::max()))
+        return 0;
+    return int(v);
 }
 
 int TFastReportTisk::TemplateVersion(const QString& pFileName, QString* pRefusal) {

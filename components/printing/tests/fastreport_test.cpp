@@ -75,6 +75,12 @@ TEST_F(FastReport, VersionIsADirectChildOfTheRoot) {
     EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped()), 0);
     printtest::writeFile(shipped(), "ne xml");
     EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped()), 0);
+    // A number no whole number holds is no version (its conversion was undefined).
+    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TFastReportTisk::VersionNumber(QString::fromLatin1(text)), 0);
+    }
+    EXPECT_EQ(TFastReportTisk::VersionNumber(QStringLiteral("2147483647")), 2147483647);
 }
 
 // Hostile texts where the service reads a template's version or the translations: each
