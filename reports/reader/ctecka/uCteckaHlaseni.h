@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ReportModel.h"
+#include "uCteckaOdhadStran.h"
 #include "uCteckaTypy.h"
 
 class TfrmPrubehPripravyDat;
@@ -131,14 +132,15 @@ class TCteckaHlaseni {
     QString dsvDopravceCelkovyPocetVozidel;
     bool FShowProgress = true;
     // The rows the lists of the file last read by p_GetMzpKodSouboru give (its repeated
-    // elements that hold no repeated element).
-    qint64 FRadkuSouboru = 0;
+    // elements that hold no repeated element), by list.
+    TRadkySouboru FRadkySouboru;
     // What GetCtecka's check of the source found (its root, the rows of its lists) and the
     // source's size and time then: p_GetMzpKodSouboru takes it for the run's copy of an
     // unchanged source instead of a second pass over the whole file.
     struct TRozpoznani {
         QString koren;
-        qint64 radku = -1;
+        bool spocteno = false;
+        TRadkySouboru radky;
         qint64 velikost = -1;
         QDateTime zmena;
     };
