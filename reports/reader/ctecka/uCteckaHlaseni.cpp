@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "DAFormatSettings.h"
 #include "DAReportFile.h"
 #include "DAXmlSoubor.h"
 #include "DAerror.h"
@@ -294,7 +295,7 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     const QFileInfo po(pSourceFile);
     const auto sRozpoznanim = [&](std::unique_ptr<TCteckaHlaseni> r) {
         if (r && pred.size() == po.size() && pred.lastModified() == po.lastModified())
-            r->FRozpoznaniZdroje = {root.nazev, true, root.radky, po.size(), po.lastModified()};
+            r->FRozpoznaniZdroje = {root.nazev, root.verze, true, root.radky, po.size(), po.lastModified()};
         return r;
     };
     const QString version = root.verze;
@@ -306,7 +307,8 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
 
     const auto starsi = [&]() -> std::unique_ptr<TCteckaHlaseni> {
         if (StarsiCtecka)
-            return StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+            return sRozpoznanim(
+                StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem));
         RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
         return nullptr;
     };
@@ -460,10 +462,12 @@ TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
     if (znamy) {
         root.nazev = z.koren;
         root.radky = z.radky;
+        root.verze = z.verze;
     } else {
         root = korenHlaseni(pFile);
     }
     FRadkySouboru = root.radky;
+    FVerzeSouboru = root.verze;
     if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
                                      TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
@@ -507,7 +511,7 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
     } catch (const report::TooManyPages& e) {
         if (progress) progress.reset();
-        RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+        p_OznamMocStran(e);
         return false;
     } catch (const report::Error& e) {
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
@@ -515,6 +519,18 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         throw DAerror::Exception(
             QStringLiteral("%1\r\n\r\nSoubor: %2").arg(QString::fromUtf8(e.what()), FSourceFile));
     }
+}
+
+void TCteckaHlaseni::p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok) {
+    const int stran = DS_NejmeneStranSeznamu(pReport, FRadkySouboru, pKod, pRok, FFileTmp, MaxStran);
+    if (stran > MaxStran)
+        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                                       .arg(DAFormatSettings::FormatFloat(stran, 0, true),
+                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
+}
+
+void TCteckaHlaseni::p_OznamMocStran(const report::TooManyPages& pChyba) {
+    RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(pChyba.fullText(), FSourceFile));
 }
 
 bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {

@@ -134,17 +134,28 @@ class TCteckaHlaseni {
     // The rows the lists of the file last read by p_GetMzpKodSouboru give (its repeated
     // elements that hold no repeated element), by list.
     TRadkySouboru FRadkySouboru;
+    // The "version" of that file's root.
+    QString FVerzeSouboru;
     // What GetCtecka's check of the source found (its root, the rows of its lists) and the
     // source's size and time then: p_GetMzpKodSouboru takes it for the run's copy of an
     // unchanged source instead of a second pass over the whole file.
     struct TRozpoznani {
         QString koren;
+        QString verze;
         bool spocteno = false;
         TRadkySouboru radky;
         qint64 velikost = -1;
         QDateTime zmena;
     };
     TRozpoznani FRozpoznaniZdroje;
+
+    // The estimate before anything of the file is built: the rows of the file last read by
+    // p_GetMzpKodSouboru, on pReport's bands of form pKod, edition pRok
+    // (DS_NejmeneStranSeznamu). A file they alone make longer than MaxStran raises
+    // report::TooManyPages ("Data hlášení by zabrala nejméně … stran, zobrazit lze nejvýše …").
+    void p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok);
+    // The box of a report refused for its pages (as p_ShowFile shows it).
+    void p_OznamMocStran(const report::TooManyPages& pChyba);
 
     // Opens a file through the shell (default verb, normal window).
     static void p_Otevri(const QString& pFile, const QString& pDirectory = QString());

@@ -37,6 +37,13 @@ constexpr TTiskSeznamu kSeznamy[] = {
      "sekce2/partnerSeq"},
     {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", "PARTNER",
      "sekce2/partnerSeq"},
+    // The reader of 2012 to 2014 (and of the producers' forms of 2015): its work tables'
+    // rows, the partner's text made by the conversion (not measured here).
+    {K::F_ODP_PROD, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
+    {K::F_ODP_PROD_EL, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
+    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv", nullptr, nullptr},
+    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
+    {K::F_ODP_ZAR, 2012, 2014, "sekce4/katalogOdpadu/odpadSeq", "frsetPovOdp", nullptr, nullptr},
 };
 
 // The edition readers' years: 2022 is read by the 2021 reader.
@@ -157,7 +164,9 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         stran += double(radku) * pas->Height / vyska;
         seznamy.append({&s, pas, vyska});
     }
-    if (!pTexty || stran * 10 <= pMaxStran) return naCelaCisla(stran);
+    // Refused at the bands' heights already, or too short to come near the most pages: the
+    // texts are not read.
+    if (!pTexty || stran > pMaxStran || stran * 10 <= pMaxStran) return naCelaCisla(stran);
 
     // The look-up texts of the rows, each look-up list walked once for all its columns.
     std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;
