@@ -249,6 +249,10 @@ TKoren korenHlaseni(const QString& pFileName) {
 
 }  // namespace
 
+TRadkySouboru TCteckaHlaseni::p_RadkySouboru(const QString& pFile) {
+    return korenHlaseni(pFile).radky;
+}
+
 TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
                                TDSFormat pVyslednyFormat)
     : FSourceFile(pSourceFile),

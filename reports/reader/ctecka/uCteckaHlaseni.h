@@ -104,6 +104,9 @@ class TCteckaHlaseni {
     // data band of the page that holds the most of them (on its printable height less its
     // page header and footer). 0 without data bands.
     static int p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku);
+    // The rows of a report file's lists as the check pass that recognises it counts them
+    // (the loader's pass alone, nothing built).
+    static TRadkySouboru p_RadkySouboru(const QString& pFile);
 
     // The fields the edition readers use.
     const QString& SourceFile() const { return FSourceFile; }

@@ -166,7 +166,7 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
     }
     // Refused at the bands' heights already, or too short to come near the most pages: the
     // texts are not read.
-    if (!pTexty || stran > pMaxStran || stran * 10 <= pMaxStran) return naCelaCisla(stran);
+    if (!pTexty || (pMaxStran > 0 && (stran > pMaxStran || stran * 10 <= pMaxStran))) return naCelaCisla(stran);
 
     // The look-up texts of the rows, each look-up list walked once for all its columns.
     std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;

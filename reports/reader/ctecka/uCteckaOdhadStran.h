@@ -73,6 +73,7 @@ double DS_VyskaProRadky(const report::Page& pPage);
 // the lowest data band (TCteckaHlaseni::p_NejmeneStranSouboru), those named "partnerSeq"
 // not at all. The look-up texts are read from pSoubor only when the rows at their band's
 // height alone would take more than a tenth of pMaxStran and not more than pMaxStran (a
-// short report is not walked, nor one refused without them); pTexty false: never.
+// short report is not walked, nor one refused without them; pMaxStran 0: whatever the
+// count); pTexty false: never.
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty = true);
