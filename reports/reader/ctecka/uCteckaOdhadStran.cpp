@@ -37,6 +37,10 @@ constexpr TTiskSeznamu kSeznamy[] = {
      "sekce2/partnerSeq"},
     {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", "PARTNER",
      "sekce2/partnerSeq"},
+    // The tyres' take-back: a row of table 2 a line.
+    {K::F_ODPRZ_PNEU, 2015, 2021, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2", nullptr, nullptr},
+    // The composting facility: a row of the quantities a line.
+    {K::F_ODP_KOMPOST, 2021, 2024, "sekceHlaseniMnozstvi/mnozstviSeq", "frsetKompost", nullptr, nullptr},
     // The reader of 2012 to 2014 (and of the producers' forms of 2015): its work tables'
     // rows, the partner's text made by the conversion (not measured here).
     {K::F_ODP_PROD, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},

@@ -350,6 +350,8 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     };
     pas(QStringLiteral("frsetOdpProd"), 100);
     pas(QStringLiteral("frsetOdpProdAv"), 50);
+    pas(QStringLiteral("frxSetOdpPneuTab2"), 100);
+    pas(QStringLiteral("frsetKompost"), 50);
     pas(QStringLiteral("jine"), 10);
     const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
     const QString partneri = QStringLiteral("sekce2/partnerSeq");
@@ -369,6 +371,9 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
         {TDSMzpKod::F_ODP_PROD_AV, 2020,
          {{QStringLiteral("sekce2/odpadList2Seq/bilanceSeq"), 440}, {QStringLiteral("sekce2/odpadList3Seq/bilanceSeq"), 210}},
          41},
+        // The tyres' table 2 and the compost's quantities on their bands: 40.02 and 20.01.
+        {TDSMzpKod::F_ODPRZ_PNEU, 2015, {{QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq"), 419}}, 40},
+        {TDSMzpKod::F_ODP_KOMPOST, 2024, {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), 419}}, 20},
         // Rows of another list of the form print no row of the table's.
         {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, 0},
         // A facility (no table): 104 rows of the lowest band a page; 419 rows, 4 pages.
