@@ -90,9 +90,10 @@ class TCteckaHlaseni {
     using TVyberSlozkyDialog = std::function<QString(const QString& pCaption, const QString& pStart)>;
     static TVyberSlozkyDialog VyberSlozkyDialog;
     // The most pages a shown report may have (report::kMaxPreparedPages; tests lower it).
-    // A report whose rows alone need more is refused before its pages are prepared; a
-    // refused report is told in a box ("Sestava má příliš mnoho stran."), p_ShowFile
-    // then gives false.
+    // A report whose rows alone need more is refused before anything of it is built
+    // (DS_NejmeneStranSeznamu on the rows counted while it was recognised), else before its
+    // pages are prepared, else while they are; a refused report is told in a box
+    // ("Sestava má příliš mnoho stran."), p_ShowFile then gives false.
     static int MaxStran;
     // The least number of pages the rows of the report's data bands take (each row at
     // least its band's height, side by side in the band's columns, on the printable
