@@ -187,7 +187,7 @@ TKoren korenHlaseni(const QString& pFileName) {
         bool radek;
         qsizetype konecCesty;
         bool klic;       // the element is a row's key
-        bool maKlic;     // a row whose key was read
+        bool maKlic;     // a row whose key element came
         QString textKlice;
     };
     std::vector<TOtevreny> otevrene;
@@ -199,24 +199,24 @@ TKoren korenHlaseni(const QString& pFileName) {
             const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
             if (opakovany)
                 for (TOtevreny& o : otevrene) o.radek = false;  // holds a repeated one: not a row of its own
-            const bool klic = !otevrene.empty() && otevrene.back().radek && DS_JeKlicRadku(r.name()) &&
-                              !otevrene.back().maKlic;
+            // The row's first child of the key's name in any letter case is the one the fill
+            // reads: a prefixed one gives no key that the count could trust.
+            const bool klic = !otevrene.empty() && otevrene.back().radek && !otevrene.back().maKlic &&
+                              DS_JeKlicRadku(r.name());
+            if (klic) otevrene.back().maKlic = true;
             if (!otevrene.empty()) {
                 if (!cesta.isEmpty() || otevrene.size() > 1) cesta += QLatin1Char('/');
                 cesta += r.name();
             }
-            otevrene.push_back({opakovany, cesta.size(), klic, false, QString()});
+            otevrene.push_back({opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
         } else if (r.isCharacters() && !otevrene.empty() && otevrene.back().klic) {
             TOtevreny& o = otevrene.back();
             if (o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
         } else if (r.isEndElement() && !otevrene.empty()) {
             TOtevreny o = std::move(otevrene.back());
             otevrene.pop_back();
-            if (o.klic && !otevrene.empty()) {
-                TOtevreny& radek = otevrene.back();
-                radek.maKlic = true;
-                radek.textKlice = o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice ? o.textKlice : QString();
-            }
+            if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
+                otevrene.back().textKlice = o.textKlice;
             if (o.radek) {
                 TRadkySouboru& rs = k.radky;
                 auto it = rs.podleCesty.find(cesta);

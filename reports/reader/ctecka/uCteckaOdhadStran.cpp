@@ -132,7 +132,7 @@ void DS_OdinstalujTextyRadku() {
 }
 
 bool DS_JeKlicRadku(QStringView pNazev) {
-    return pNazev == QLatin1String("partnerIndex");
+    return pNazev.compare(QLatin1String("partnerIndex"), Qt::CaseInsensitive) == 0;
 }
 
 double DS_VyskaProRadky(const report::Page& pPage) {
@@ -170,7 +170,8 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
     }
     // Refused at the bands' heights already, or too short to come near the most pages: the
     // texts are not read.
-    if (!pTexty || (pMaxStran > 0 && (stran > pMaxStran || stran * 10 <= pMaxStran))) return naCelaCisla(stran);
+    if (!pTexty || (pMaxStran > 0 && (naCelaCisla(stran) > pMaxStran || stran * 10 <= pMaxStran)))
+        return naCelaCisla(stran);
 
     // The look-up texts of the rows, each look-up list walked once for all its columns.
     std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;

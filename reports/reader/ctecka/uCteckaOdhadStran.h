@@ -59,7 +59,8 @@ using TTextyRadkuFactory = std::function<std::unique_ptr<TTextyRadku>()>;
 void DS_InstalujTextyRadku(int pRok, TDSMzpKod pKod, const QString& pPole, TTextyRadkuFactory pFactory);
 void DS_OdinstalujTextyRadku();
 
-// The child of a row element whose text names its look-up entry ("partnerIndex").
+// The child of a row element whose text names its look-up entry ("partnerIndex", in any
+// letter case: the first such child is the one a fill reads).
 bool DS_JeKlicRadku(QStringView pNazev);
 
 // The height a page gives its data rows: its printable height less the page header and

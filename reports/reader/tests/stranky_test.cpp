@@ -398,15 +398,21 @@ TEST(StrankyOdhad, TheCheckPassCountsTheRowsOfEachList) {
                             "<bilanceSeq><partnerIndex>7</partnerIndex></bilanceSeq><bilanceSeq><partnerIndex>"
                             "</partnerIndex></bilanceSeq></odpadSeq>"
                             "<odpadSeq><bilanceSeq><partnerIndex>8</partnerIndex><mnozstvi>1</mnozstvi>"
-                            "</bilanceSeq></odpadSeq><odpadSeq/>"
+                            "</bilanceSeq>"
+                            // the first key in any letter case counts; a prefixed one gives none
+                            "<bilanceSeq><PartnerIndex>9</PartnerIndex><partnerIndex>7</partnerIndex></bilanceSeq>"
+                            "<bilanceSeq><x:partnerIndex xmlns:x=\"urn:x\">7</x:partnerIndex><partnerIndex>7"
+                            "</partnerIndex></bilanceSeq></odpadSeq><odpadSeq/>"
                             "<partnerSeq><partnerIndex>7</partnerIndex></partnerSeq></sekce2></F_ODP_PROD>"));
     const TRadkySouboru r = TCteckaHlaseni::p_RadkySouboru(f);
     const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
-    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{bilance, 4},
+    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{bilance, 6},
                                                      {QStringLiteral("sekce2/odpadSeq"), 1},
                                                      {QStringLiteral("sekce2/partnerSeq"), 1}}));
-    EXPECT_EQ(r.podleKlice.value(bilance), (QHash<QString, qint64>{{QStringLiteral("7"), 2}, {QStringLiteral("8"), 1}}));
-    EXPECT_EQ(r.celkemKrome(QStringLiteral("partnerSeq")), 5);
+    EXPECT_EQ(r.podleKlice.value(bilance), (QHash<QString, qint64>{{QStringLiteral("7"), 2},
+                                                                    {QStringLiteral("8"), 1},
+                                                                    {QStringLiteral("9"), 1}}));
+    EXPECT_EQ(r.celkemKrome(QStringLiteral("partnerSeq")), 7);
 }
 
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
