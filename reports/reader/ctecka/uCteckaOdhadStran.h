@@ -31,11 +31,11 @@ struct TRadkySouboru {
     // The rows of each list by its path below the root.
     QHash<QString, qint64> podleCesty;
     // Of the lists whose rows name a look-up ("partnerIndex"): the rows by the key's text
-    // (at most kMaxKlicu keys of a list, each at most kMaxDelkaKlice characters; a row of
-    // another key counts in podleCesty alone).
+    // (at most kMaxKlicu keys of a list, each at most kMaxDelkaKlice characters: some 25 MB
+    // at the most whatever the file; a row of another key counts in podleCesty alone).
     QHash<QString, QHash<QString, qint64>> podleKlice;
-    static constexpr int kMaxKlicu = 1000000;
-    static constexpr int kMaxDelkaKlice = 32;
+    static constexpr int kMaxKlicu = 250000;
+    static constexpr int kMaxDelkaKlice = 16;
     // The most lists counted by path (a hostile file of as many names as elements).
     static constexpr int kMaxCest = 10000;
     qint64 celkem() const;
