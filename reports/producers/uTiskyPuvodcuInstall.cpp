@@ -1,6 +1,9 @@
 #include "uTiskyPuvodcuInstall.h"
 
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
+#include "uEdiceOdpProd.h"
+#include "uPartnerText.h"
 #include "uHlaseni_ODP_PROD_2016.h"
 #include "uHlaseni_ODP_PROD_2017.h"
 #include "uHlaseni_ODP_PROD_2018.h"
@@ -37,8 +40,31 @@ TfrxDBDataset* komponenta(const QList<TfrxDBDataset*>& pSets, int i) {
     return i < pSets.size() ? pSets[i] : nullptr;
 }
 
+// The partners' texts of the balance lines as the fills make them: what the reader's
+// estimate of the pages measures before it builds anything.
+class TTextyPartneruRadku : public TTextyRadku {
+  public:
+    TTextyPartneruRadku(TPartnerVarianta pVarianta, int pDelka) : m_texty(pVarianta), m_delka(pDelka) {}
+    bool Pridej(const TXmlElement& pPrvek) override { return m_texty.Pridej(pPrvek); }
+    // No longer than the table's field holds it.
+    QString Text(const QString& pKlic) const override { return m_texty.Radku(pKlic).left(m_delka); }
+
+  private:
+    TTextyPartneru m_texty;
+    int m_delka;
+};
+
+void instalujTexty(int pRok, TDSMzpKod pKod, TPartnerVarianta pVarianta, int pDelka) {
+    DS_InstalujTextyRadku(pRok, pKod, QStringLiteral("PARTNER"), [pVarianta, pDelka] {
+        return std::make_unique<TTextyPartneruRadku>(pVarianta, pDelka);
+    });
+}
+
 template <int Y>
 void instaluj() {
+    instalujTexty(Y, TDSMzpKod::F_ODP_PROD, DS_EdiceOdpProd(Y).Partner, DS_EdiceOdpProd(Y).PartnerDelka);
+    instalujTexty(Y, TDSMzpKod::F_ODP_PROD_AV, DS_EdiceOdpProdAv(Y).Partner, DS_EdiceOdpProdAv(Y).PartnerDelka);
+    instalujTexty(Y, TDSMzpKod::F_ODP_PROD_EL, DS_EdiceOdpProdEl(Y).Partner, DS_EdiceOdpProdEl(Y).PartnerDelka);
     TCteckaHlaseniRok::p_InstalujFormular(
         Y, TDSMzpKod::F_ODP_PROD,
         [](const QString& pCesta, const QList<TfrxDBDataset*>& pSets) -> std::unique_ptr<THlaseni> {

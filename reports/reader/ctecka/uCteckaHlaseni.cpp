@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "DAFormatSettings.h"
 #include "DAReportFile.h"
 #include "DAXmlSoubor.h"
 #include "DAerror.h"
@@ -25,6 +26,7 @@
 #include "ZOZore.h"
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
 #include "uPriloha.h"
 #include "StringExtended.h"
 
@@ -114,21 +116,6 @@ TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
 TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
 int TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
 
-namespace {
-
-// The height a page gives its data rows: its printable height less the page header and
-// footer, which take their place on every page of it. (A header left off the first page
-// leaves that page more: the least number of pages counted on the others is still a
-// least one, the first page holding less than one page of rows more.)
-double vyskaProRadky(const report::Page& pPage) {
-    double vyska = pPage.heightUnits() - (pPage.TopMargin + pPage.BottomMargin) * report::kUnitsPerMm;
-    for (const report::Band* b : pPage.bands())
-        if (b->Kind == report::BandKind::PageHeader || b->Kind == report::BandKind::PageFooter)
-            vyska -= std::max(0.0, double(b->Height));
-    return vyska;
-}
-
-}  // namespace
 
 int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     double stran = 0;
@@ -139,7 +126,7 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
             if (const report::DataSource* d = pReport.dataSource(page->DataSet)) stran += d->rowCount();
             continue;
         }
-        const double vyska = vyskaProRadky(*page);
+        const double vyska = DS_VyskaProRadky(*page);
         if (vyska <= 0) continue;
         for (const report::Band* b : page->bands()) {
             // Master rows only: a detail row prints only under its master's.
@@ -160,7 +147,7 @@ int TCteckaHlaseni::p_NejmeneStranSouboru(const report::Report& pReport, qint64 
     for (int i = 0; i < pReport.pageCount(); ++i) {
         const report::Page* page = pReport.page(i);
         if (!page || page->DataPage) continue;
-        const double vyska = vyskaProRadky(*page);
+        const double vyska = DS_VyskaProRadky(*page);
         if (vyska <= 0) continue;
         for (const report::Band* b : page->bands()) {
             if (report::dataLevel(b->Kind) < 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
@@ -181,30 +168,75 @@ namespace {
 
 // The local name and the "version" of a report's root, from the loader's check pass
 // alone: the whole file is checked, no document is built. The same pass counts the rows
-// the report's lists give: the repeated elements of the data standard (named "…Seq")
-// that hold no repeated element of their own; each prints at least one row.
+// the report's lists give, by the list's path below the root: the repeated elements of
+// the data standard (named "…Seq") that hold no repeated element of their own; each
+// prints at least one row. Of such a row, the text of its look-up key ("partnerIndex")
+// is counted too.
 struct TKoren {
     QString nazev, verze;
-    qint64 radku = 0;
+    TRadkySouboru radky;
 };
 
 TKoren korenHlaseni(const QString& pFileName) {
     TKoren k;
     bool prvni = true;
-    // Of every open element: whether it is a repeated one with no repeated one inside
-    // (so far). The depth is bounded by the loader.
-    std::vector<char> otevrene;
+    // Of every open element: whether it is a repeated one with no repeated one inside (so
+    // far), where its name ends in the path, its key's text. The depth is bounded by the
+    // loader.
+    struct TOtevreny {
+        bool radek;
+        qsizetype konecCesty;
+        bool klic;       // the element is a row's key
+        bool maKlic;     // a row whose key element came
+        QString textKlice;
+    };
+    std::vector<TOtevreny> otevrene;
+    QString cesta;  // of the open element below the root
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.Pruchod = [&](const QXmlStreamReader& r) {
         if (r.isStartElement()) {
             const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
             if (opakovany)
-                for (char& o : otevrene) o = 0;  // holds a repeated one: not a row of its own
-            otevrene.push_back(opakovany ? 1 : 0);
+                for (TOtevreny& o : otevrene) o.radek = false;  // holds a repeated one: not a row of its own
+            // The row's first child of the key's name in any letter case is the one the fill
+            // reads: a prefixed one gives no key that the count could trust.
+            const bool klic = !otevrene.empty() && otevrene.back().radek && !otevrene.back().maKlic &&
+                              DS_JeKlicRadku(r.name());
+            if (klic) otevrene.back().maKlic = true;
+            if (!otevrene.empty()) {
+                if (!cesta.isEmpty() || otevrene.size() > 1) cesta += QLatin1Char('/');
+                cesta += r.name();
+            }
+            otevrene.push_back({opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
+        } else if (r.isCharacters() && !otevrene.empty() && otevrene.back().klic) {
+            TOtevreny& o = otevrene.back();
+            if (o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
         } else if (r.isEndElement() && !otevrene.empty()) {
-            k.radku += otevrene.back();
+            TOtevreny o = std::move(otevrene.back());
             otevrene.pop_back();
+            if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
+                otevrene.back().textKlice = o.textKlice;
+            if (o.radek) {
+                TRadkySouboru& rs = k.radky;
+                auto it = rs.podleCesty.find(cesta);
+                if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)
+                    it = rs.podleCesty.insert(cesta, 0);
+                if (it != rs.podleCesty.end()) {
+                    ++*it;
+                    if (o.maKlic && !o.textKlice.isEmpty()) {
+                        QHash<QString, qint64>& klice = rs.podleKlice[cesta];
+                        auto kl = klice.find(o.textKlice);
+                        if (kl != klice.end())
+                            ++*kl;
+                        else if (klice.size() < TRadkySouboru::kMaxKlicu)
+                            klice.insert(o.textKlice, 1);
+                    }
+                }
+            }
+            // The path back to the parent's.
+            const qsizetype konec = otevrene.empty() ? 0 : otevrene.back().konecCesty;
+            cesta.truncate(konec);
         }
         if (!prvni || !r.isStartElement()) return;
         prvni = false;
@@ -216,6 +248,10 @@ TKoren korenHlaseni(const QString& pFileName) {
 }
 
 }  // namespace
+
+TRadkySouboru TCteckaHlaseni::p_RadkySouboru(const QString& pFile) {
+    return korenHlaseni(pFile).radky;
+}
 
 TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
                                TDSFormat pVyslednyFormat)
@@ -263,7 +299,7 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     const QFileInfo po(pSourceFile);
     const auto sRozpoznanim = [&](std::unique_ptr<TCteckaHlaseni> r) {
         if (r && pred.size() == po.size() && pred.lastModified() == po.lastModified())
-            r->FRozpoznaniZdroje = {root.nazev, root.radku, po.size(), po.lastModified()};
+            r->FRozpoznaniZdroje = {root.nazev, root.verze, true, root.radky, po.size(), po.lastModified()};
         return r;
     };
     const QString version = root.verze;
@@ -275,7 +311,8 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
 
     const auto starsi = [&]() -> std::unique_ptr<TCteckaHlaseni> {
         if (StarsiCtecka)
-            return StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+            return sRozpoznanim(
+                StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem));
         RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
         return nullptr;
     };
@@ -423,16 +460,18 @@ TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
     // its recognition is taken (the loader checks the copy again when it binds it).
     const QFileInfo kopie(pFile), zdroj(FSourceFile);
     const TRozpoznani& z = FRozpoznaniZdroje;
-    const bool znamy = !FFileTmp.isEmpty() && pFile == FFileTmp && z.radku >= 0 && kopie.size() == z.velikost &&
+    const bool znamy = !FFileTmp.isEmpty() && pFile == FFileTmp && z.spocteno && kopie.size() == z.velikost &&
                        zdroj.size() == z.velikost && zdroj.lastModified() == z.zmena;
     TKoren root;
     if (znamy) {
         root.nazev = z.koren;
-        root.radku = z.radku;
+        root.radky = z.radky;
+        root.verze = z.verze;
     } else {
         root = korenHlaseni(pFile);
     }
-    FRadkuSouboru = root.radku;
+    FRadkySouboru = root.radky;
+    FVerzeSouboru = root.verze;
     if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
                                      TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
@@ -476,7 +515,7 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
     } catch (const report::TooManyPages& e) {
         if (progress) progress.reset();
-        RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+        p_OznamMocStran(e);
         return false;
     } catch (const report::Error& e) {
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
@@ -484,6 +523,18 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         throw DAerror::Exception(
             QStringLiteral("%1\r\n\r\nSoubor: %2").arg(QString::fromUtf8(e.what()), FSourceFile));
     }
+}
+
+void TCteckaHlaseni::p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok) {
+    const int stran = DS_NejmeneStranSeznamu(pReport, FRadkySouboru, pKod, pRok, FFileTmp, MaxStran);
+    if (stran > MaxStran)
+        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                                       .arg(DAFormatSettings::FormatFloat(stran, 0, true),
+                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
+}
+
+void TCteckaHlaseni::p_OznamMocStran(const report::TooManyPages& pChyba) {
+    RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(pChyba.fullText(), FSourceFile));
 }
 
 bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {

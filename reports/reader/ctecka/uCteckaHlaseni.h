@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ReportModel.h"
+#include "uCteckaOdhadStran.h"
 #include "uCteckaTypy.h"
 
 class TfrmPrubehPripravyDat;
@@ -89,9 +90,10 @@ class TCteckaHlaseni {
     using TVyberSlozkyDialog = std::function<QString(const QString& pCaption, const QString& pStart)>;
     static TVyberSlozkyDialog VyberSlozkyDialog;
     // The most pages a shown report may have (report::kMaxPreparedPages; tests lower it).
-    // A report whose rows alone need more is refused before its pages are prepared; a
-    // refused report is told in a box ("Sestava má příliš mnoho stran."), p_ShowFile
-    // then gives false.
+    // A report whose rows alone need more is refused before anything of it is built
+    // (DS_NejmeneStranSeznamu on the rows counted while it was recognised), else before its
+    // pages are prepared, else while they are; a refused report is told in a box
+    // ("Sestava má příliš mnoho stran."), p_ShowFile then gives false.
     static int MaxStran;
     // The least number of pages the rows of the report's data bands take (each row at
     // least its band's height, side by side in the band's columns, on the printable
@@ -103,6 +105,9 @@ class TCteckaHlaseni {
     // data band of the page that holds the most of them (on its printable height less its
     // page header and footer). 0 without data bands.
     static int p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku);
+    // The rows of a report file's lists as the check pass that recognises it counts them
+    // (the loader's pass alone, nothing built).
+    static TRadkySouboru p_RadkySouboru(const QString& pFile);
 
     // The fields the edition readers use.
     const QString& SourceFile() const { return FSourceFile; }
@@ -131,18 +136,30 @@ class TCteckaHlaseni {
     QString dsvDopravceCelkovyPocetVozidel;
     bool FShowProgress = true;
     // The rows the lists of the file last read by p_GetMzpKodSouboru give (its repeated
-    // elements that hold no repeated element).
-    qint64 FRadkuSouboru = 0;
+    // elements that hold no repeated element), by list.
+    TRadkySouboru FRadkySouboru;
+    // The "version" of that file's root.
+    QString FVerzeSouboru;
     // What GetCtecka's check of the source found (its root, the rows of its lists) and the
     // source's size and time then: p_GetMzpKodSouboru takes it for the run's copy of an
     // unchanged source instead of a second pass over the whole file.
     struct TRozpoznani {
         QString koren;
-        qint64 radku = -1;
+        QString verze;
+        bool spocteno = false;
+        TRadkySouboru radky;
         qint64 velikost = -1;
         QDateTime zmena;
     };
     TRozpoznani FRozpoznaniZdroje;
+
+    // The estimate before anything of the file is built: the rows of the file last read by
+    // p_GetMzpKodSouboru, on pReport's bands of form pKod, edition pRok
+    // (DS_NejmeneStranSeznamu). A file they alone make longer than MaxStran raises
+    // report::TooManyPages ("Data hlášení by zabrala nejméně … stran, zobrazit lze nejvýše …").
+    void p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok);
+    // The box of a report refused for its pages (as p_ShowFile shows it).
+    void p_OznamMocStran(const report::TooManyPages& pChyba);
 
     // Opens a file through the shell (default verb, normal window).
     static void p_Otevri(const QString& pFile, const QString& pDirectory = QString());

@@ -171,12 +171,9 @@ void TCteckaHlaseniRok::p_VytvorReport(report::Report*& pReport) {
         throw DAerror::Exception(QStringLiteral("Tento typ hlášení za rok %1 nelze zobrazit.").arg(m_rok));
     report::Report* rep = FReporty->Report(radek.Report);
     // A file whose lists alone need more pages than a report may have is refused from the
-    // rows counted while it was recognised, before anything of it is built.
-    const int stranSouboru = p_NejmeneStranSouboru(*rep, FRadkuSouboru);
-    if (stranSouboru > MaxStran)
-        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
-                                       .arg(DAFormatSettings::FormatFloat(stranSouboru, 0, true),
-                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
+    // rows counted while it was recognised, before anything of it is built (the rows by
+    // the bands that print them, a partner's text measured where it stretches them).
+    p_OverStranySouboru(*rep, kod, m_rok);
     QList<TfrxDBDataset*> sets;
     for (const QString& n : radek.Datasety) sets << FReporty->Dataset(n);
     FHlaseni = (*it)(FFileTmp, sets);

@@ -166,7 +166,12 @@ bool TCteckaHlaseni2012::p_PripravSoubor() {
     if (!TCteckaHlaseni::p_PripravSoubor()) return false;
     // A data-standard report fills the work tables itself (no text files); its errors
     // go to the caller.
-    if (FMzpVerze == TDSMzpVerze::DS2012_02) return p_PrevedDS2012(FFileTmp, FDS2012HlaseniType);
+    if (FMzpVerze == TDSMzpVerze::DS2012_02) {
+        // Its rows counted before the conversion fills a work table: a report longer than
+        // a shown one may be is refused in its box.
+        if (!p_StranySouboruStaci()) return false;
+        return p_PrevedDS2012(FFileTmp, FDS2012HlaseniType);
+    }
     try {
         if (FMzpVerze == TDSMzpVerze::MZP_ODPADY_2011_A_S) {
             if (!p_NactiHlaseni2011(FFileTmp)) return false;

@@ -150,6 +150,9 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // "Nepodporovaný typ hlášení!" for a type the reader cannot print (or without the
     // import classes) and the errors of the conversion.
     bool p_PrevedDS2012(const QString& pSoubor, TDS2012HlaseniType pTyp);
+    // The early estimate of a data-standard report's pages (TCteckaHlaseni::p_OverStranySouboru
+    // on the form of its type and its edition); false after the box when it is too long.
+    bool p_StranySouboruStaci();
     // The transporter's total vehicle count of the printed report.
     void SetDopravceCelkovyPocetVozidel(const QString& pPocet) { dsvDopravceCelkovyPocetVozidel = pPocet; }
     const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }

@@ -70,6 +70,33 @@ void TCteckaHlaseni2012::p_NajdiSidlo(TDSFirma& pFirma) {
     pFirma = sidlo;
 }
 
+bool TCteckaHlaseni2012::p_StranySouboruStaci() {
+    static const struct {
+        TDS2012HlaseniType typ;
+        TDSMzpKod kod;
+        const char* formular;
+    } formulare[] = {
+        {hlasProd, TDSMzpKod::F_ODP_PROD, "repOdpProd"},
+        {hlasProdEl, TDSMzpKod::F_ODP_PROD_EL, "repOdpProdEl"},
+        {hlasProdAv, TDSMzpKod::F_ODP_PROD_AV, "repOdpProdAv"},
+        {hlasZar, TDSMzpKod::F_ODP_ZAR, "repOdpZar"},
+    };
+    for (const auto& f : formulare) {
+        if (f.typ != FDS2012HlaseniType) continue;
+        p_GetMzpKodSouboru(FFileTmp);
+        TdmReporty2012 reporty;
+        const report::Report* rep = reporty.Report(QLatin1String(f.formular));
+        if (!rep) return true;
+        try {
+            p_OverStranySouboru(*rep, f.kod, FVerzeSouboru.toInt());
+        } catch (const report::TooManyPages& e) {
+            p_OznamMocStran(e);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TCteckaHlaseni2012::p_VytvorReport(report::Report*& pReport) {
     pReport = nullptr;
     if (FReporty) FReporty->DataModuleDestroy();

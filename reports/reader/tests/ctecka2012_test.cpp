@@ -15,6 +15,8 @@
 #include "ReaderTestUtil.h"
 #include "dReporty2012.h"
 #include "uCteckaHlaseni2012.h"
+#include "uCteckaOdhadStran.h"
+#include "uDS2012Typ.h"
 
 using obalka::Radek;
 
@@ -728,3 +730,60 @@ TEST_F(Ctecka2012, EveryFormPrintsFromEveryEnvelopeYear) {
 }  // namespace
 
 #include "ctecka2012_test.moc"
+
+// A data-standard report whose balance lines alone take more pages than a shown report may
+// have is refused before its conversion fills a work table (the rows on the form's line
+// band, 18 units on the height its page gives the rows); a short one is converted.
+TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
+    // The handlers and the most pages as they were, whatever the test's end.
+    struct Obnov {
+        TDS2012RozpoznaniHandler rozpoznani = DS2012_GetHlaseniTypeHandler;
+        TDS2012PrevodHandler prevod = DS2012_PrevedHandler;
+        int maxStran = TCteckaHlaseni::MaxStran;
+        ~Obnov() {
+            DS2012_GetHlaseniTypeHandler = rozpoznani;
+            DS2012_PrevedHandler = prevod;
+            TCteckaHlaseni::MaxStran = maxStran;
+        }
+    } obnov;
+    int prevodu = 0;
+    DS2012_GetHlaseniTypeHandler = [](const QString&) { return hlasProd; };
+    DS2012_PrevedHandler = [&](TCteckaHlaseni2012&, const QString&, TDS2012HlaseniType) {
+        ++prevodu;
+        return false;  // nothing to show: the run ends without a box
+    };
+    TCteckaHlaseni::MaxStran = 10;
+    TdmReporty2012 reporty;
+    const report::Report* rep = reporty.Report(QStringLiteral("repOdpProd"));
+    ASSERT_NE(rep, nullptr);
+    double vyska = 0;
+    for (int i = 0; i < rep->pageCount(); ++i)
+        for (const report::Band* b : rep->page(i)->bands())
+            if (b->DataSet == QLatin1String("frsetOdpProd")) vyska = DS_VyskaProRadky(*rep->page(i));
+    ASSERT_GT(vyska, 0);
+    for (const int radku : {2000, 20}) {
+        SCOPED_TRACE(radku);
+        const QString f = in.filePath(QStringLiteral("ds2014.xml"));
+        readertest::writeFile(
+            f, readertest::reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2014"),
+                                     QStringLiteral("<sekce2><odpadSeq><kod>200301</kod>%1</odpadSeq>"
+                                                    "<partnerSeq><partnerIndex>1</partnerIndex></partnerSeq></sekce2>")
+                                         .arg(QStringLiteral("<bilanceSeq><partnerIndex>1</partnerIndex></bilanceSeq>")
+                                                  .repeated(radku))));
+        prevodu = 0;
+        Boxy boxes;
+        TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
+        const int stran = int(radku * 18 / vyska);
+        if (stran > 10) {
+            EXPECT_EQ(prevodu, 0);
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně "
+                                                 "%1 stran, zobrazit lze nejvýše 10.\r\n\r\nSoubor: %2")
+                                      .arg(stran)
+                                      .arg(f)});
+        } else {
+            EXPECT_EQ(prevodu, 1);
+            EXPECT_EQ(boxes.texts(), QStringList());
+        }
+    }
+}

@@ -8,10 +8,12 @@
 #include <QUrl>
 #include <memory>
 
+#include "DAXmlSoubor.h"
 #include "ReaderTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
 
 using namespace readertest;
 
@@ -64,16 +66,92 @@ QByteArray sablona() {
                       "</Page></Report>");
 }
 
+// A producers' form whose balance table is registered empty: the template's band prints
+// nothing, the report is one page.
+template <int Y>
+class TTestFormBilance : public TTestFormProd<Y> {
+  public:
+    using TTestFormProd<Y>::TTestFormProd;
+    ~TTestFormBilance() override {
+        if (m_report) m_report->unregisterDataSource(&m_bilance);
+    }
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
+        ++TTestFormRadky::Nacteni;
+        return TTestFormProd<Y>::p_LoadXmlObject(pXmlSouborCesta);
+    }
+    void p_VyplnReport(report::Report* pReport) override {
+        TTestFormProd<Y>::p_VyplnReport(pReport);
+        m_bilance.UserName = QStringLiteral("frsetOdpProd");
+        m_bilance.addField(QStringLiteral("PARTNER"));
+        pReport->registerDataSource(&m_bilance);
+        m_report = pReport;
+    }
+
+  private:
+    report::MemTable m_bilance;
+    report::Report* m_report = nullptr;
+};
+
+// The partners' names by index, as a form composes a column from the partner list; counts
+// the entries it was given.
+class TTestTextyPartneru : public TTextyRadku {
+  public:
+    static inline int Pridano = 0;
+    bool Pridej(const TXmlElement& p) override {
+        ++Pridano;
+        m_texty.insert(p.Child(QStringLiteral("partnerIndex")).Text(),
+                       p.Child(QStringLiteral("partner")).Child(QStringLiteral("nazev")).Text());
+        return true;
+    }
+    QString Text(const QString& pKlic) const override { return m_texty.value(pKlic); }
+
+  private:
+    QHash<QString, QString> m_texty;
+};
+
+// The producers' template of the tests: A4 with 10 mm margins (1046.9 units for rows), a
+// balance band of 18 units whose partner memo grows with its text.
+QByteArray sablonaBilanci() {
+    return QByteArray("<Report UnknownNamesEmpty=\"1\"><Page Name=\"Page1\">"
+                      "<Band Name=\"Bilance\" Kind=\"MasterData\" DataSet=\"frsetOdpProd\" Height=\"18\">"
+                      "<Memo Name=\"memPartner\" Left=\"100\" Width=\"317\" Height=\"18\" FontName=\"Arial\" "
+                      "FontSize=\"8\" Stretch=\"1\">[frsetOdpProd.\"PARTNER\"]</Memo></Band>"
+                      "</Page></Report>");
+}
+
+// A long partner's name: three lines of the memo.
+const QString kDlouhyNazev = QStringLiteral(
+    "Zemědělské družstvo vlastníků půdy a lesů, výrobní, obchodní a servisní družstvo se sídlem v obci Dolní "
+    "Lhota u Frýdku-Místku");
+
+template <int Y>
+void instalujBilance() {
+    TCteckaHlaseniRok::p_InstalujFormular(Y, TDSMzpKod::F_ODP_PROD, factory<TTestFormBilance<Y>>());
+    DS_InstalujTextyRadku(Y, TDSMzpKod::F_ODP_PROD, QStringLiteral("PARTNER"),
+                          [] { return std::make_unique<TTestTextyPartneru>(); });
+}
+
 class Stranky : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
         qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        TdmReporty::ZdrojSablon = [](int, const QString&) { return sablona(); };
+        TdmReporty::ZdrojSablon = [](int, const QString& pName) {
+            return pName == QLatin1String("repOdpProd") ? sablonaBilanci() : sablona();
+        };
         TCteckaHlaseniRok::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI, factory<TTestFormRadky>());
+        instalujBilance<2016>();
+        instalujBilance<2017>();
+        instalujBilance<2018>();
+        instalujBilance<2019>();
+        instalujBilance<2020>();
+        instalujBilance<2021>();
+        instalujBilance<2023>();
+        instalujBilance<2024>();
     }
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
+        DS_OdinstalujTextyRadku();
         delete s_tmp;
     }
     void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open"); }
@@ -92,10 +170,39 @@ class Stranky : public ::testing::Test {
                                sekce1Xml(QStringLiteral("2020")) + QStringLiteral("<sekce2>%1</sekce2>").arg(seznamy)));
         return f;
     }
+    // A producers' report of edition pRok whose pRadku balance lines name partner 1 (of
+    // the long name), and a list of pPartneru partners.
+    QString bilance(int pRok, int pRadku, int pPartneru = 1) {
+        const QString f = in.filePath(QStringLiteral("produkce.xml"));
+        QString partneri;
+        for (int i = 1; i <= pPartneru; ++i)
+            partneri += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><nazev>%2</nazev>"
+                                       "</partner></partnerSeq>")
+                            .arg(i)
+                            .arg(i == 1 ? kDlouhyNazev : QStringLiteral("Beta"));
+        const QString radky =
+            QStringLiteral("<bilanceSeq><partnerIndex>1</partnerIndex></bilanceSeq>").repeated(pRadku);
+        writeFile(f, reportXml(QStringLiteral("F_ODP_PROD"), QString::number(pRok),
+                               sekce1Xml(QString::number(pRok))
+                                       .replace(QStringLiteral("</sekce1>"),
+                                                QStringLiteral("<provozovna><nuloveHlaseni>0</nuloveHlaseni>"
+                                                               "</provozovna></sekce1>")) +
+                                   QStringLiteral("<sekce2><odpadSeq><kod>200301</kod>%1</odpadSeq>%2</sekce2>")
+                                       .arg(radky, partneri)));
+        return f;
+    }
     static inline QTemporaryDir* s_tmp = nullptr;
     QTemporaryDir in;
     OpenedFiles files;
 };
+
+// The height of a balance line naming partner 1: its memo's for the long name.
+double vyskaDlouheRadky() {
+    report::Font f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = 8;
+    return std::max(18.0, report::measureTextHeight(kDlouhyNazev, f, 317, true));
+}
 
 TEST_F(Stranky, PagesAreCountedFromTheRowsBeforeTheyArePrepared) {
     const struct {
@@ -177,6 +284,135 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
               QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, "
                                          "zobrazit lze nejvýše 4.\r\n\r\nSoubor: %1")
                               .arg(f)});
+}
+
+// Every edition of a producers' report whose balance lines fit at their band's height but
+// not with their partner's text: refused before any document of the file is built (the
+// partners walked one at a time, the loader's passes the check and that walk), the count
+// as the lines' memo measures the text; a report of a tenth of the lines is shown; one of
+// very many partners and few lines too (the partners print no row of their own).
+TEST_F(Stranky, ABalanceLinesPartnerTextCountsBeforeAnythingIsBuilt) {
+    const double vyska = 297 * report::kUnitsPerMm - 20 * report::kUnitsPerMm;
+    // 300 lines of 18 units: 5.2 pages; of the long name's height (three lines), more.
+    const int radku = 300;
+    const int ocekavano = int(radku * vyskaDlouheRadky() / vyska);
+    ASSERT_GT(ocekavano, 6);
+    TCteckaHlaseni::MaxStran = 6;
+    for (const int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024}) {
+        SCOPED_TRACE(rok);
+        const struct {
+            int radku, partneru;
+            bool odmitnuto;
+        } pripady[] = {{radku, 1, true}, {radku / 10, 1, false}, {10, 20000, false}};
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(p.radku);
+            const QString f = bilance(rok, p.radku, p.partneru);
+            TTestFormRadky::Nacteni = 0;
+            TTestTextyPartneru::Pridano = 0;
+            files.opened.clear();
+            Boxes boxes;
+            const qint64 pruchodu = DAXmlSoubor::PocetPruchodu();
+            EXPECT_NO_THROW(TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false));
+            if (p.odmitnuto) {
+                EXPECT_EQ(TTestFormRadky::Nacteni, 0) << "no document of the file built";
+                EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 2) << "the check and the walk of the partners";
+                EXPECT_EQ(TTestTextyPartneru::Pridano, 1);
+                EXPECT_TRUE(files.opened.isEmpty());
+                EXPECT_EQ(boxes.texts(),
+                          QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala "
+                                                     "nejméně %1 stran, zobrazit lze nejvýše 6.\r\n\r\nSoubor: %2")
+                                          .arg(ocekavano)
+                                          .arg(f)});
+            } else {
+                EXPECT_EQ(TTestFormRadky::Nacteni, 1);
+                // 30 lines take less than a tenth of the most pages at their band: not walked.
+                EXPECT_EQ(TTestTextyPartneru::Pridano, 0);
+                EXPECT_EQ(files.opened.size(), 1);
+                EXPECT_EQ(boxes.texts(), QStringList()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+            }
+        }
+    }
+}
+
+// Each list on the band that prints it: a form of the table counts its balance lines on
+// their band (not on the page's lowest) and its partners not at all, in every edition of
+// both readers; a form without a table counts its rows on the lowest band, its partners
+// not either. A4, 10 mm margins: 1046.9 units.
+TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
+    report::Report r;
+    report::Page* page = r.addPage();
+    const auto pas = [&](const QString& pSada, double pVyska) {
+        auto b = std::make_unique<report::Band>();
+        b->Kind = report::BandKind::MasterData;
+        b->DataSet = pSada;
+        b->Height = pVyska;
+        page->addChild(std::move(b));
+    };
+    pas(QStringLiteral("frsetOdpProd"), 100);
+    pas(QStringLiteral("frsetOdpProdAv"), 50);
+    pas(QStringLiteral("frxSetOdpPneuTab2"), 100);
+    pas(QStringLiteral("frsetKompost"), 50);
+    pas(QStringLiteral("jine"), 10);
+    const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
+    const QString partneri = QStringLiteral("sekce2/partnerSeq");
+    const struct {
+        TDSMzpKod kod;
+        int rok;
+        QHash<QString, qint64> radky;
+        int stran;
+    } pripady[] = {
+        // 419 lines of 100 units: 40.02 pages; 100,000 partners print no row.
+        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, 40},
+        {TDSMzpKod::F_ODP_PROD, 2016, {{bilance, 419}}, 40},
+        {TDSMzpKod::F_ODP_PROD, 2014, {{bilance, 419}, {partneri, 100000}}, 40},
+        {TDSMzpKod::F_ODP_PROD_EL, 2024, {{bilance, 419}}, 40},
+        // The vehicles: list 2 on its band of 50 units (21.01 pages), list 3 on the lines'
+        // band of 100 (20.06).
+        {TDSMzpKod::F_ODP_PROD_AV, 2020,
+         {{QStringLiteral("sekce2/odpadList2Seq/bilanceSeq"), 440}, {QStringLiteral("sekce2/odpadList3Seq/bilanceSeq"), 210}},
+         41},
+        // The tyres' table 2 and the compost's quantities on their bands: 40.02 and 20.01.
+        {TDSMzpKod::F_ODPRZ_PNEU, 2015, {{QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq"), 419}}, 40},
+        {TDSMzpKod::F_ODP_KOMPOST, 2024, {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), 419}}, 20},
+        // Rows of another list of the form print no row of the table's.
+        {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, 0},
+        // A facility (no table): 104 rows of the lowest band a page; 419 rows, 4 pages.
+        {TDSMzpKod::F_ODP_ZARIZENI, 2020, {{bilance, 419}, {partneri, 100000}}, 4},
+        // 2011 (no table): the same.
+        {TDSMzpKod::F_ODP_PROD, 2011, {{bilance, 419}, {partneri, 100000}}, 4},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << DS_MzpKodNazev(p.kod).toStdString() << " " << p.rok);
+        TRadkySouboru radky;
+        radky.podleCesty = p.radky;
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, p.kod, p.rok, QString(), 1000), p.stran);
+    }
+}
+
+// The check pass counts each list by its path, the rows' keys of the lines that name one.
+TEST(StrankyOdhad, TheCheckPassCountsTheRowsOfEachList) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("h.xml"));
+    writeFile(f, QByteArray("<?xml version=\"1.0\"?><F_ODP_PROD version=\"2021\"><sekce1><x/></sekce1><sekce2>"
+                            "<odpadSeq><kod>1</kod><bilanceSeq><partnerIndex>7</partnerIndex></bilanceSeq>"
+                            "<bilanceSeq><partnerIndex>7</partnerIndex></bilanceSeq><bilanceSeq><partnerIndex>"
+                            "</partnerIndex></bilanceSeq></odpadSeq>"
+                            "<odpadSeq><bilanceSeq><partnerIndex>8</partnerIndex><mnozstvi>1</mnozstvi>"
+                            "</bilanceSeq>"
+                            // the first key in any letter case counts; a prefixed one gives none
+                            "<bilanceSeq><PartnerIndex>9</PartnerIndex><partnerIndex>7</partnerIndex></bilanceSeq>"
+                            "<bilanceSeq><x:partnerIndex xmlns:x=\"urn:x\">7</x:partnerIndex><partnerIndex>7"
+                            "</partnerIndex></bilanceSeq></odpadSeq><odpadSeq/>"
+                            "<partnerSeq><partnerIndex>7</partnerIndex></partnerSeq></sekce2></F_ODP_PROD>"));
+    const TRadkySouboru r = TCteckaHlaseni::p_RadkySouboru(f);
+    const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
+    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{bilance, 6},
+                                                     {QStringLiteral("sekce2/odpadSeq"), 1},
+                                                     {QStringLiteral("sekce2/partnerSeq"), 1}}));
+    EXPECT_EQ(r.podleKlice.value(bilance), (QHash<QString, qint64>{{QStringLiteral("7"), 2},
+                                                                    {QStringLiteral("8"), 1},
+                                                                    {QStringLiteral("9"), 1}}));
+    EXPECT_EQ(r.celkemKrome(QStringLiteral("partnerSeq")), 7);
 }
 
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
