@@ -191,6 +191,23 @@ void TCrzpKeys::Clear() {
     FLoaded = false;
 }
 
+QMap<QString, QJsonObject> TCrzpKeys::ReadKeySet(const QJsonObject& pKeySet, const QString& pUri) {
+    const QJsonValue keys = pKeySet.value(QLatin1String("keys"));
+    if (!keys.isArray())
+        throw DAerror::Exception(QStringLiteral("Klíče poskytovatele identity (%1) nemají seznam \"keys\".")
+                                     .arg(pUri));
+    const QJsonArray list = keys.toArray();
+    if (list.size() > MaxKeys)
+        throw DAerror::Exception(QStringLiteral("Poskytovatel identity zveřejňuje více než %1 klíčů.").arg(MaxKeys));
+    QMap<QString, QJsonObject> r;
+    for (const QJsonValue& k : list) {
+        const QString kid = k.toObject().value(QLatin1String("kid")).toString();
+        // A key without an id cannot be named by a token; of two with one id the first counts.
+        if (!kid.isEmpty() && !r.contains(kid)) r.insert(kid, k.toObject());
+    }
+    return r;
+}
+
 void TCrzpKeys::Load(const QString& pIssuer) {
     Clear();
     ++FFetches;
@@ -205,19 +222,7 @@ void TCrzpKeys::Load(const QString& pIssuer) {
     if (!jwksUri.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw DAerror::Exception(QStringLiteral("Popis poskytovatele identity neuvádí adresu klíčů (jwks_uri) "
                                                 "se zabezpečeným spojením."));
-    const QJsonValue keys = fetchObject(jwksUri, QStringLiteral("Klíče poskytovatele identity"))
-                                .value(QLatin1String("keys"));
-    if (!keys.isArray())
-        throw DAerror::Exception(QStringLiteral("Klíče poskytovatele identity (%1) nemají seznam \"keys\".")
-                                     .arg(jwksUri));
-    const QJsonArray list = keys.toArray();
-    if (list.size() > MaxKeys)
-        throw DAerror::Exception(QStringLiteral("Poskytovatel identity zveřejňuje více než %1 klíčů.").arg(MaxKeys));
-    for (const QJsonValue& k : list) {
-        const QString kid = k.toObject().value(QLatin1String("kid")).toString();
-        // A key without an id cannot be named by a token; of two with one id the first counts.
-        if (!kid.isEmpty() && !FKeys.contains(kid)) FKeys.insert(kid, k.toObject());
-    }
+    FKeys = ReadKeySet(fetchObject(jwksUri, QStringLiteral("Klíče poskytovatele identity")), jwksUri);
     FIssuer = pIssuer;
     FLoaded = true;
 }

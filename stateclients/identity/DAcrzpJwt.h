@@ -38,6 +38,10 @@ class TCrzpKeys {
     // DAerror::Exception with the reason when it does not hold.
     void Verify(const QString& pIssuer, const QString& pCompact, const QJsonObject& pHeader,
                 const QByteArray& pSignature);
+    // The keys of a key set document (its list "keys", by key id; a key without an id is
+    // left out, of two with one id the first counts); raises DAerror::Exception naming
+    // pUri when the document has no such list or more than MaxKeys keys.
+    static QMap<QString, QJsonObject> ReadKeySet(const QJsonObject& pKeySet, const QString& pUri);
     // How many times the key set was fetched (the discovery document with it).
     int Fetches() const { return FFetches; }
     void Clear();
