@@ -4,8 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#ifdef NERTA_FUZZ_HEAP_PEAK
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace nerta_fuzz {
 
@@ -61,4 +67,55 @@ TWorkDir::TWorkDir() : m_path(nextName("")) {
 
 TWorkDir::~TWorkDir() { QDir(m_path).removeRecursively(); }
 
+#ifdef NERTA_FUZZ_HEAP_PEAK
+namespace {
+// What the heap holds more than at the start of the input, and its peak, from the
+// allocator's hooks (they run on every thread).
+std::atomic<long long> g_grown{0};
+std::atomic<long long> g_peak{0};
+
+void onMalloc(const volatile void*, size_t size) {
+    const long long now = g_grown.fetch_add(static_cast<long long>(size), std::memory_order_relaxed) +
+                          static_cast<long long>(size);
+    long long peak = g_peak.load(std::memory_order_relaxed);
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+void onFree(const volatile void* p) {
+    const void* q = const_cast<const void*>(p);
+    // A chunk not the allocator's (a double free, which the sanitizer reports next) has no size.
+    if (q && __sanitizer_get_ownership(q))
+        g_grown.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(q)), std::memory_order_relaxed);
+}
+}  // namespace
+#endif
+
 }  // namespace nerta_fuzz
+
+#ifdef NERTA_FUZZ_HEAP_PEAK
+// The libFuzzer build links every target with --wrap=LLVMFuzzerTestOneInput: the fuzzer
+// calls this, which runs the target's own function and compares the heap's peak during the
+// input with the input's size.
+extern "C" int __real_LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" int __wrap_LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace nerta_fuzz;
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+    (void)installed;
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    g_grown.store(0, std::memory_order_relaxed);
+    g_peak.store(0, std::memory_order_relaxed);
+    const int r = __real_LLVMFuzzerTestOneInput(data, size);
+    const long long peak = g_peak.load(std::memory_order_relaxed);
+    const long long allowed = kHeapPerInputByte * static_cast<long long>(size) + kHeapConstant;
+    if (peak > allowed) {
+        std::fprintf(stderr,
+                     "==NERTA== heap amplification: the heap grew by %lld bytes during an input of %zu bytes "
+                     "(allowed %lld x input + %lld; %zu bytes held before)\n",
+                     peak, size, kHeapPerInputByte, kHeapConstant, before);
+        std::abort();
+    }
+    return r;
+}
+#endif
+

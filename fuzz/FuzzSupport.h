@@ -15,6 +15,12 @@
 // (work folders, unpacked members) stays there. A target raises nothing: the refusals of
 // a parser (its exceptions) are the expected end of a hostile input; a crash, a hang, a
 // sanitizer finding or a blow-up of memory is a finding.
+//
+// In the libFuzzer build an input whose parse makes the heap grow by more than
+// kHeapPerInputByte times its size plus kHeapConstant (the peak over the input's run,
+// from AddressSanitizer's allocator hooks) is a finding too: the fuzzer's small inputs show
+// an amplification that otherwise only a large input's memory would. The replay build
+// (gcc, no sanitizer) does not check it; "scripts/grow" judges the memory of large inputs.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +29,9 @@
 #include <cstdint>
 
 namespace nerta_fuzz {
+
+inline constexpr long long kHeapPerInputByte = 64;
+inline constexpr long long kHeapConstant = 64LL * 1024 * 1024;
 
 void Start(int* argc, char*** argv);
 // The private temporary folder of the process (Start made it).

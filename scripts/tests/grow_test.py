@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""scripts/grow: its judge on toy parsers run as it runs the replay programs (one whose
+time grows with the square of its input, one whose memory is forty times its input, one
+linear), its judge on a table of measured runs, and its inflaters' output still of the
+format inflated and of the size asked for.
+
+  python3 scripts/tests/grow_test.py
+"""
+import importlib.machinery
+import importlib.util
+import json
+import os
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_loader = importlib.machinery.SourceFileLoader("grow", os.path.join(HERE, "..", "grow"))
+_spec = importlib.util.spec_from_loader("grow", _loader)
+grow = importlib.util.module_from_spec(_spec)
+_loader.exec_module(grow)
+
+MB = grow.MB
+
+# The toy parsers: each reads the file named last on its command line.
+QUADRATIC = """import sys
+data = open(sys.argv[-1], 'rb').read()
+for i in range(0, len(data), 1024):
+    data.find(b'\\xff', 0, i)
+"""
+AMPLIFYING = """import sys
+data = open(sys.argv[-1], 'rb').read()
+copy = bytearray(40 * len(data))
+for i in range(0, len(copy), 4096):
+    copy[i] = 1
+"""
+LINEAR = """import sys
+data = open(sys.argv[-1], 'rb').read()
+for _ in range(8):
+    data.count(b'a')
+copy = bytes(data) + b'x'
+"""
+
+
+def run_toy(source, sizes):
+    """The verdict of the judge over the toy parser's runs at the sizes, as scripts/grow
+    runs a replay program (a child under limits, its time and peak from wait4)."""
+    with tempfile.TemporaryDirectory() as work:
+        toy = os.path.join(work, "toy.py")
+        with open(toy, "w") as f:
+            f.write(source)
+        program = [sys.executable, "-S", toy]
+
+        def run(n):
+            path = os.path.join(work, "vstup")
+            with open(path, "wb") as f:
+                f.write(b"a" * n)
+            r = grow.run_input(program, path, work)
+            os.unlink(path)
+            return r
+
+        base = run(16)
+        runs = [run(n) for n in sizes]
+        return grow.judge(base, runs), runs
+
+
+class ToyParsers(unittest.TestCase):
+    SIZES = [1 * MB, 4 * MB, 16 * MB]
+
+    def test_quadratic_time_fails(self):
+        (ok, why), runs = run_toy(QUADRATIC, self.SIZES)
+        self.assertFalse(ok, [(r.size, r.cpu) for r in runs])
+        self.assertIn("čas na bajt", why)
+
+    def test_memory_past_the_budget_fails(self):
+        (ok, why), runs = run_toy(AMPLIFYING, [4 * MB])
+        self.assertFalse(ok, [(r.size, r.peak) for r in runs])
+        self.assertIn("rozpočet", why)
+
+    def test_linear_holds(self):
+        (ok, why), runs = run_toy(LINEAR, self.SIZES)
+        self.assertTrue(ok, (why, [(r.size, r.cpu, r.peak) for r in runs]))
+
+    def test_a_crash_and_the_time_limit_fail(self):
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "vstup")
+            with open(path, "wb") as f:
+                f.write(b"x")
+            toy = os.path.join(work, "toy.py")
+            with open(toy, "w") as f:
+                f.write("import os\nos.abort()\n")
+            r = grow.run_input([sys.executable, "-S", toy], path, work)
+            self.assertEqual(r.failure, "pád (signál 6)")
+            with open(toy, "w") as f:
+                f.write("while True:\n    pass\n")
+            r = grow.run_input([sys.executable, "-S", toy], path, work, cpu_limit=1)
+            self.assertEqual(r.failure, "čas > 1 s")
+            # Nothing but the toy and the input is left in the work folder.
+            self.assertEqual(sorted(os.listdir(work)), ["toy.py", "vstup"])
+
+
+class Judge(unittest.TestCase):
+    def test_table(self):
+        R = grow.Run
+        base = R(100, 0.2, 50 * MB)
+        cases = [
+            # (name, runs, holds, fragment of the reason)
+            ("linear time", [R(MB, 0.4, 60 * MB), R(8 * MB, 1.8, 90 * MB), R(64 * MB, 13.0, 400 * MB)], True, ""),
+            ("quadratic time", [R(MB, 0.3, 60 * MB), R(8 * MB, 2.0, 90 * MB), R(64 * MB, 40.0, 400 * MB)], False,
+             "čas na bajt"),
+            ("tiny times do not judge", [R(MB, 0.2, 60 * MB), R(8 * MB, 0.21, 60 * MB), R(64 * MB, 0.9, 60 * MB)], True,
+             ""),
+            ("memory past 16 x input + 64 MB", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.5, 250 * MB)], False, "rozpočet"),
+            ("a square seen between the two largest sizes only",
+             [R(MB, 0.2, 60 * MB), R(8 * MB, 0.3, 90 * MB), R(64 * MB, 6.6, 400 * MB)], False, "čas na bajt"),
+            ("a refusal at a size (fast, exit 0)", [R(MB, 0.3, 60 * MB), R(64 * MB, 0.4, 120 * MB)], True, ""),
+            ("a crash", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.1, 60 * MB, "pád (signál 11)")], False, "pád"),
+        ]
+        for name, runs, holds, fragment in cases:
+            ok, why = grow.judge(base, runs)
+            self.assertEqual(ok, holds, (name, why))
+            self.assertIn(fragment, why, name)
+
+
+XML_SEED = (b'<?xml version="1.0" encoding="utf-8"?>\n<hlaseni xmlns="urn:h" rok="2024">'
+            b'<odpad kod="170101"><mnozstvi>1,5</mnozstvi></odpad><odpad kod="170102"><mnozstvi>2</mnozstvi></odpad>'
+            b'<partner/></hlaseni>\n')
+
+
+class Inflaters(unittest.TestCase):
+    def test_xml_axes_stay_xml_of_the_size(self):
+        n = 64 * 1024
+        for axis in grow.XML_AXES:
+            out = grow.XML_INFLATE(axis, XML_SEED, n)
+            self.assertGreaterEqual(len(out), n // 2, axis)
+            self.assertLessEqual(len(out), 2 * n + len(XML_SEED), axis)
+            root = ET.fromstring(out)
+            self.assertEqual(root.tag, "{urn:h}hlaseni", axis)
+        repeated = ET.fromstring(grow.XML_INFLATE("prvky", XML_SEED, n))
+        self.assertGreater(len(repeated.findall("{urn:h}odpad")), 1000)
+        attrs = ET.fromstring(grow.XML_INFLATE("atributy", XML_SEED, n))
+        self.assertTrue(all(len(e.attrib) > 100 for e in attrs.iter()))
+
+    def test_other_formats_grow_to_the_size(self):
+        n = 256 * 1024
+        cases = [
+            (grow.json_inflate, b'{"keys":[{"kid":"a","n":"x"}]}', grow.JSON_AXES),
+            (grow.ini_inflate, b"[A]\nk=1\n", grow.INI_AXES),
+            (grow.reg_inflate, b"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"1\"\r\n",
+             grow.REG_AXES),
+            (grow.sql_inflate, b"SET TERM ^ ;\nCOMMIT^\n", grow.SQL_AXES),
+        ]
+        for inflate, seed, axes in cases:
+            for axis in axes:
+                out = inflate(axis, seed, n)
+                self.assertGreaterEqual(len(out), n // 2, (seed, axis))
+                self.assertLessEqual(len(out), 3 * n, (seed, axis))
+                if inflate is grow.json_inflate and axis != "vnoreni":
+                    json.loads(out)
+
+
+if __name__ == "__main__":
+    unittest.main()
