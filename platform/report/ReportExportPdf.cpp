@@ -5,6 +5,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include "FileWriteError.h"
 // qpdf: its own smart pointers only (no deprecated PointerHolder).
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -243,12 +245,12 @@ class PdfExport::File {
   public:
     explicit File(const QString& fileName) : m_file(fileName), m_name(fileName) {
         if (!m_file.open(QIODevice::WriteOnly))
-            throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + m_file.errorString());
+            throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + fileio::writeErrorText(m_file));
     }
     QIODevice* device() { return &m_file; }
     void commit() {
         if (!m_file.commit())
-            throw Error(QStringLiteral("Soubor nelze zapsat."), m_name + QStringLiteral(": ") + m_file.errorString());
+            throw Error(QStringLiteral("Soubor nelze zapsat."), m_name + QStringLiteral(": ") + fileio::writeErrorText(m_file));
     }
 
   private:

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QSaveFile>
+
+#include "FileWriteError.h"
 #include <QSet>
 #include <QXmlStreamReader>
 #include <atomic>
@@ -674,12 +676,16 @@ QByteArray saveTemplate(const Report& report) {
 
 void writeFileAtomically(const QString& fileName, const QByteArray& data) {
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + f.errorString());
+    const auto failed = [&] {
+        return Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + fileio::writeErrorText(f));
+    };
+    if (!f.open(QIODevice::WriteOnly)) throw failed();
     if (f.write(data) != data.size()) {
+        const Error e = failed();
         f.cancelWriting();
-        throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + f.errorString());
+        throw e;
     }
-    if (!f.commit()) throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + f.errorString());
+    if (!f.commit()) throw failed();
 }
 
 void saveTemplateFile(Report& report, const QString& fileName) {

@@ -50,7 +50,9 @@ class TTextyPartneruRadku : public TTextyRadku {
     QString Text(const QString& pKlic) const override { return m_texty.Radku(pKlic).left(m_delka); }
 
   private:
-    TTextyPartneru m_texty;
+    // Radku notes the rows it gave no partner (for the print's one warning): a note the
+    // estimate never reads.
+    mutable TTextyPartneru m_texty;
     int m_delka;
 };
 

@@ -184,6 +184,35 @@ TEST(ReportRender, PdfWhilePreparingCancelledLeavesTheOlderFile) {
     EXPECT_THROW(pdf.exportWhilePreparing(empty), Error);
 }
 
+// A file that cannot be written is told in Czech (the folder missing, the disc full), by
+// every export, streamed or not: never the system's English text.
+TEST(ReportRender, AFailedWriteIsToldInCzech) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, listTemplate());
+    Rows rows(3);
+    r.registerDataSource(&rows.table);
+    const QString missing = dir.filePath(QStringLiteral("chybi/seznam"));
+    const auto told = [](const std::function<void()>& pExport) {
+        try {
+            pExport();
+        } catch (const Error& e) {
+            return e.fullText();
+        }
+        return QString();
+    };
+    PdfExport pdf;
+    pdf.FileName = missing + QStringLiteral(".pdf");
+    EXPECT_EQ(told([&] { pdf.exportWhilePreparing(r); }),
+              QStringLiteral("Soubor nelze zapsat.\r\n%1: Složka souboru neexistuje.").arg(pdf.FileName));
+    TextExport txt;
+    txt.FileName = missing + QStringLiteral(".txt");
+    PreparedReport prepared;
+    prepare(r, prepared);
+    EXPECT_EQ(told([&] { txt.exportReport(prepared); }),
+              QStringLiteral("Soubor nelze zapsat.\r\n%1: Složka souboru neexistuje.").arg(txt.FileName));
+}
+
 TEST(ReportRender, HiddenPageLowersThePageCount) {
     Report r;
     loadTemplate(r, reporttest::templateXml(
