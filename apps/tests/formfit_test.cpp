@@ -611,6 +611,9 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
+        // Tests outside the window table reach the fixture databases too: they are let go
+        // while the engine and the application still stand, never at the process's exit.
+        formfit::UvolniDatabaze();
     }
     root.finish(result);
     return result;

@@ -318,6 +318,8 @@ TEST(ReportTemplates, TheProjectsOwnTemplatesLoad) {
     while (it.hasNext()) {
         const QString file = it.next();
         if (file.contains(QLatin1String("/build"))) continue;
+        // The version check's seeds are texts that check reads, no templates of a program.
+        if (file.contains(QLatin1String("/fuzz/corpus/verze/"))) continue;
         SCOPED_TRACE(file.toStdString());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
