@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "Cp1250.h"
+#include "FileStamp.h"
 
 namespace registry {
 
@@ -701,47 +702,9 @@ namespace {
 
 const QString kAccessDenied = QStringLiteral("Přístup byl odepřen.");
 
-// The identity and times of a branch file: the parsed tree of a file is used again
-// while they stay the same.
-struct FileStamp {
-    bool exists = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{};
-    timespec ctime{};
-
-    bool operator==(const FileStamp& o) const {
-        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size &&
-               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
-    }
-};
-
-FileStamp stampOf(const QString& path) {
-    FileStamp st;
-    struct stat sb {};
-    if (::stat(QFile::encodeName(path).constData(), &sb) != 0) return st;
-    st.exists = true;
-    st.dev = sb.st_dev;
-    st.ino = sb.st_ino;
-    st.size = sb.st_size;
-    st.mtime = sb.st_mtim;
-    st.ctime = sb.st_ctim;
-    return st;
-}
-
-// A file changed within the resolution of its time stamps may change again without
-// its stamp changing: its tree is not kept until that time has passed.
-bool stampIsSettled(const FileStamp& st) {
-    if (!st.exists) return true;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
-    const bool fine = st.mtime.tv_nsec != 0;  // sub-second stamps
-    const qint64 margin = fine ? 50'000'000LL : 2'000'000'000LL;
-    return ns(now) - ns(st.mtime) > margin;
-}
+using fileio::FileStamp;
+using fileio::stampIsSettled;
+using fileio::stampOf;
 
 struct CachedBranch {
     FileStamp stamp;
