@@ -117,6 +117,18 @@ class Judge(unittest.TestCase):
             ("a refusal at a size (fast, exit 0)", [R(MB, 0.3, 60 * MB), R(64 * MB, 0.4, 120 * MB)], True, ""),
             ("a crash", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.1, 60 * MB, "pád (signál 11)")], False, "pád"),
         ]
+        # An axis that multiplies a count (the iterations of a key derivation) in a file of one
+        # size: its time is judged per count, linear holds and a square fails.
+        def counted(n, cpu):
+            r = R(2600, cpu, 55 * MB)
+            r.n, r.counted = n, True
+            return r
+
+        cases += [
+            ("linear in the count", [counted(2048, 0.21), counted(262144, 1.0), counted(2097152, 7.0)], True, ""),
+            ("a square in the count", [counted(2048, 0.21), counted(262144, 1.0), counted(2097152, 50.0)], False,
+             "čas na bajt"),
+        ]
         for name, runs, holds, fragment in cases:
             ok, why = grow.judge(base, runs)
             self.assertEqual(ok, holds, (name, why))
