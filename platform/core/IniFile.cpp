@@ -17,19 +17,13 @@
 
 #include "Cp1250.h"
 #include "FileStamp.h"
+#include "SizeText.h"
 
 IniError::IniError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 namespace {
 
-// "4 MB", "1,5 MB", "812 kB" in the Czech number format.
-QString sizeText(qint64 bytes) {
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    if (bytes >= 1024 * 1024)
-        return czech.toString(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0) +
-               QStringLiteral(" MB");
-    return czech.toString((bytes + 1023) / 1024) + QStringLiteral(" kB");
-}
+using fileio::sizeText;
 
 }  // namespace
 

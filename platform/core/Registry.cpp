@@ -22,6 +22,7 @@
 
 #include "Cp1250.h"
 #include "FileStamp.h"
+#include "SizeText.h"
 
 namespace registry {
 
@@ -451,14 +452,7 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
 
 namespace {
 
-// "16 MB", "9,7 MB", "812 kB" in the Czech number format.
-QString sizeText(qint64 bytes) {
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    if (bytes >= 1024 * 1024)
-        return czech.toString(double(bytes) / (1024.0 * 1024.0), 'f', bytes % (1024 * 1024) ? 1 : 0) +
-               QStringLiteral(" MB");
-    return czech.toString((bytes + 1023) / 1024) + QStringLiteral(" kB");
-}
+using fileio::sizeText;
 
 QString tooLargeText(const QString& path, qint64 size) {
     return QStringLiteral("Soubor registrů %1je příliš velký (%2), smí mít nejvýše %3. Nebyl načten ani přepsán; "
