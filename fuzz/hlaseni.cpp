@@ -2,7 +2,8 @@
 // takes: the type recognition of the file choice (TDS2012::GetHlaseniType), the reader's
 // load of the whole document (DA_LoadXmlDocument) and the import's load of the head with
 // the lists left out (Nacti with Vynechat) followed by its walk of the lists one element
-// at a time (Projdi). What the head load counted as left out, the walk must give. The
+// at a time (Projdi). What the head load counted as left out, the walk must give (the walk
+// alone may read a file whose head is too large to build: it builds no head). The
 // reader's print takes the same two steps read as its whole document is read (prefixes
 // checked, values of blanks kept: DA_LoadXmlHead, DA_WalkXmlLists), with the same rule.
 // Its walk of elements nested in the walked ones (each waste's balance lines handed over on
@@ -59,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pruchod = true;
     } catch (const DAerror::Exception&) {
     }
-    // The same file on both roads: refused on both, or the same elements on both.
-    if (hlava != pruchod) std::abort();
+    // A head that was read is walked: the same elements on both roads. The walk alone builds
+    // nothing outside its lists, so it may read a file whose head the load refuses as too
+    // large to build (more than kMaxPrvkuHlavy elements outside the lists): every road that
+    // reads a report loads its head first (or builds it in the walk, under the same bound).
+    if (hlava && !pruchod) std::abort();
     if (hlava && vynechano != videno) std::abort();
     QList<int> vynechanoCtecky;
     bool hlavaCtecky = false;
@@ -82,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pruchodCtecky = true;
     } catch (const DAerror::Exception&) {
     }
-    if (hlavaCtecky != pruchodCtecky) std::abort();
+    if (hlavaCtecky && !pruchodCtecky) std::abort();
     if (hlavaCtecky && vynechanoCtecky != videnoCteckou) std::abort();
     const QStringList vnorene = {prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance};
     QList<int> videnoVnorene(cesty.size(), 0);
