@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "ReportEngine.h"
+#include "ReportLoadBudget.h"
 #include "ReportTemplate.h"
 
 namespace report {
@@ -33,29 +34,17 @@ const QString kDamaged = QStringLiteral("Soubor připravené sestavy je poškoze
 
 std::atomic<qint64> g_budgetConstant{kPreparedBudgetConstant};
 
-QString megabytes(qint64 bytes) {
-    const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
-    return cz.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
-}
-
 // What one load may build (ReportEngine.h), charged before it is built.
-class Budget {
+class Budget : public LoadBudget {
   public:
-    explicit Budget(qint64 fileBytes) : m_limit(kPreparedBytesPerFileByte * fileBytes + g_budgetConstant.load()) {}
+    explicit Budget(qint64 fileBytes)
+        : LoadBudget(fileBytes, kPreparedBytesPerFileByte, g_budgetConstant.load()) {}
     void charge(qint64 bytes, int page) {
-        m_used += bytes;
-        if (m_used > m_limit)
-            throw Error(QStringLiteral("Připravenou sestavu nelze otevřít: na straně %1 by v paměti zabrala více než "
-                                       "%2 (nejvýše %3násobek velikosti souboru a %4 navíc).")
+        if (!LoadBudget::charge(bytes))
+            throw Error(QStringLiteral("Připravenou sestavu nelze otevřít: na straně %1 by v paměti zabrala %2.")
                             .arg(page + 1)
-                            .arg(megabytes(m_limit))
-                            .arg(kPreparedBytesPerFileByte)
-                            .arg(megabytes(g_budgetConstant.load())));
+                            .arg(limitText()));
     }
-
-  private:
-    qint64 m_limit;
-    qint64 m_used = 0;
 };
 
 // A picture as QDataStream writes it (a marker, then the PNG's own bytes): its size read

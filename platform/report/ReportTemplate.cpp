@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "FileWriteError.h"
+#include "ReportLoadBudget.h"
 #include <QSet>
 #include <QXmlStreamReader>
 #include <atomic>
@@ -35,31 +36,16 @@ constexpr double kMaxFontSize = 1000;
 
 std::atomic<qint64> g_budgetConstant{kTemplateBudgetConstant};
 
-QString megabytes(qint64 bytes) {
-    const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
-    return cz.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
-}
-
 // What one load may build (see ReportTemplate.h), charged as it is built: the check pass
 // charges the elements, attributes and texts, the reading of pictures their decoded size.
-class Budget {
+class Budget : public LoadBudget {
   public:
     explicit Budget(qint64 fileBytes)
-        : m_limit(kTemplateBytesPerFileByte * fileBytes + g_budgetConstant.load()) {}
+        : LoadBudget(fileBytes, kTemplateBytesPerFileByte, g_budgetConstant.load()) {}
     void charge(qint64 bytes, qint64 line) {
-        m_used += bytes;
-        if (m_used > m_limit)
-            throw Error(kLoadError, QStringLiteral("řádek %1: šablona by v paměti zabrala více než %2 (nejvýše "
-                                                   "%3násobek velikosti souboru a %4 navíc)")
-                                        .arg(line)
-                                        .arg(megabytes(m_limit))
-                                        .arg(kTemplateBytesPerFileByte)
-                                        .arg(megabytes(g_budgetConstant.load())));
+        if (!LoadBudget::charge(bytes))
+            throw Error(kLoadError, QStringLiteral("řádek %1: šablona by v paměti zabrala %2").arg(line).arg(limitText()));
     }
-
-  private:
-    qint64 m_limit;
-    qint64 m_used = 0;
 };
 
 // The budget of the load under way on this thread (readImage charges it).
