@@ -184,7 +184,10 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         std::unique_ptr<TTextyRadku> texty = (*f)();
         if (texty) podleVyhledani[QString::fromLatin1(s.tisk->Vyhledani)].emplace_back(s, std::move(texty));
     }
-    for (auto& [vyhledani, sloupce] : podleVyhledani) {
+    for (auto& polozka : podleVyhledani) {
+        // Named, not bound: clang 14 lets no lambda capture a structured binding.
+        const QString& vyhledani = polozka.first;
+        auto& sloupce = polozka.second;
         std::vector<bool> hotovo(sloupce.size(), false);
         DA_WalkXmlLists(pSoubor, {vyhledani}, [&](int, const TXmlElement& e) {
             bool dal = false;
