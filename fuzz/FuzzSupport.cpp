@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,17 @@ void Start(int* argc, char*** argv) {
 }
 
 QString TempDir() { return g_dir->path(); }
+
+namespace {
+TBudget g_budget;
+}
+
+void DeclareBudget(long long perByte, long long constant) {
+    g_budget.perByte = perByte;
+    g_budget.constant = constant;
+}
+
+TBudget DeclaredBudget() { return g_budget; }
 
 TInputFile::TInputFile(const uint8_t* data, size_t size, const char* suffix)
     : TInputFile(Bytes(data, size), suffix) {}
@@ -107,12 +119,15 @@ extern "C" int __wrap_LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_peak.store(0, std::memory_order_relaxed);
     const int r = __real_LLVMFuzzerTestOneInput(data, size);
     const long long peak = g_peak.load(std::memory_order_relaxed);
-    const long long allowed = kHeapPerInputByte * static_cast<long long>(size) + kHeapConstant;
+    const TBudget declared = DeclaredBudget();
+    const long long perByte = std::max(kHeapPerInputByte, declared.perByte);
+    const long long constant = std::max(kHeapConstant, declared.constant);
+    const long long allowed = perByte * static_cast<long long>(size) + constant;
     if (peak > allowed) {
         std::fprintf(stderr,
                      "==NERTA== heap amplification: the heap grew by %lld bytes during an input of %zu bytes "
                      "(allowed %lld x input + %lld; %zu bytes held before)\n",
-                     peak, size, kHeapPerInputByte, kHeapConstant, before);
+                     peak, size, perByte, constant, before);
         std::abort();
     }
     return r;

@@ -33,6 +33,21 @@ namespace nerta_fuzz {
 inline constexpr long long kHeapPerInputByte = 64;
 inline constexpr long long kHeapConstant = 64LL * 1024 * 1024;
 
+// The memory one input may take by its parser's own budget: perByte times the input's size
+// plus constant. A target whose parser refuses past a budget of its own declares it in
+// LLVMFuzzerInitialize, from the constants the parser refuses by, plus what the target
+// itself holds of the input (its copies of the bytes); the others keep the default of
+// kDefaultBudgetPerByte times the input. "scripts/grow" asks the replay program for it
+// (fuzz_<target>_replay --rozpocet) and judges each large input's peak by it; the
+// libFuzzer build's heap check allows at least it.
+inline constexpr long long kDefaultBudgetPerByte = 16;
+struct TBudget {
+    long long perByte = kDefaultBudgetPerByte;
+    long long constant = 0;
+};
+void DeclareBudget(long long perByte, long long constant);
+TBudget DeclaredBudget();
+
 void Start(int* argc, char*** argv);
 // The private temporary folder of the process (Start made it).
 QString TempDir();

@@ -10,6 +10,10 @@
 // names begin with "." or end in ".md" are notes, not inputs.
 //
 //     fuzz_hlaseni_replay fuzz/regressions/hlaseni fuzz/corpus/hlaseni
+//
+// "--rozpocet" prints the memory budget the target declares for one input (its parser's
+// own: "PERBYTE CONSTANT", bytes per input byte and bytes) and ends; "scripts/grow" judges
+// by it.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/types.h>
@@ -31,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -44,6 +50,14 @@ constexpr rlim_t kDataLimit = rlim_t(6) * 1024 * 1024 * 1024;
 // far beyond any input's time, it only keeps the test from waiting for ever.
 constexpr int kZastavSekund = 900;
 
+void initialize() {
+    int argc = 1;
+    char name[] = "replay";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    LLVMFuzzerInitialize(&argc, &argv);
+}
+
 int runOne(const char* path) {
     QFile f(QString::fromLocal8Bit(path));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -51,11 +65,7 @@ int runOne(const char* path) {
         return 2;
     }
     const QByteArray data = f.readAll();
-    int argc = 1;
-    char name[] = "replay";
-    char* args[] = {name, nullptr};
-    char** argv = args;
-    LLVMFuzzerInitialize(&argc, &argv);
+    initialize();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
     return 0;
 }
@@ -159,9 +169,17 @@ bool replay(const char* self, const QString& input) {
     return ok;
 }
 
+int printBudget() {
+    initialize();
+    const nerta_fuzz::TBudget b = nerta_fuzz::DeclaredBudget();
+    std::printf("%lld %lld\n", b.perByte, b.constant);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--rozpocet") == 0) return printBudget();
     if (argc == 3 && std::strcmp(argv[1], "--jeden") == 0) return runOne(argv[2]);
     QStringList inputs;
     for (int i = 1; i < argc; ++i) collect(QString::fromLocal8Bit(argv[i]), inputs);

@@ -134,6 +134,21 @@ class Judge(unittest.TestCase):
             self.assertEqual(ok, holds, (name, why))
             self.assertIn(fragment, why, name)
 
+    def test_the_parse_s_own_budget(self):
+        # A parser that refuses past 32 x its input + 4 MB is judged by that, not by the
+        # default: 30 x holds within it, 40 x does not (nor does 30 x by the default 16 x).
+        R = grow.Run
+        base = R(100, 0.2, 50 * MB)
+        own = grow.Budget(32, 4 * MB)
+        at30 = [R(MB, 0.3, 50 * MB + 30 * MB), R(64 * MB, 8.0, 50 * MB + 30 * 64 * MB)]
+        at40 = [R(MB, 0.3, 50 * MB + 40 * MB), R(64 * MB, 9.0, 50 * MB + 40 * 64 * MB)]
+        self.assertEqual(grow.judge(base, at30, own), (True, ""))
+        ok, why = grow.judge(base, at40, own)
+        self.assertFalse(ok)
+        self.assertIn("nad rozpočet 2116 MB při 64 MB", why)
+        self.assertFalse(grow.judge(base, at30)[0])
+        self.assertEqual(str(own), "32x vstup + 4 MB")
+
 
 XML_SEED = (b'<?xml version="1.0" encoding="utf-8"?>\n<hlaseni xmlns="urn:h" rok="2024">'
             b'<odpad kod="170101"><mnozstvi>1,5</mnozstvi></odpad><odpad kod="170102"><mnozstvi>2</mnozstvi></odpad>'
