@@ -492,13 +492,18 @@ void checkStructure(const QByteArray& xml, Budget& budget) {
                 break;
             }
             case QXmlStreamReader::EndElement: --depth; break;
+            // The tree keeps every text, CDATA section, comment and instruction as a node of
+            // its own (a text of white space alone it leaves out, a CDATA section never).
             case QXmlStreamReader::Characters:
+                if (r.isCDATA() || !r.isWhitespace())
+                    budget.charge(kTemplateBytesPerNode + 2 * r.text().size(), line);
+                break;
             case QXmlStreamReader::Comment:
-                budget.charge(kTemplateBytesPerAttribute + 2 * r.text().size(), line);
+                budget.charge(kTemplateBytesPerNode + 2 * r.text().size(), line);
                 break;
             case QXmlStreamReader::ProcessingInstruction:
-                budget.charge(kTemplateBytesPerAttribute + 2 * (r.processingInstructionData().size() +
-                                                                r.processingInstructionTarget().size()),
+                budget.charge(kTemplateBytesPerNode + 2 * (r.processingInstructionData().size() +
+                                                           r.processingInstructionTarget().size()),
                               line);
                 break;
             default: break;

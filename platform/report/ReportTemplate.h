@@ -17,12 +17,17 @@
 //            (32 MB; tests lower it)
 //
 // charged with kTemplateBytesPerElement (4 kB: the tree's node and the object built of
-// it, as measured: 100,000 memos took 460 MB) for each element, kTemplateBytesPerAttribute (64) and two bytes a character for each
-// attribute, text and comment, and each picture's width × height × 4 (its size read from
-// its header, before it is decoded). The shipped templates hold at most a few thousand
-// elements (10 MB charged at the most): the constant alone takes them, the file's part a
-// larger one written as templates are; a file of a million bare objects (60 MB, 4.6 GB
-// once built) is refused within its first quarter, before anything is built of it.
+// it, as measured: 100,000 memos took 460 MB) for each element, kTemplateBytesPerAttribute
+// (64) and two bytes a character for each attribute, kTemplateBytesPerNode (256: the
+// tree's node, as measured: a million comments of one character took 215 MB, a million
+// CDATA sections 222 MB) and two bytes a character for each text, CDATA section, comment
+// and processing instruction (a text of white space alone is not built, nor charged), and
+// each picture's width × height × 4 (its size read from its header, before it is decoded).
+// The shipped templates hold at most a few thousand elements (10 MB charged at the most):
+// the constant alone takes them, the file's part a larger one written as templates are; a
+// file of a million bare objects (60 MB, 4.6 GB once built) is refused within its first
+// quarter, before anything is built of it; so is a file of short texts between comments
+// ("text<!---->": 37 times its size once built, 47 times charged) from 1 MB on.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +41,7 @@ inline constexpr qint64 kTemplateBytesPerFileByte = 16;
 inline constexpr qint64 kTemplateBudgetConstant = qint64(32) * 1024 * 1024;
 inline constexpr qint64 kTemplateBytesPerElement = 4096;
 inline constexpr qint64 kTemplateBytesPerAttribute = 64;
+inline constexpr qint64 kTemplateBytesPerNode = 256;
 // The budget's constant part (bytes); 0 or less returns to kTemplateBudgetConstant.
 qint64 templateBudgetConstant();
 void setTemplateBudgetConstant(qint64 bytes);
