@@ -19,9 +19,10 @@
 // charged with kTemplateBytesPerElement (4 kB: the tree's node and the object built of
 // it, as measured: 100,000 memos took 460 MB) for each element, kTemplateBytesPerAttribute
 // (64) and two bytes a character for each attribute, kTemplateBytesPerNode (256: the
-// tree's node, as measured: a million comments of one character took 215 MB, a million
-// CDATA sections 222 MB) and two bytes a character for each text, CDATA section, comment
-// and processing instruction (a text of white space alone is not built, nor charged), and
+// tree's node and its strings, as measured: 209 bytes for a comment, a CDATA section or
+// an instruction of one character) and two bytes a character for each text, CDATA
+// section, comment and processing instruction (a text of white space alone is not built,
+// nor charged), and
 // each picture's width × height × 4 (its size read from its header, before it is decoded).
 // The shipped templates hold at most a few thousand elements (10 MB charged at the most):
 // the constant alone takes them, the file's part a larger one written as templates are; a

@@ -260,6 +260,9 @@ QByteArray lines(int count) {
     return xml + "</Band></Page></Report>";
 }
 
+// A template of nothing but count pieces in its root.
+QByteArray nodes(const QByteArray& piece, int count) { return "<Report>" + piece.repeated(count) + "</Report>"; }
+
 TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
     QByteArray deep = "<Report>";
     for (int i = 0; i < 1000; ++i) deep += "<Variables>";
@@ -284,6 +287,17 @@ TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
         {"a background of 5,600 × 5,600", background, 0, "řádek 1: šablona by v paměti zabrala více než 32,1 MB (nejvýše 16násobek"},
         // 300 objects of 20 bytes: 1.2 MB charged against 16 × 6 kB + 64 kB.
         {"300 bare objects", lines(300), 64 * 1024, "nejvýše 16násobek velikosti souboru a 0,1 MB navíc"},
+        // Nodes of text, CDATA, comments and instructions: each a node of the tree, some 200
+        // bytes, however short in the file (charged 256 and two a character), so that even
+        // these few kB pass 16 times their size and 64 kB.
+        {"short texts between comments", nodes("text<!---->", 400), 64 * 1024, "0,1 MB navíc"},
+        {"CDATA sections", nodes("<![CDATA[c]]>", 2000), 64 * 1024, "0,1 MB navíc"},
+        {"comments", nodes("<!--k-->", 1000), 64 * 1024, "0,1 MB navíc"},
+        {"processing instructions", nodes("<?a?>", 1000), 64 * 1024, "0,1 MB navíc"},
+        // The shape of the growth run at the smallest size that passes the budget's
+        // default: 1.1 MB, 52 MB charged (40 MB once built) against 48.8 MB.
+        {"short texts between comments, 1.1 MB", nodes("text<!---->", 100000), 0,
+         "řádek 1: šablona by v paměti zabrala více než 48,8 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,6 +322,14 @@ TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
     loadTemplate(r, "<Report><Page Name=\"P\"><Background>" + pngBase64(800, 1100) + "</Background></Page></Report>");
     ASSERT_EQ(r.pageCount(), 1);
     EXPECT_EQ(r.page(0)->Background.size(), QSize(800, 1100));
+    // Texts, comments and instructions that fit the budget load, a memo's text of its
+    // texts and CDATA sections.
+    loadTemplate(r, "<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Memo Name=\"M\">a<!--k-->"
+                    "<![CDATA[<b>]]><?pi x?>c</Memo></Band></Page>" +
+                        nodes("text<!----><?a?>", 20000).mid(8));
+    ASSERT_EQ(r.pageCount(), 1);
+    ASSERT_EQ(r.allObjects().size(), 3);
+    EXPECT_EQ(static_cast<const MemoView*>(r.allObjects().last())->Text, QStringLiteral("a<b>c"));
 }
 
 // Every template the programs ship and the fuzz corpus's seeds load within the budget.
