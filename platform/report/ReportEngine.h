@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ReportModel.h"
+#include "ReportTemplate.h"
 
 class QIODevice;
 class QTextLayout;
@@ -106,22 +107,35 @@ class PreparedReport {
     // preview and mailed): loading charges what it builds to one budget,
     //
     //   budget = kPreparedBytesPerFileByte (64) × the bytes to read
-    //            + preparedBudgetConstant() (256 MB; tests lower it)
+    //            + preparedBudgetConstant() (kPreparedBudgetConstant, 256 MB; tests lower it)
     //
     // charged with sizeof(PreparedPage) a page, sizeof(DrawItem) and two bytes a
     // character of its texts an item, and width × height × 4 a picture, its size read
     // from the PNG's header before it is decoded: "Připravenou sestavu nelze otevřít: na
     // straně N by v paměti zabrala více než …". A sequential device counts its bytes
     // available at the start. Nothing is changed when loading fails.
+    //
+    // With `pack` (the preview's load) nothing of a page is built but its packed form:
+    // a page of "NRP2" read from a device that can seek is checked item by item, each
+    // picture decoded and dropped at once, and packed as the file's own bytes; the budget
+    // is charged with the packed bytes (any other page is read, packed and unpacked once).
+    // Each page's items and pictures must also fit the budget of one page, the one page()
+    // unpacks it within:
+    //
+    //   page budget = kPreparedBytesPerFileByte × the page's bytes + kPreparedPageBudgetConstant
+    //                 (32 MB: a kUnpackedPages-th of preparedBudgetConstant())
+    //
+    // so that a page that loaded is shown, and the pages held unpacked (at most
+    // kUnpackedPages) take at most 64 times their bytes and kPreparedBudgetConstant.
     void save(QIODevice& out) const;
     void load(QIODevice& in);
+    // With `pack` each page is packed as soon as it is read (packAll), see above.
+    void load(QIODevice& in, bool pack);
     void loadFromBytes(const QByteArray& bytes);  // the whole file in memory
     void saveToFile(const QString& fileName) const;  // written under a temporary name first
-    // With `pack` each page is packed as soon as it is read (packAll).
     void loadFromFile(const QString& fileName, bool pack = false);
 
   private:
-    void load(QIODevice& in, bool pack);
     // The packed pages unpacked last (most recent last), each with the bytes it came of.
     struct Unpacked {
         int index;
@@ -132,7 +146,11 @@ class PreparedReport {
 };
 
 inline constexpr qint64 kPreparedBytesPerFileByte = 64;
-inline constexpr qint64 kPreparedBudgetConstant = qint64(256) * 1024 * 1024;
+// What one page's pictures may take beyond 64 times its bytes: a page's pictures are a
+// template's, and a template takes no more beyond its own multiple (ReportTemplate.h).
+inline constexpr qint64 kPreparedPageBudgetConstant = kTemplateBudgetConstant;
+// The pages the preview holds unpacked, each within the page's budget.
+inline constexpr qint64 kPreparedBudgetConstant = PreparedReport::kUnpackedPages * kPreparedPageBudgetConstant;
 // The budget's constant part (bytes); 0 or less returns to kPreparedBudgetConstant.
 qint64 preparedBudgetConstant();
 void setPreparedBudgetConstant(qint64 bytes);

@@ -13,8 +13,8 @@ QString megabytes(qint64 bytes) {
 
 }  // namespace
 
-LoadBudget::LoadBudget(qint64 fileBytes, qint64 perFileByte, qint64 constant)
-    : m_perFileByte(perFileByte), m_constant(constant), m_limit(perFileByte * fileBytes + constant) {}
+LoadBudget::LoadBudget(qint64 fileBytes, qint64 perFileByte, qint64 constant, const QString& of)
+    : m_perFileByte(perFileByte), m_constant(constant), m_limit(perFileByte * fileBytes + constant), m_of(of) {}
 
 bool LoadBudget::charge(qint64 bytes) {
     m_used += bytes;
@@ -22,10 +22,10 @@ bool LoadBudget::charge(qint64 bytes) {
 }
 
 QString LoadBudget::limitText() const {
-    return QStringLiteral("více než %1 (nejvýše %2násobek velikosti souboru a %3 navíc)")
+    return QStringLiteral("více než %1 (nejvýše %2násobek velikosti %3 a %4 navíc)")
         .arg(megabytes(m_limit))
         .arg(m_perFileByte)
-        .arg(megabytes(m_constant));
+        .arg(m_of, megabytes(m_constant));
 }
 
 }  // namespace report

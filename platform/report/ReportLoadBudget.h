@@ -14,14 +14,17 @@ namespace report {
 
 class LoadBudget {
   public:
-    LoadBudget(qint64 fileBytes, qint64 perFileByte, qint64 constant);
+    // `of`: what the bytes are of, as limitText() names it ("souboru").
+    LoadBudget(qint64 fileBytes, qint64 perFileByte, qint64 constant, const QString& of = QStringLiteral("souboru"));
     // Charges bytes more; false once the budget is spent (and on every call after).
     bool charge(qint64 bytes);
+    qint64 used() const { return m_used; }
     // "více než 1,6 MB (nejvýše 16násobek velikosti souboru a 32,0 MB navíc)"
     QString limitText() const;
 
   private:
     qint64 m_perFileByte, m_constant, m_limit;
+    QString m_of;
     qint64 m_used = 0;
 };
 

@@ -39,12 +39,19 @@ class Budget : public LoadBudget {
   public:
     explicit Budget(qint64 fileBytes)
         : LoadBudget(fileBytes, kPreparedBytesPerFileByte, g_budgetConstant.load()) {}
+    // The budget of one page's items and pictures, of its bytes: what page() unpacks it
+    // within, and a page loaded packed must fit.
+    static Budget ofPage(qint64 pageBytes) { return Budget(pageBytes, g_budgetConstant.load() / PreparedReport::kUnpackedPages); }
     void charge(qint64 bytes, int page) {
         if (!LoadBudget::charge(bytes))
             throw Error(QStringLiteral("Připravenou sestavu nelze otevřít: na straně %1 by v paměti zabrala %2.")
                             .arg(page + 1)
                             .arg(limitText()));
     }
+
+  private:
+    Budget(qint64 pageBytes, qint64 constant)
+        : LoadBudget(pageBytes, kPreparedBytesPerFileByte, constant, QStringLiteral("strany v souboru")) {}
 };
 
 // A picture as QDataStream writes it (a marker, then the PNG's own bytes): its size read
@@ -82,14 +89,19 @@ void writePageBody(QDataStream& s, const PreparedPage& p) {
     }
 }
 
-void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, bool runs, qint64 fileBytes) {
-    p.background = readPicture(s, budget, page);
+// Reads a page's background and items; with `keep` false only checks them: each item and
+// picture is read, charged and dropped at once (`p` stays empty).
+void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, bool runs, qint64 fileBytes,
+                  bool keep = true) {
+    QImage background = readPicture(s, budget, page);
+    if (keep) p.background = std::move(background);
+    background = QImage();
     qint32 m = 0;
     s >> m;
     if (m < 0 || m > 10000000) throw Error(kDamaged);
     // An item takes more than this in the file: no more are reserved than the file can hold.
     constexpr qint64 kLeastItemBytes = 64;
-    p.items.reserve(size_t(qMin<qint64>(m, fileBytes / kLeastItemBytes)));
+    if (keep) p.items.reserve(size_t(qMin<qint64>(m, fileBytes / kLeastItemBytes)));
     for (qint32 k = 0; k < m && s.status() == QDataStream::Ok; ++k) {
         DrawItem it;
         qint32 kind = 0, ha = 0, va = 0, shape = 0;
@@ -104,7 +116,7 @@ void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, boo
         it.hAlign = HAlign(ha);
         it.vAlign = VAlign(va);
         it.shape = ShapeKind(shape);
-        p.items.push_back(std::move(it));
+        if (keep) p.items.push_back(std::move(it));
     }
 }
 
@@ -187,7 +199,7 @@ const PreparedPage& PreparedReport::page(int index) const {
         buf.open(QIODevice::ReadOnly);
         QDataStream s(&buf);
         s.setVersion(QDataStream::Qt_6_4);
-        Budget budget(body.size());
+        Budget budget = Budget::ofPage(body.size());
         readPageBody(s, *out, budget, index, true, body.size());
         if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     }
@@ -199,7 +211,8 @@ const PreparedPage& PreparedReport::page(int index) const {
 void PreparedReport::load(QIODevice& in) { load(in, false); }
 
 void PreparedReport::load(QIODevice& in, bool pack) {
-    const qint64 fileBytes = in.isSequential() ? in.bytesAvailable() : in.size() - in.pos();
+    const qint64 start = in.pos();
+    const qint64 fileBytes = in.isSequential() ? in.bytesAvailable() : in.size() - start;
     const QByteArray magic = in.read(kMagic.size());
     if (magic != kMagic && magic != kMagicWithoutRuns)
         throw Error(QStringLiteral("Soubor neobsahuje připravenou sestavu."));
@@ -212,13 +225,37 @@ void PreparedReport::load(QIODevice& in, bool pack) {
     s >> r.title >> r.author >> r.subject >> r.creator >> r.lastY >> n;
     if (n < 0 || n > 1000000) throw Error(kDamaged);
     budget.charge(textCost(r.title) + textCost(r.author) + textCost(r.subject) + textCost(r.creator), 0);
+    // A page of our format packed as the file's own bytes: nothing of it is decoded to be kept.
+    const bool packBytes = pack && runs && !in.isSequential();
     for (qint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
         budget.charge(qint64(sizeof(PreparedPage)), i);
         PreparedPage p;
         s >> p.width >> p.height;
+        if (packBytes) {
+            const qint64 from = in.pos();
+            // Checked within what the rest of the file allows a page, then within the
+            // page's own budget: what page() unpacks it within.
+            Budget check = Budget::ofPage(fileBytes - (from - start));
+            readPageBody(s, p, check, i, runs, fileBytes, false);
+            if (s.status() != QDataStream::Ok) break;
+            const qint64 to = in.pos();
+            Budget::ofPage(to - from).charge(check.used(), i);
+            if (!in.seek(from)) throw Error(kDamaged);
+            const QByteArray body = in.read(to - from);
+            if (body.size() != to - from) throw Error(kDamaged);
+            p.packed = qCompress(body, 1);
+            p.packed.squeeze();
+            budget.charge(p.packed.size(), i);
+            r.pages.push_back(std::move(p));
+            continue;
+        }
         readPageBody(s, p, budget, i, runs, fileBytes);
         r.pages.push_back(std::move(p));
-        if (pack) r.pack(i);
+        if (pack) {
+            r.pack(i);
+            // Unpacked once within the page's budget, as it will be shown.
+            (void)r.page(i);
+        }
     }
     if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     *this = std::move(r);
