@@ -786,6 +786,88 @@ TEST(ReportRender, PreparedReportWhosePicturesPassTheBudgetIsRefused) {
     EXPECT_EQ(two.pageCount(), 2) << "a refused file changes nothing";
 }
 
+// Loaded as the preview loads it (packed), a prepared report builds its packed pages only:
+// the pictures of all its pages are not charged together, but each page's must fit a
+// page's budget (a kUnpackedPages-th of the constant), the one it is unpacked within.
+TEST(ReportRender, PreparedReportLoadedPackedHoldsItsPagesPackedEachWithinAPagesBudget) {
+    PreparedBudgetConstant lowered(8 * 1024 * 1024);  // 1 MB a page
+    QImage picture(480, 480, QImage::Format_Mono);     // 0.9 MB decoded, a few hundred bytes in the file
+    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    picture.fill(0);
+    PreparedReport tenPages, crowded;
+    tenPages.title = crowded.title = QStringLiteral("obrázky");
+    for (int i = 0; i < 10; ++i) {
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        page.background = picture;
+        tenPages.pages.push_back(page);
+    }
+    PreparedPage page;
+    page.width = 794;
+    page.height = 1123;
+    for (int i = 0; i < 2; ++i) {
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(0, 0, 100, 100);
+        it.image = picture;
+        page.items.push_back(it);
+    }
+    crowded.pages.push_back(page);
+    QTemporaryDir dir;
+    const QString tenFile = dir.filePath(QStringLiteral("deset.nrp")), crowdedFile = dir.filePath(QStringLiteral("plna.nrp"));
+    tenPages.saveToFile(tenFile);
+    crowded.saveToFile(crowdedFile);
+    QFile f(tenFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray tenBytes = f.readAll();
+    ASSERT_LT(tenBytes.size(), 20000);
+
+    // Built whole, ten pictures of 0.9 MB pass 8 MB; packed, each page fits its own budget.
+    PreparedReport whole;
+    EXPECT_THROW(whole.loadFromFile(tenFile), Error);
+    PreparedReport packed;
+    packed.loadFromFile(tenFile, true);
+    ASSERT_EQ(packed.pageCount(), 10);
+    EXPECT_EQ(packed.title, QStringLiteral("obrázky"));
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(packed.pages[size_t(i)].isPacked());
+        EXPECT_TRUE(packed.pages[size_t(i)].background.isNull()) << "nothing of a page is held but its packed bytes";
+        EXPECT_EQ(packed.page(i).background.convertToFormat(QImage::Format_ARGB32),
+                  picture.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_LE(packed.unpackedCount(), PreparedReport::kUnpackedPages);
+    }
+    QByteArray saved;
+    {
+        QBuffer b(&saved);
+        b.open(QIODevice::WriteOnly);
+        packed.save(b);
+    }
+    EXPECT_EQ(saved, tenBytes) << "packed as the file's own bytes";
+
+    // Two such pictures on one page pass the page's budget: refused, the report as it was;
+    // built whole they fit the file's.
+    PreparedReport r;
+    r.title = QStringLiteral("předtím");
+    try {
+        r.loadFromFile(crowdedFile, true);
+        ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Připravenou sestavu nelze otevřít: na straně 1 by v paměti zabrala více než 1,0 MB")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nejvýše 64násobek velikosti strany v souboru a 1,0 MB navíc")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(r.pageCount(), 0);
+    EXPECT_EQ(r.title, QStringLiteral("předtím"));
+    whole.loadFromFile(crowdedFile);
+    ASSERT_EQ(whole.pageCount(), 1);
+    ASSERT_EQ(whole.pages[0].items.size(), 2u);
+    EXPECT_EQ(whole.pages[0].items[1].image.convertToFormat(QImage::Format_ARGB32),
+              picture.convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST(ReportRender, PrintingGoesToThePrinterWithCopies) {
     QTemporaryDir dir;
     Sample s;
