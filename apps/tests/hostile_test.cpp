@@ -859,12 +859,14 @@ const QList<Reader>& readers() {
         {"SOAP answer check", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 0); }, 8},
         {"SOAP answer document", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 1); }, 200},
         {"SOAP answer body stream", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 2); }, 8},
+        // Judged by the template loader's own budget (ReportTemplate.h) over the program's own.
         {"report template", Format::Xml, kTemplate,
          [](const QByteArray& in, const QString&) {
              report::Report r;
              report::loadTemplate(r, in);
              return r.Title;
-         }, 200},
+         }, int(report::kTemplateBytesPerFileByte), nullptr, false, false, nullptr, 20,
+         48 * 1024 + long(report::kTemplateBudgetConstant / 1024)},
         {"report template version (printing service)", Format::Xml, kTemplateVersion,
          [](const QByteArray& in, const QString& dir) {
              QString refusal;
