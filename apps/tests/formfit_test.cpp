@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QFile>
@@ -229,6 +230,32 @@ void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev, const QStr
     if (!QDir().mkpath(slozka) || !pOkno.grab().save(soubor)) ADD_FAILURE() << "picture not kept: " << soubor.toStdString();
 }
 
+// A modal window that the opening of a window leaves waiting for a user (a connection
+// dialog or a box past the box routines, which without a display are not shown) holds
+// the run for ever under an X server with nobody to answer it: while it stands, each
+// modal window shown besides the window under check is told and closed as by Escape.
+class CizaModalniOkna : public QObject {
+  public:
+    CizaModalniOkna() { qApp->installEventFilter(this); }
+    ~CizaModalniOkna() override { qApp->removeEventFilter(this); }
+    CizaModalniOkna(const CizaModalniOkna&) = delete;
+    CizaModalniOkna& operator=(const CizaModalniOkna&) = delete;
+    // The window under check: its own showing is none of them.
+    const QWidget* Kontrolovane = nullptr;
+    QStringList Ukazana;
+
+  protected:
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override {
+        if (pEvent->type() != QEvent::Show || !pObj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(pObj);
+        if (!w->isWindow() || !w->isModal() || w == Kontrolovane) return false;
+        Ukazana << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+        // Closed once its own loop runs (a dialog rejected, as by Escape).
+        QMetaObject::invokeMethod(w, qobject_cast<QDialog*>(w) ? "reject" : "close", Qt::QueuedConnection);
+        return false;
+    }
+};
+
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -238,17 +265,21 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
     const formfit::TFormular& f = formulare().at(GetParam());
     SCOPED_TRACE(f.Nazev);
     Boxy boxy;
+    CizaModalniOkna modalni;
     int otevreno = 0;
     QStringList chyby;
     f.Otevri([&](QWidget& pOkno) {
         ++otevreno;
+        modalni.Kontrolovane = &pOkno;
         pOkno.show();
         QApplication::processEvents();
         QApplication::processEvents();
         chyby = formfit::ChybyVsechStran(
             pOkno, [&](const QString& pStrana) { ponechObrazek(pOkno, GetParam(), f.Nazev, pStrana); });
         pOkno.hide();
+        modalni.Kontrolovane = nullptr;
     });
+    EXPECT_EQ(modalni.Ukazana, QStringList()) << "modal windows waiting for a user";
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(chyby, QStringList()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
@@ -565,6 +596,24 @@ TEST(FormFitCheck, TellsEachFault) {
         QApplication::processEvents();
         EXPECT_EQ(formfit::Chyby(w), QStringList()) << vyska;
     }
+}
+
+// A modal window shown while a window opens is told and closed, so that the run goes on;
+// the window under check, modal or not, stays open.
+TEST(FormFitCheck, ClosesAndTellsAModalWindowWaitingForAUser) {
+    CizaModalniOkna modalni;
+    QDialog nastaveni;
+    nastaveni.setWindowTitle(QStringLiteral("Firebird Server nastavení"));
+    EXPECT_EQ(nastaveni.exec(), int(QDialog::Rejected));
+    EXPECT_EQ(modalni.Ukazana, QStringList{QStringLiteral("QDialog \"Firebird Server nastavení\"")});
+    QDialog kontrolovane;
+    kontrolovane.setModal(true);
+    modalni.Kontrolovane = &kontrolovane;
+    kontrolovane.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(kontrolovane.isVisible());
+    EXPECT_EQ(modalni.Ukazana.size(), 1);
 }
 
 // Every page is seen: a label cut on the second tab of a page of an outer tab widget is
