@@ -6,10 +6,10 @@
 // ten characters or all of them, a read-only text shows its start, a memo is three
 // lines high and no grid title is narrower than its text. Nothing is hidden that the
 // screen has the room for: a scroll area's content while its window could grow in that
-// direction within 1366 × 740, a memo's lines where the window could grow by what they
-// hide, a grid's values (the other columns or the blank room after the last one could
-// give the width). The shown page of a tab widget
-// is checked like the window; ChybyVsechStran checks every page.
+// direction within 1366 × 740, a memo's lines where its column has the room for what
+// they hide (blank room above or below it, the window's growth), a grid's values (the
+// other columns or the blank room after the last one could give the width). The shown
+// page of a tab widget is checked like the window; ChybyVsechStran checks every page.
 #pragma once
 
 #include <QSize>

@@ -450,6 +450,20 @@ TEST(FormFitCheck, TellsEachFault) {
              m->setGeometry(10, 10, 380, tri + 2 * m->frameWidth());
          },
          "memo skrývá"},
+        // Five lines of a note in a memo of three in a window as high as the screen
+        // allows, above blank room in its column (the memo could take it).
+        {"memo hiding lines above blank room",
+         [](QWidget& w) {
+             auto* l = new QVBoxLayout(&w);
+             auto* m = new QPlainTextEdit(&w);
+             m->setPlainText(QStringLiteral("Přeprava podle ADR\nbez omezení\nv tunelu kód E\nUN 1263, 3, III\nobal 1A1"));
+             m->setFixedHeight(3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin()) +
+                               2 * m->frameWidth());
+             l->addWidget(m);
+             l->addStretch(1);
+             w.resize(400, formfit::kNejvetsiOkno.height());
+         },
+         "memo skrývá"},
         // Groups in a scroll area of a window 200 px lower than the screen that scroll by
         // 227 px (the screen would show all but 27 of them), and a panel 300 px wider than
         // the area of a window 666 px narrower than the screen.
