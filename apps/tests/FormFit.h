@@ -60,6 +60,10 @@ std::vector<TFormular> FormulareProgramy();  // transport, update, launcher
 std::vector<TFormular> FormulareReporty();   // reports
 std::vector<TFormular> FormulareListy();     // transport/sheets
 
+// The transport module's parameters window of an administrator opened on a topic and
+// tab (the tab's index), handed to pKontrola.
+void ParametryVudad(const TKontrola& pKontrola, const QString& pTema, int pTab);
+
 // The fixture databases, made once for the program: the product database (with a few
 // subjects and code-book rows) and the register database DUNSEL.
 db::testing::TestDatabase& Produkt();

@@ -11,6 +11,9 @@
 #include <QTreeWidget>
 #include <functional>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -30,6 +33,8 @@
 #include "fIdL.h"
 #include "uGlobalEventHandler.h"
 #include "fDARoleEvidenta.h"
+#include "fDAVudadParams.h"
+#include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
 #include "FormFit.h"
 #include "Db.h"
@@ -196,6 +201,61 @@ TEST(FormFitSirky, TheSheetListsMemosGrowWithTheWindow) {
     }
     TGeh::p_Clear();
     if (t->active()) t->rollback();
+}
+
+namespace {
+
+// The lines a memo's text takes as the memo lays it out.
+int radkuTextu(const QPlainTextEdit* pMemo) {
+    int n = 0;
+    for (QTextBlock b = pMemo->document()->begin(); b.isValid(); b = b.next()) n += qMax(1, b.layout()->lineCount());
+    return n;
+}
+
+}  // namespace
+
+// The transport settings' ADR note as high as its text at the width the window gives it,
+// three to six lines: the default note whole at the opening width and in a window
+// 300 px narrower (where it takes more lines), a note of ten lines six lines high with
+// the rest to scroll to.
+TEST(FormFitSirky, TheTransportSettingsAdrNoteIsAsHighAsItsText) {
+    TicheBoxy boxy;
+    formfit::ParametryVudad(
+        [](QWidget& pOkno) {
+            auto& w = static_cast<TfrmDAVudadParams&>(pOkno);
+            ASSERT_EQ(w.memAdrPoznamka->toPlainText(), TDAVudad::PrePoznAdr());
+            w.show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const QPlainTextEdit* m = w.memAdrPoznamka;
+            ASSERT_TRUE(m->isVisible());
+            const int okraje = 2 * int(m->document()->documentMargin());
+            const auto zkontroluj = [&](const char* pCo, int pRadku) {
+                SCOPED_TRACE(pCo);
+                QApplication::processEvents();
+                QApplication::processEvents();
+                const int radek = m->fontMetrics().lineSpacing();
+                EXPECT_EQ(radkuTextu(m), pRadku < 0 ? radkuTextu(m) : pRadku);
+                const int ukazat = qBound(3, radkuTextu(m), 6);
+                EXPECT_GE(m->viewport()->height(), ukazat * radek + okraje) << radkuTextu(m) << " lines";
+                EXPECT_LT(m->viewport()->height(), (ukazat + 1) * radek + okraje) << radkuTextu(m) << " lines";
+                EXPECT_EQ(m->verticalScrollBar()->maximum() > 0, radkuTextu(m) > 6);
+                // The fit check tells no fault of the default note (six lines hide the rest
+                // of a longer one by the rule).
+                if (radkuTextu(m) <= 6)
+                    for (const QString& c : formfit::Chyby(w))
+                        EXPECT_FALSE(c.contains(QStringLiteral("memAdrPoznamka"))) << c.toStdString();
+            };
+            zkontroluj("opening width", -1);
+            const int predtim = radkuTextu(m);
+            w.resize(w.width() - 300, w.height());
+            zkontroluj("300 px narrower", -1);
+            EXPECT_GT(radkuTextu(m), predtim) << "the narrower note takes no more lines";
+            w.memAdrPoznamka->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+            zkontroluj("ten lines", 10);
+            w.hide();
+        },
+        QStringLiteral("Zadávání / dosazování"), 2);
 }
 
 // A landscape page (wider than the canvas of the smallest screen) whose page footer lies
