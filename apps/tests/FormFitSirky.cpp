@@ -23,6 +23,7 @@
 
 #include "EditFit.h"
 #include "KeptFiles.h"
+#include "ADateEdit.h"
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
@@ -34,6 +35,9 @@
 #include "uGlobalEventHandler.h"
 #include "fDARoleEvidenta.h"
 #include "fDAVudadParams.h"
+#include "fDAVudadU.h"
+#include "uDAVudadDataSety.h"
+#include "uOknoNaObrazovku.h"
 #include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
 #include "FormFit.h"
@@ -256,6 +260,41 @@ TEST(FormFitSirky, TheTransportSettingsAdrNoteIsAsHighAsItsText) {
             w.hide();
         },
         QStringLiteral("Zadávání / dosazování"), 2);
+}
+
+// The default ADR note of a new transport in the editor takes the width the screen
+// leaves its window (more than the thirty characters every note has) as far as its text
+// needs, and shows whole in its three to six lines, without a scroll bar; the editor
+// stays on the screen and the dates beside the notes keep their widths.
+TEST(FormFitSirky, TheTransportEditorsAdrNoteTakesTheWidthTheScreenLeaves) {
+    TicheBoxy boxy;
+    db::Transaction* t = formfit::Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    {
+        auto h = TVudadDataSety::Hlavicka(t, 1, false);
+        h->open();
+        TfrmDAVudadU w(h.get(), 1, false);
+        w.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPlainTextEdit* m = w.memPoznamkaADR;
+        ASSERT_EQ(m->toPlainText(), TDAVudad::PrePoznAdr());
+        const QSize nejvic = uOknoNaObrazovku::DA_NejvetsiOkno(&w);
+        EXPECT_LE(w.width(), nejvic.width());
+        EXPECT_LE(w.height(), nejvic.height());
+        const int potreba = uAKomponenty::MemoWidthForText(m);
+        EXPECT_TRUE(m->width() >= potreba || w.width() == nejvic.width())
+            << "the note is " << m->width() << " px wide of the " << potreba << " px its text needs, the window "
+            << w.width() << " px of " << nejvic.width();
+        const QFontMetrics fm(m->font());
+        EXPECT_GT(m->viewport()->width() - 2 * int(m->document()->documentMargin()),
+                  fm.horizontalAdvance(QStringLiteral("Odesílatel prohlašuje, že nebe")));
+        EXPECT_LE(radkuTextu(m), 6);
+        EXPECT_EQ(m->verticalScrollBar()->maximum(), 0) << radkuTextu(m) << " lines";
+        for (TADateEdit* e : {w.edtDatPredDopr, w.edtDatPredPrij}) EXPECT_GE(e->width(), e->sizeHint().width());
+        w.hide();
+    }
+    if (t->active()) t->rollback();
 }
 
 // A landscape page (wider than the canvas of the smallest screen) whose page footer lies
