@@ -133,11 +133,13 @@ int navicNezPotrebuje(const QWidget* pWidget) {
     return potreba > 0 ? qMax(0, pWidget->width() - qMax(potreba, pWidget->minimumWidth())) : 0;
 }
 
-// The room a control's row could give it: what no visible control of its parent covers
-// beside it (less the layout's spacing between them), what the controls beside it hold
-// beyond their needs, and so on for the parent in its own row, up to the window, which
-// may be as wide as the screen.
-int volnoVRadku(const QWidget* pWidget) {
+// The room a control's row (pSmer horizontal) or column (vertical) could give it: what
+// no visible control of its parent covers beside it, above or below it (less the layout's
+// spacing between them), in a row what the controls beside it hold beyond their needs,
+// and so on for the parent in its own row or column, up to the window, which may be as
+// wide and as high as the screen.
+int volnoVeSmeru(const QWidget* pWidget, Qt::Orientation pSmer) {
+    const bool radek = pSmer == Qt::Horizontal;
     const QWidget* rodic = pWidget->parentWidget();
     if (!rodic || pWidget->isWindow()) return 0;
     QRect vnitrek = rodic->contentsRect();
@@ -145,37 +147,46 @@ int volnoVRadku(const QWidget* pWidget) {
     if (const QLayout* l = rodic->layout()) {
         vnitrek = vnitrek.marginsRemoved(l->contentsMargins());
         const auto* g = qobject_cast<const QGridLayout*>(l);
-        mezera = qMax(0, g ? g->horizontalSpacing() : l->spacing());
+        mezera = qMax(0, g ? (radek ? g->horizontalSpacing() : g->verticalSpacing()) : l->spacing());
     }
+    // The extent along the direction and across it.
+    const auto od = [radek](const QRect& r) { return radek ? r.left() : r.top(); };
+    const auto po = [radek](const QRect& r) { return radek ? r.right() : r.bottom(); };
+    const auto napricOd = [radek](const QRect& r) { return radek ? r.top() : r.left(); };
+    const auto napricPo = [radek](const QRect& r) { return radek ? r.bottom() : r.right(); };
     const QRect g = pWidget->geometry();
     // The control itself (a helper of Qt's too, as a scroll area's viewport), then the
     // others beside it.
-    QList<QPair<int, int>> useky{qMakePair(qMax(g.left(), vnitrek.left()), qMin(g.right(), vnitrek.right()))};
+    QList<QPair<int, int>> useky{qMakePair(qMax(od(g), od(vnitrek)), qMin(po(g), po(vnitrek)))};
     int navic = 0;
     for (const QWidget* s : viditelneDeti(rodic)) {
         const QRect sg = s->geometry();
-        if (s == pWidget || sg.bottom() < g.top() || sg.top() > g.bottom()) continue;
-        useky << qMakePair(qMax(sg.left(), vnitrek.left()), qMin(sg.right(), vnitrek.right()));
-        navic += navicNezPotrebuje(s);
+        if (s == pWidget || napricPo(sg) < napricOd(g) || napricOd(sg) > napricPo(g)) continue;
+        useky << qMakePair(qMax(od(sg), od(vnitrek)), qMin(po(sg), po(vnitrek)));
+        if (radek) navic += navicNezPotrebuje(s);
     }
     std::sort(useky.begin(), useky.end());
-    int kryto = 0, mezer = 0, konec = vnitrek.left() - 1;
+    int kryto = 0, mezer = 0, konec = od(vnitrek) - 1;
     bool prvni = true;
     for (const auto& u : useky) {
         if (u.second < u.first) continue;
         if (u.first > konec + 1 && !prvni) ++mezer;
         prvni = false;
-        const int od = qMax(u.first, konec + 1);
-        if (u.second >= od) {
-            kryto += u.second - od + 1;
+        const int zacatek = qMax(u.first, konec + 1);
+        if (u.second >= zacatek) {
+            kryto += u.second - zacatek + 1;
             konec = u.second;
         }
     }
-    const int tady = qMax(0, vnitrek.width() - kryto - mezer * mezera) + navic;
-    // A window narrower than the screen may open wider.
-    if (rodic->isWindow()) return tady + qMax(0, kNejvetsiOkno.width() - rodic->width());
-    return tady + volnoVRadku(rodic);
+    const int delka = radek ? vnitrek.width() : vnitrek.height();
+    const int tady = qMax(0, delka - kryto - mezer * mezera) + navic;
+    // A window smaller than the screen may open larger.
+    if (rodic->isWindow())
+        return tady + qMax(0, radek ? kNejvetsiOkno.width() - rodic->width() : kNejvetsiOkno.height() - rodic->height());
+    return tady + volnoVeSmeru(rodic, pSmer);
 }
+
+int volnoVRadku(const QWidget* pWidget) { return volnoVeSmeru(pWidget, Qt::Horizontal); }
 
 // What a memo hides of its text at its size: the text's height with the document's
 // margins less the viewport's; a plain memo that offers to scroll hides at least a pixel
@@ -301,11 +312,13 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         // (beyond them it wraps), where its row has the room.
         const QString text = p ? p->toPlainText() : t->toPlainText();
         if (text.trimmed().isEmpty()) return;
-        // Its lines all shown where the screen lets its window grow by those it hides.
+        // Its lines all shown where its column has the room for those it hides: blank
+        // room above or below it, or the window's growth within the screen.
         const int skryto = skrytyText(a);
-        const int volnoVyska = kNejvetsiOkno.height() - a->window()->height();
+        const int volnoVyska = skryto > 0 ? volnoVeSmeru(pWidget, Qt::Vertical) : 0;
         if (skryto > 0 && skryto <= volnoVyska)
-            pChyby << QStringLiteral("%1: memo skrývá %2 px svého textu, okno může na obrazovce narůst o %3 px")
+            pChyby << QStringLiteral("%1: memo skrývá %2 px svého textu, jeho sloupec a okno na obrazovce mají %3 px "
+                                     "volných")
                           .arg(kdo).arg(skryto).arg(volnoVyska);
         const int ma = a->viewport()->width() - 2 * int(d->documentMargin());
         const int sirka = qMin(sirkaTextu(fm, text), 30 * fm.averageCharWidth());

@@ -6,10 +6,10 @@
 // ten characters or all of them, a read-only text shows its start, a memo is three
 // lines high and no grid title is narrower than its text. Nothing is hidden that the
 // screen has the room for: a scroll area's content while its window could grow in that
-// direction within 1366 × 740, a memo's lines where the window could grow by what they
-// hide, a grid's values (the other columns or the blank room after the last one could
-// give the width). The shown page of a tab widget
-// is checked like the window; ChybyVsechStran checks every page.
+// direction within 1366 × 740, a memo's lines where its column has the room for what
+// they hide (blank room above or below it, the window's growth), a grid's values (the
+// other columns or the blank room after the last one could give the width). The shown
+// page of a tab widget is checked like the window; ChybyVsechStran checks every page.
 #pragma once
 
 #include <QSize>
@@ -59,6 +59,10 @@ std::vector<TFormular> FormulareRegistry();  // stateclients
 std::vector<TFormular> FormulareProgramy();  // transport, update, launcher
 std::vector<TFormular> FormulareReporty();   // reports
 std::vector<TFormular> FormulareListy();     // transport/sheets
+
+// The transport module's parameters window of an administrator opened on a topic and
+// tab (the tab's index), handed to pKontrola.
+void ParametryVudad(const TKontrola& pKontrola, const QString& pTema, int pTab);
 
 // The fixture databases, made once for the program: the product database (with a few
 // subjects and code-book rows) and the register database DUNSEL.

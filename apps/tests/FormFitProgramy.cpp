@@ -558,6 +558,12 @@ std::vector<TFormular> FormulareProgramy() {
          }},
         {"TfrmMain (Halvern)",
          [](const TKontrola& k) {
+             // Without stored settings the window offers the connection dialog (not shown
+             // without a display): a user cancels it, under an X server too.
+             struct Storno {
+                 Storno() { TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); }; }
+                 ~Storno() { TfrmIBServer::OnExecModal = nullptr; }
+             } storno;
              TfrmMain w(THalvernCommandLine::Parse({}));
              k(w);
          }},

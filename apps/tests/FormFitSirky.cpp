@@ -11,6 +11,9 @@
 #include <QTreeWidget>
 #include <functional>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -20,6 +23,7 @@
 
 #include "EditFit.h"
 #include "KeptFiles.h"
+#include "ADateEdit.h"
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
@@ -30,6 +34,11 @@
 #include "fIdL.h"
 #include "uGlobalEventHandler.h"
 #include "fDARoleEvidenta.h"
+#include "fDAVudadParams.h"
+#include "fDAVudadU.h"
+#include "uDAVudadDataSety.h"
+#include "uOknoNaObrazovku.h"
+#include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
 #include "FormFit.h"
 #include "Db.h"
@@ -195,6 +204,96 @@ TEST(FormFitSirky, TheSheetListsMemosGrowWithTheWindow) {
         w.hide();
     }
     TGeh::p_Clear();
+    if (t->active()) t->rollback();
+}
+
+namespace {
+
+// The lines a memo's text takes as the memo lays it out.
+int radkuTextu(const QPlainTextEdit* pMemo) {
+    int n = 0;
+    for (QTextBlock b = pMemo->document()->begin(); b.isValid(); b = b.next()) n += qMax(1, b.layout()->lineCount());
+    return n;
+}
+
+}  // namespace
+
+// The transport settings' ADR note as high as its text at the width the window gives it,
+// three to six lines: the default note whole at the opening width and in a window
+// 300 px narrower (where it takes more lines), a note of ten lines six lines high with
+// the rest to scroll to.
+TEST(FormFitSirky, TheTransportSettingsAdrNoteIsAsHighAsItsText) {
+    TicheBoxy boxy;
+    formfit::ParametryVudad(
+        [](QWidget& pOkno) {
+            auto& w = static_cast<TfrmDAVudadParams&>(pOkno);
+            ASSERT_EQ(w.memAdrPoznamka->toPlainText(), TDAVudad::PrePoznAdr());
+            w.show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const QPlainTextEdit* m = w.memAdrPoznamka;
+            ASSERT_TRUE(m->isVisible());
+            const int okraje = 2 * int(m->document()->documentMargin());
+            const auto zkontroluj = [&](const char* pCo, int pRadku) {
+                SCOPED_TRACE(pCo);
+                QApplication::processEvents();
+                QApplication::processEvents();
+                const int radek = m->fontMetrics().lineSpacing();
+                EXPECT_EQ(radkuTextu(m), pRadku < 0 ? radkuTextu(m) : pRadku);
+                const int ukazat = qBound(3, radkuTextu(m), 6);
+                EXPECT_GE(m->viewport()->height(), ukazat * radek + okraje) << radkuTextu(m) << " lines";
+                EXPECT_LT(m->viewport()->height(), (ukazat + 1) * radek + okraje) << radkuTextu(m) << " lines";
+                EXPECT_EQ(m->verticalScrollBar()->maximum() > 0, radkuTextu(m) > 6);
+                // The fit check tells no fault of the default note (six lines hide the rest
+                // of a longer one by the rule).
+                if (radkuTextu(m) <= 6)
+                    for (const QString& c : formfit::Chyby(w))
+                        EXPECT_FALSE(c.contains(QStringLiteral("memAdrPoznamka"))) << c.toStdString();
+            };
+            zkontroluj("opening width", -1);
+            const int predtim = radkuTextu(m);
+            w.resize(w.width() - 300, w.height());
+            zkontroluj("300 px narrower", -1);
+            EXPECT_GT(radkuTextu(m), predtim) << "the narrower note takes no more lines";
+            w.memAdrPoznamka->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+            zkontroluj("ten lines", 10);
+            w.hide();
+        },
+        QStringLiteral("Zadávání / dosazování"), 2);
+}
+
+// The default ADR note of a new transport in the editor takes the width the screen
+// leaves its window (more than the thirty characters every note has) as far as its text
+// needs, and shows whole in its three to six lines, without a scroll bar; the editor
+// stays on the screen and the dates beside the notes keep their widths.
+TEST(FormFitSirky, TheTransportEditorsAdrNoteTakesTheWidthTheScreenLeaves) {
+    TicheBoxy boxy;
+    db::Transaction* t = formfit::Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    {
+        auto h = TVudadDataSety::Hlavicka(t, 1, false);
+        h->open();
+        TfrmDAVudadU w(h.get(), 1, false);
+        w.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPlainTextEdit* m = w.memPoznamkaADR;
+        ASSERT_EQ(m->toPlainText(), TDAVudad::PrePoznAdr());
+        const QSize nejvic = uOknoNaObrazovku::DA_NejvetsiOkno(&w);
+        EXPECT_LE(w.width(), nejvic.width());
+        EXPECT_LE(w.height(), nejvic.height());
+        const int potreba = uAKomponenty::MemoWidthForText(m);
+        EXPECT_TRUE(m->width() >= potreba || w.width() == nejvic.width())
+            << "the note is " << m->width() << " px wide of the " << potreba << " px its text needs, the window "
+            << w.width() << " px of " << nejvic.width();
+        const QFontMetrics fm(m->font());
+        EXPECT_GT(m->viewport()->width() - 2 * int(m->document()->documentMargin()),
+                  fm.horizontalAdvance(QStringLiteral("Odesílatel prohlašuje, že nebe")));
+        EXPECT_LE(radkuTextu(m), 6);
+        EXPECT_EQ(m->verticalScrollBar()->maximum(), 0) << radkuTextu(m) << " lines";
+        for (TADateEdit* e : {w.edtDatPredDopr, w.edtDatPredPrij}) EXPECT_GE(e->width(), e->sizeHint().width());
+        w.hide();
+    }
     if (t->active()) t->rollback();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QFile>
@@ -23,8 +24,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <memory>
 
@@ -229,6 +234,51 @@ void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev, const QStr
     if (!QDir().mkpath(slozka) || !pOkno.grab().save(soubor)) ADD_FAILURE() << "picture not kept: " << soubor.toStdString();
 }
 
+// A modal window that the opening of a window leaves waiting for a user (a connection
+// dialog or a box past the box routines, which without a display are not shown) holds
+// the run for ever under an X server with nobody to answer it. While a guard stands, a
+// modal window shown that is not handed to the check by the time its loop has gone
+// twice round the zero timers (a routine that opens its window modally hands it over
+// from a zero timer of its showing) is told and closed as by Escape.
+class CizaModalniOkna : public QObject {
+  public:
+    CizaModalniOkna() { qApp->installEventFilter(this); }
+    ~CizaModalniOkna() override { qApp->removeEventFilter(this); }
+    CizaModalniOkna(const CizaModalniOkna&) = delete;
+    CizaModalniOkna& operator=(const CizaModalniOkna&) = delete;
+    // The window under check (while it is checked), and those checked before.
+    void Kontroluje(const QWidget* pOkno) {
+        Kontrolovane = pOkno;
+        if (pOkno) Zkontrolovana.insert(pOkno);
+    }
+    QStringList Ukazana;
+
+  protected:
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override {
+        if (pEvent->type() != QEvent::Show || !pObj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(pObj);
+        if (w->isWindow() && w->isModal()) posud(w, 2);
+        return false;
+    }
+
+  private:
+    void posud(QWidget* pOkno, int pKol) {
+        if (pOkno == Kontrolovane || Zkontrolovana.contains(pOkno) || !pOkno->isVisible()) return;
+        if (pKol > 0) {
+            QTimer::singleShot(0, this, [this, o = QPointer<QWidget>(pOkno), pKol] {
+                if (o) posud(o, pKol - 1);
+            });
+            return;
+        }
+        Ukazana << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(pOkno->metaObject()->className()),
+                                                   pOkno->windowTitle());
+        if (auto* d = qobject_cast<QDialog*>(pOkno)) d->reject();
+        else pOkno->close();
+    }
+    const QWidget* Kontrolovane = nullptr;
+    QSet<const QWidget*> Zkontrolovana;
+};
+
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -238,17 +288,21 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
     const formfit::TFormular& f = formulare().at(GetParam());
     SCOPED_TRACE(f.Nazev);
     Boxy boxy;
+    CizaModalniOkna modalni;
     int otevreno = 0;
     QStringList chyby;
     f.Otevri([&](QWidget& pOkno) {
         ++otevreno;
+        modalni.Kontroluje(&pOkno);
         pOkno.show();
         QApplication::processEvents();
         QApplication::processEvents();
         chyby = formfit::ChybyVsechStran(
             pOkno, [&](const QString& pStrana) { ponechObrazek(pOkno, GetParam(), f.Nazev, pStrana); });
         pOkno.hide();
+        modalni.Kontroluje(nullptr);
     });
+    EXPECT_EQ(modalni.Ukazana, QStringList()) << "modal windows waiting for a user";
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(chyby, QStringList()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
@@ -394,6 +448,20 @@ TEST(FormFitCheck, TellsEachFault) {
              m->setPlainText(QStringLiteral("Přeprava podle ADR\nbez omezení\nv tunelu kód E\nUN 1263, 3, III"));
              const int tri = 3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin());
              m->setGeometry(10, 10, 380, tri + 2 * m->frameWidth());
+         },
+         "memo skrývá"},
+        // Five lines of a note in a memo of three in a window as high as the screen
+        // allows, above blank room in its column (the memo could take it).
+        {"memo hiding lines above blank room",
+         [](QWidget& w) {
+             auto* l = new QVBoxLayout(&w);
+             auto* m = new QPlainTextEdit(&w);
+             m->setPlainText(QStringLiteral("Přeprava podle ADR\nbez omezení\nv tunelu kód E\nUN 1263, 3, III\nobal 1A1"));
+             m->setFixedHeight(3 * m->fontMetrics().lineSpacing() + 2 * int(m->document()->documentMargin()) +
+                               2 * m->frameWidth());
+             l->addWidget(m);
+             l->addStretch(1);
+             w.resize(400, formfit::kNejvetsiOkno.height());
          },
          "memo skrývá"},
         // Groups in a scroll area of a window 200 px lower than the screen that scroll by
@@ -565,6 +633,50 @@ TEST(FormFitCheck, TellsEachFault) {
         QApplication::processEvents();
         EXPECT_EQ(formfit::Chyby(w), QStringList()) << vyska;
     }
+}
+
+// A modal window shown while a window opens is told and closed, so that the run goes on;
+// the window under check stays open, modal or not, and so does a window that its routine
+// opens modally and hands to the check from a zero timer of its showing.
+class PredavaneOkno : public QDialog {
+  public:
+    std::function<void(QDialog&)> Predej;
+
+  protected:
+    void showEvent(QShowEvent* pEvent) override {
+        QDialog::showEvent(pEvent);
+        QTimer::singleShot(0, this, [this] { Predej(*this); });
+    }
+};
+
+TEST(FormFitCheck, ClosesAndTellsAModalWindowWaitingForAUser) {
+    CizaModalniOkna modalni;
+    QDialog nastaveni;
+    nastaveni.setWindowTitle(QStringLiteral("Firebird Server nastavení"));
+    EXPECT_EQ(nastaveni.exec(), int(QDialog::Rejected));
+    EXPECT_EQ(modalni.Ukazana, QStringList{QStringLiteral("QDialog \"Firebird Server nastavení\"")});
+
+    QDialog kontrolovane;
+    kontrolovane.setModal(true);
+    modalni.Kontroluje(&kontrolovane);
+    kontrolovane.show();
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    EXPECT_TRUE(kontrolovane.isVisible());
+    kontrolovane.hide();
+    modalni.Kontroluje(nullptr);
+
+    PredavaneOkno predavane;
+    bool videno = false;
+    predavane.Predej = [&](QDialog& pOkno) {
+        modalni.Kontroluje(&pOkno);
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+        videno = pOkno.isVisible();
+        modalni.Kontroluje(nullptr);
+        pOkno.accept();
+    };
+    EXPECT_EQ(predavane.exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(modalni.Ukazana.size(), 1) << modalni.Ukazana.join(QLatin1Char('|')).toStdString();
 }
 
 // Every page is seen: a label cut on the second tab of a page of an outer tab widget is

@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
+#include <QResizeEvent>
 #include <QFrame>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -17,7 +19,9 @@
 #include <map>
 #include <memory>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace uAKomponenty {
@@ -284,6 +288,54 @@ int FitMemoToText(QPlainTextEdit* pMemo, int pWidth, int pLeast, int pMost) {
     pMemo->setMinimumHeight(h);
     pMemo->setMaximumHeight(h);
     return radku;
+}
+
+namespace {
+
+// Fits its memo to its text whenever the memo's width changes.
+class MemoPodleTextu : public QObject {
+  public:
+    MemoPodleTextu(QPlainTextEdit* pMemo, int pLeast, int pMost)
+        : QObject(pMemo), fvMemo(pMemo), fvLeast(pLeast), fvMost(pMost) {
+        pMemo->installEventFilter(this);
+    }
+    void Prizpusob() { FitMemoToText(fvMemo, fvMemo->width(), fvLeast, fvMost); }
+
+  protected:
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override {
+        if (pObj == fvMemo && pEvent->type() == QEvent::Resize) {
+            const auto* r = static_cast<const QResizeEvent*>(pEvent);
+            // A change of height alone (the fit's own) changes no line.
+            if (r->size().width() != r->oldSize().width()) Prizpusob();
+        }
+        return false;
+    }
+
+  private:
+    QPlainTextEdit* fvMemo;
+    int fvLeast, fvMost;
+};
+
+}  // namespace
+
+void FollowMemoText(QPlainTextEdit* pMemo, int pLeast, int pMost) {
+    static const char* const kSleduje = "nerta_memoPodleTextu";
+    if (!pMemo || pMemo->property(kSleduje).toBool()) return;
+    pMemo->setProperty(kSleduje, true);
+    auto* f = new MemoPodleTextu(pMemo, pLeast, pMost);
+    guard::connect(DAlog::lcComponents(), pMemo, &QPlainTextEdit::textChanged, f, [f] { f->Prizpusob(); });
+    f->Prizpusob();
+}
+
+int MemoWidthForText(const QPlainTextEdit* pMemo) {
+    if (!pMemo) return 0;
+    const QFontMetrics fm(pMemo->font());
+    int w = 0;
+    for (const QString& odstavec : pMemo->toPlainText().split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(odstavec));
+    // One pixel more for the cursor after the last character.
+    return w + 1 + 2 * int(pMemo->document()->documentMargin()) + 2 * pMemo->frameWidth() +
+           pMemo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pMemo);
 }
 
 void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars) {

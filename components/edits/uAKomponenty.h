@@ -88,6 +88,13 @@ void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars);
 // (wrapped between words), within pLeast and pMost lines: its minimum and maximum height
 // set to them. The lines it needs are given back.
 int FitMemoToText(QPlainTextEdit* pMemo, int pWidth, int pLeast, int pMost);
+// A memo that stays as high as its text (FitMemoToText, pLeast to pMost lines) at the
+// width its window gives it: fitted now at its present width, again at each change of its
+// width or of its text. Once for a memo.
+void FollowMemoText(QPlainTextEdit* pMemo, int pLeast, int pMost);
+// The width a memo needs to show the longest paragraph of its present text on one line,
+// with its frame, margins and the vertical scroll bar's place.
+int MemoWidthForText(const QPlainTextEdit* pMemo);
 // A line edit at least as wide as its present text needs with its frame and margins,
 // within pLeast and pMost pixels (pMost 0: no bound); its maximum is not lowered.
 void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost = 0);

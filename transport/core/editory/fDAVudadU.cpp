@@ -425,15 +425,28 @@ void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
     // screen), not a shrunk one that squeezes the dates against the notes.
     if (!FVelikostDana) {
         FVelikostDana = true;
-        // The ADR notes as high as their texts (the default ADR note takes four lines),
-        // three lines at least, six at most: first at their narrowest, then at the width
-        // the window gives them.
+        // The ADR notes as high as their texts, three lines at least, six at most: first
+        // at their narrowest, so that the window asks for their lines.
         for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta})
             uAKomponenty::FitMemoToText(m, m->minimumWidth(), 3, 6);
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
         layout()->activate();
-        for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) uAKomponenty::FitMemoToText(m, m->width(), 3, 6);
+        // The ADR note wider than its thirty characters where its text needs it, by what
+        // the screen lets the window grow (the panels beside it keep their widths).
+        const int navic = qMin(uOknoNaObrazovku::DA_NejvetsiOkno(this).width() - width(),
+                               uAKomponenty::MemoWidthForText(memPoznamkaADR) - memPoznamkaADR->width());
+        const int sirka = width() + qMax(0, navic);
+        if (navic > 0) {
+            memPoznamkaADR->setMinimumWidth(memPoznamkaADR->width() + navic);
+            resize(sirka, height());
+            layout()->activate();
+        }
+        // Then as high as their texts at the width the window gives them, now and later.
+        for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) uAKomponenty::FollowMemoText(m, 3, 6);
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
+        // The height its content now asks for, the width kept (the window's hint knows
+        // nothing of the note's wish).
+        if (width() < sirka) resize(sirka, height());
     }
     if (!pripravit) return;
     QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] {

@@ -374,13 +374,19 @@ QWidget* TfrmDAVudadParams::StrankaZadavaniU() {
     auto* ra = new QVBoxLayout();
     cbAdrPoznamka = Check(p, ra, "cbAdrPoznamka", QStringLiteral("Poznámka ADR"));
     memAdrPoznamka = Pojmenuj(new QPlainTextEdit(p), "memAdrPoznamka");
-    memAdrPoznamka->setFixedHeight(60);
     ra->addWidget(memAdrPoznamka);
+    ra->addStretch(1);
     auto* rb = new QVBoxLayout();
     cbEvidPoznamka = Check(p, rb, "cbEvidPoznamka", QStringLiteral("Poznámka evidenta"));
     memEvidPoznamka = Pojmenuj(new QPlainTextEdit(p), "memEvidPoznamka");
-    memEvidPoznamka->setFixedHeight(60);
     rb->addWidget(memEvidPoznamka);
+    rb->addStretch(1);
+    // The notes as high as their texts at the width the window gives them, as in the
+    // editor of a transport: three lines at least, six at most (wrapped between words).
+    for (QPlainTextEdit* m : {memAdrPoznamka, memEvidPoznamka}) {
+        m->setWordWrapMode(QTextOption::WordWrap);
+        uAKomponenty::FollowMemoText(m, 3, 6);
+    }
     r->addLayout(ra);
     r->addLayout(rb);
     l->addLayout(r);
