@@ -272,8 +272,9 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 p
 
 // The document of a checked answer, built from its stream: elements with their namespace,
 // prefix and attributes, and one text node for each run of text (CDATA sections among it);
-// no comments, instructions or layout (see above). Each node is charged before it is
-// built; false with the error set past the budget or at a fault of the XML.
+// no comments, instructions or white space alone (Qt's parse keeps none of that either).
+// Each node is charged before it is built; false with the error set past the budget or at
+// a fault of the XML, and nothing of the document left.
 class TAnswerDocument {
   public:
     TAnswerDocument(const QByteArray& pAnswer, QDomDocument& pDoc)
@@ -290,7 +291,7 @@ class TAnswerDocument {
         while (!m_xml.atEnd()) {
             switch (m_xml.readNext()) {
                 case QXmlStreamReader::StartElement: {
-                    if (!flush(parent)) return refused(error);
+                    flush(parent);
                     QDomElement e = element();
                     if (e.isNull()) return refused(error);
                     if (parent.isNull())
@@ -301,12 +302,13 @@ class TAnswerDocument {
                     break;
                 }
                 case QXmlStreamReader::EndElement:
-                    if (!flush(parent)) return refused(error);
+                    flush(parent);
                     parent = parent.parentNode();
                     break;
                 case QXmlStreamReader::Characters: {
+                    // White space alone is no node (as in Qt's parse of a document).
+                    if ((m_xml.isWhitespace() && !m_xml.isCDATA()) || !parent.isElement()) break;
                     const qint64 c = m_run.charge(m_xml);
-                    if (c == 0 || !parent.isElement()) break;
                     if (!m_budget.charge(c)) return refused(error);
                     m_text += m_xml.text();
                     ++m_pieces;
@@ -365,14 +367,13 @@ class TAnswerDocument {
     }
 
     // The run of text read so far as one node of the element it stands in.
-    bool flush(QDomNode& pParent) {
+    void flush(QDomNode& pParent) {
         m_run.close();
-        if (m_pieces == 0) return true;
-        if (m_pieces > 1) m_text.squeeze();
+        if (m_pieces == 0) return;
+        if (m_pieces > 1) m_text.squeeze();  // grown piece by piece: no spare room kept
         pParent.appendChild(m_doc.createTextNode(m_text));
         m_text = QString();
         m_pieces = 0;
-        return true;
     }
 
     bool refused(QString& error) {

@@ -41,7 +41,7 @@
 // times: such an answer is read as a stream). Over it ("obsah by v paměti zabral více než
 // …") the answer is refused, or its document is not built. The document holds the
 // elements, their attributes and one text for each run of text and CDATA; comments,
-// instructions and the layout between elements are left out. What passed is a
+// instructions and white space alone are left out. What passed is a
 // TSoapAnswer; ReadAnswer reads one into a document,
 // ReadAnswerBody as a stream, neither checks it again. (An answer that came otherwise, a
 // file or a test, gets the same check through TSoapAnswer::Check with a limit of its
