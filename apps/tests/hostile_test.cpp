@@ -250,9 +250,10 @@ const QList<Shape>& shapes() {
         {"truncation at every element boundary", Format::Xml,
          [](const Frame& f) { return cutsAtElementBoundaries(kDecl + f.head + f.normal + f.normal + f.tail); }, true},
         // An answer of nil values, as the transport exchange writes them: a reader of its
-        // stream keeps some 19 times its size, its document would take 100 times (1 MB of it
-        // took 105 MB as a document, over the answer's budget of 32 times and 4 MB): the
-        // stream reads it, the document is refused in Czech before it outgrows the budget.
+        // stream keeps some 19 times its size, its document takes 100 times (1 MB of it grew
+        // the reader of its document by 130 MB, past the answer's budget of 32 times and the
+        // reserve): the stream reads it, its document is refused in Czech before it outgrows
+        // the budget.
         {"nil values", Format::Xml,
          [](const Frame& f) {
              return Inputs{kDecl + f.head + "<Odpoved xmlns:a=\"urn:a\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
