@@ -146,8 +146,10 @@ class TSoapClient {
 
     static constexpr int MaxAnswerDepth = 256;
     // The multiple of an answer's size that what its readers build may take (with the
-    // reserve of xmlguard::BuildBudget): the readers of the stream keep some 12 times an
-    // answer, 23 times one of nil values; the document of elements with text takes some 16.
+    // reserve of xmlguard::BuildBudget). Charged with the reader's copy, the services'
+    // answers take some 14 times their size in a stream, 25 times those of nil values (the
+    // transport exchange's); the document of elements with text (the portal, the car-wreck
+    // register, the base registers) takes some 18 times, the longest lists, 16 MB, 290 MB.
     static constexpr qint64 AnswerBudgetMultiple = 32;
     // Of it, the text of the answer as the XML reader holds it (UTF-16), charged first.
     static constexpr qint64 AnswerReaderCopy = 2;
