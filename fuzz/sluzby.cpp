@@ -13,10 +13,16 @@
 #include "HttpServer.h"
 #include "SoapClient.h"
 #include "TestCa.h"
+#include "XmlBudget.h"
 #include "uDAVrak.h"
 #include "uIspopSoap.h"
 
 namespace {
+
+// What the target holds of the input besides the client's budget: the input as it came,
+// the double's answer, the answer the double sends and the body the transport receives
+// (while it grows, the old and the new block).
+constexpr long long kOwnCopies = 5;
 
 std::mutex g_lock;
 QByteArray g_answer;
@@ -45,6 +51,7 @@ net::testing::HttpServer& server() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
+    nerta_fuzz::DeclareBudget(TSoapClient::AnswerBudgetMultiple + kOwnCopies, xmlguard::kBudgetReserve);
     HttpClasses::HttpSettings().CaPem = ca().certificatePem();
     (void)server();
     return 0;

@@ -10,10 +10,18 @@
 
 #include "FuzzSupport.h"
 #include "SoapClient.h"
+#include "XmlBudget.h"
 #include "uSepnoZpravy.h"
+
+namespace {
+// What the target holds of the input besides the client's budget: the input as it came
+// and the answer made of it.
+constexpr long long kOwnCopies = 2;
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::Start(argc, argv);
+    nerta_fuzz::DeclareBudget(TSoapClient::AnswerBudgetMultiple + kOwnCopies, xmlguard::kBudgetReserve);
     return 0;
 }
 

@@ -24,11 +24,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 #include <zip.h>
 
 #include "ObalkaGenerator.h"
@@ -177,7 +180,14 @@ struct Shape {
     Format format;
     std::function<Inputs(const Frame&)> make;
     bool mustRefuse = false;  // no reading of it is correct (a truncated document, a lie)
+    // The readers it is for, by name (empty: every reader of its format).
+    std::vector<std::string> readers = {};
 };
+
+// The readers of SOAP answers that read what the one check of the client passed.
+const std::vector<std::string> kSoapReaders = {"SOAP answer check", "SOAP answer document", "SOAP answer body stream",
+                                               "SEPNO answer", "portal: list of reports", "portal: report detail",
+                                               "car-wreck register: brands"};
 
 // Every boundary of an element in the document but its end: each prefix.
 Inputs cutsAtElementBoundaries(const QByteArray& doc) {
@@ -239,6 +249,16 @@ const QList<Shape>& shapes() {
          [](const Frame& f) { return Inputs{kDecl + f.head + "<poznamka>\x9e\x9a\xe8</poznamka>" + f.tail}; }, true},
         {"truncation at every element boundary", Format::Xml,
          [](const Frame& f) { return cutsAtElementBoundaries(kDecl + f.head + f.normal + f.normal + f.tail); }, true},
+        // An answer of nil values, as the transport exchange writes them: a reader of its
+        // stream keeps some 19 times its size, its document takes 100 times (1 MB of it grew
+        // the reader of its document by 130 MB, past the answer's budget of 32 times and the
+        // reserve): the stream reads it, its document is refused in Czech before it outgrows
+        // the budget.
+        {"nil values", Format::Xml,
+         [](const Frame& f) {
+             return Inputs{kDecl + f.head + "<Odpoved xmlns:a=\"urn:a\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
+                           repeat("<a:Pole i:nil=\"true\"/>", 48000) + "</Odpoved>" + f.tail};
+         }, false, kSoapReaders},
         // INI
         {"many keys", Format::Ini, [](const Frame&) {
              QByteArray x = "[Main]\r\n";
@@ -710,6 +730,11 @@ const Frame kWreckBrands{kEnvelopeHead + "<ns:CiselnikZnacekResponse xmlns:ns=\"
                          "<item><kod>1</kod><nazev>Škoda</nazev><datum>1.1.2020</datum><zobraz>1</zobraz>"
                          "<cetnost>5</cetnost></item>"};
 
+// The memory of a service's reader that gets its answer from the double: the answer's
+// budget and the copies of the answer on its way (the double's, what it sends, the body the
+// transport receives while it grows).
+constexpr int kServiceAnswerFactor = int(TSoapClient::AnswerBudgetMultiple) + 4;
+
 QString portalList(const QByteArray& in, const QString&) {
     uIspopSoap::THttpRio rio;
     rio.TimeoutMs = 60000;
@@ -857,7 +882,9 @@ const QList<Reader>& readers() {
              return TXmlObalka::GetPopisVerze(TXmlObalka::GetVerzeObalky(writeInput(dir, in)));
          }, 200, "neznámá verze"},
         {"SOAP answer check", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 0); }, 8},
-        {"SOAP answer document", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 1); }, 200},
+        // The readers of answers within the client's budget of an answer (the input is shared).
+        {"SOAP answer document", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 1); },
+         int(TSoapClient::AnswerBudgetMultiple)},
         {"SOAP answer body stream", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 2); }, 8},
         // Judged by the template loader's own budget (ReportTemplate.h) over the program's own.
         {"report template", Format::Xml, kTemplate,
@@ -891,7 +918,7 @@ const QList<Reader>& readers() {
              const TSepnoZpravaPtr z = SepnoPrectiOdpoved(QStringLiteral("Info"), in, &chyba);
              if (!z) throw DAerror::Exception(chyba);
              return QStringLiteral("zpráva přečtena");
-         }, 200},
+         }, int(TSoapClient::AnswerBudgetMultiple)},
         {"JSON answer (REST clients)", Format::Json, {},
          [](const QByteArray& in, const QString&) {
              return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
@@ -987,9 +1014,9 @@ const QList<Reader>& readers() {
              db::testing::createFixtureDatabase(dir + QStringLiteral("/aktualizace.fdb"),
                                                 {QStringLiteral("CREATE TABLE T (A VARCHAR(100))")});
          }, 400, 96 * 1024},
-        {"portal: list of reports", Format::Xml, kPortalList, portalList, 200, nullptr, false, false, nullptr, 60},
-        {"portal: report detail", Format::Xml, kPortalDetail, portalDetail, 200, nullptr, false, false, nullptr, 60},
-        {"car-wreck register: brands", Format::Xml, kWreckBrands, wreckBrands, 200, nullptr, false, false, nullptr, 60},
+        {"portal: list of reports", Format::Xml, kPortalList, portalList, kServiceAnswerFactor, nullptr, false, false, nullptr, 60},
+        {"portal: report detail", Format::Xml, kPortalDetail, portalDetail, kServiceAnswerFactor, nullptr, false, false, nullptr, 60},
+        {"car-wreck register: brands", Format::Xml, kWreckBrands, wreckBrands, kServiceAnswerFactor, nullptr, false, false, nullptr, 60},
         {"ZIP unpack", Format::Zip, {},
          [](const QByteArray& in, const QString& dir) {
              const QString z = writeInput(dir, in, QStringLiteral("archiv.zip"));
@@ -1039,6 +1066,9 @@ std::vector<Case> cases() {
     for (int r = 0; r < readers().size(); ++r)
         for (int s = 0; s < shapes().size(); ++s)
             if (readers()[r].format == shapes()[s].format &&
+                (shapes()[s].readers.empty() ||
+                 std::find(shapes()[s].readers.begin(), shapes()[s].readers.end(), readers()[r].name) !=
+                     shapes()[s].readers.end()) &&
                 !(readers()[r].decodedText && QByteArray(shapes()[s].name).startsWith("encoding")))
                 out.push_back({r, s});
     return out;

@@ -184,8 +184,10 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         TEgonOdpoved odpoved;
         QString parseError;
         // Answers are read without entities or a document type, whatever their encoding.
+        if (answer.IsEmpty()) throw DAerror::Exception(QStringLiteral("Webová služba ISZR nevrátila žádnou odpověď."));
+        // An answer whose document would take more than the budget of its size is refused.
         if (!TSoapClient::ReadAnswer(answer, odpoved.m_doc, &parseError))
-            throw DAerror::Exception(QStringLiteral("Webová služba ISZR nevrátila žádnou odpověď."));
+            throw DAerror::Exception(QStringLiteral("Odpověď webové služby ISZR nelze přečíst: %1.").arg(parseError));
         const QDomElement body = SoapXml::Body(odpoved.m_doc);
         odpoved.m_root = body.firstChildElement();
         if (odpoved.m_root.isNull())

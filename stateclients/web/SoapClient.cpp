@@ -1,6 +1,7 @@
 #include "SoapClient.h"
 
 #include <QDomDocument>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -43,19 +44,74 @@ struct Fault {
     QString code, reason, detail;
 };
 
-// The one pass of the check over an answer: every token charged to the budget of what
-// its document takes (ReadAnswer builds it whole), the depth bounded.
+// What the readers of an answer keep of it, charged token by token to the one budget of
+// the answer (xmlguard::BuildBudget, AnswerBudgetMultiple times its size and the reserve),
+// each the node's overhead plus two bytes a character (QString holds UTF-16). Comments and
+// processing instructions are kept by no reader (the document leaves them out, a text on
+// either side of one is one text); a text of white space alone that holds a line break is
+// the layout of the answer and kept by none either.
+//
+// The check charges what a reader of the stream (ReadAnswerBody) may keep of each token:
+// a node for an element, each attribute and namespace declaration (the reader holds those
+// in scope) and each run of text, with their names and values. ReadAnswer charges the
+// document as it builds it: an element, its attributes (the first one with the element's
+// map of attributes) and its texts, each name, prefix and namespace once (the document
+// shares them among its nodes).
+class TTextRun {
+  public:
+    // The charge of a text token: its characters, and a node when it begins a run.
+    qint64 charge(const QXmlStreamReader& r) {
+        const QStringView text = r.text();
+        if (r.isWhitespace() && !r.isCDATA() && (text.contains(u'\n') || text.contains(u'\r'))) return 0;
+        const qint64 c = 2 * text.size() + (m_open ? 0 : xmlguard::kNodeCost);
+        m_open = true;
+        return c;
+    }
+    // An element's tag ends the run; a comment or an instruction does not.
+    void close() { m_open = false; }
+
+  private:
+    bool m_open = false;
+};
+
+qint64 streamCost(const QXmlStreamReader& r, TTextRun& run) {
+    switch (r.tokenType()) {
+        case QXmlStreamReader::StartElement: {
+            run.close();
+            qint64 c = xmlguard::kNodeCost + 2 * r.qualifiedName().size();
+            for (const QXmlStreamAttribute& a : r.attributes())
+                c += xmlguard::kNodeCost + 2 * (a.qualifiedName().size() + a.value().size());
+            for (const QXmlStreamNamespaceDeclaration& d : r.namespaceDeclarations())
+                c += xmlguard::kNodeCost + 2 * (d.prefix().size() + d.namespaceUri().size());
+            return c;
+        }
+        case QXmlStreamReader::EndElement:
+            run.close();
+            return 0;
+        case QXmlStreamReader::Characters:
+            return run.charge(r);
+        case QXmlStreamReader::EntityReference:  // refused by the check
+        case QXmlStreamReader::DTD:
+            return xmlguard::kNodeCost;
+        default:
+            return 0;
+    }
+}
+
+// The one pass of the check over an answer: every token charged to the budget of what a
+// reader of the stream keeps of it, the depth bounded.
 class TCheckedReader {
   public:
     explicit TCheckedReader(const QByteArray& pBody)
         : xml(pBody), m_budget(pBody.size(), xmlguard::kBudgetReserve, TSoapClient::AnswerBudgetMultiple) {
         xml.setNamespaceProcessing(true);
+        m_budget.charge(TSoapClient::AnswerReaderCopy * pBody.size());
     }
 
     // The next token; Invalid (with the error set) past the budget.
     QXmlStreamReader::TokenType next(QString& error) {
         const QXmlStreamReader::TokenType t = xml.readNext();
-        if (t != QXmlStreamReader::Invalid && !m_budget.charge(xml)) {
+        if (t != QXmlStreamReader::Invalid && !m_budget.charge(streamCost(xml, m_run))) {
             error = QStringLiteral("%1 (řádek %2, sloupec %3)")
                         .arg(m_budget.describe(QStringLiteral("odpovědi")))
                         .arg(xml.lineNumber())
@@ -104,6 +160,7 @@ class TCheckedReader {
 
   private:
     xmlguard::BuildBudget m_budget;
+    TTextRun m_run;
 };
 
 // The check of an answer, its one pass: within the size limit (the call's own for an
@@ -213,6 +270,130 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 p
     return true;
 }
 
+// The document of a checked answer, built from its stream: elements with their namespace,
+// prefix and attributes, and one text node for each run of text (CDATA sections among it);
+// no comments, instructions or white space alone (Qt's parse keeps none of that either).
+// Each node is charged before it is built; false with the error set past the budget or at
+// a fault of the XML, and nothing of the document left.
+class TAnswerDocument {
+  public:
+    TAnswerDocument(const QByteArray& pAnswer, QDomDocument& pDoc)
+        : m_xml(pAnswer),
+          m_doc(pDoc),
+          m_budget(pAnswer.size(), xmlguard::kBudgetReserve, TSoapClient::AnswerBudgetMultiple) {
+        m_xml.setNamespaceProcessing(true);
+        m_budget.charge(TSoapClient::AnswerReaderCopy * pAnswer.size());
+    }
+
+    bool build(QString& error) {
+        m_doc = QDomDocument();
+        QDomNode parent;  // the document once its root is made (a new document has no node before)
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+                case QXmlStreamReader::StartElement: {
+                    flush(parent);
+                    QDomElement e = element();
+                    if (e.isNull()) return refused(error);
+                    if (parent.isNull())
+                        m_doc.appendChild(e);
+                    else
+                        parent.appendChild(e);
+                    parent = e;
+                    break;
+                }
+                case QXmlStreamReader::EndElement:
+                    flush(parent);
+                    parent = parent.parentNode();
+                    break;
+                case QXmlStreamReader::Characters: {
+                    // White space alone is no node (as in Qt's parse of a document).
+                    if ((m_xml.isWhitespace() && !m_xml.isCDATA()) || !parent.isElement()) break;
+                    const qint64 c = m_run.charge(m_xml);
+                    if (!m_budget.charge(c)) return refused(error);
+                    m_text += m_xml.text();
+                    ++m_pieces;
+                    break;
+                }
+                default:  // comments, instructions, the declaration: not kept
+                    break;
+            }
+        }
+        if (m_xml.hasError()) {
+            error = QStringLiteral("odpověď není platné XML (%1, řádek %2, sloupec %3)")
+                        .arg(m_xml.errorString())
+                        .arg(m_xml.lineNumber())
+                        .arg(m_xml.columnNumber());
+            m_doc = QDomDocument();
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    // A name, prefix or namespace shared by all the nodes that carry it; charged once.
+    bool shared(QStringView pText, QString& pOut) {
+        QString s = pText.toString();
+        auto it = m_names.constFind(s);
+        if (it == m_names.cend()) {
+            if (!m_budget.charge(xmlguard::kNodeCost + 2 * s.size())) return false;
+            it = m_names.insert(s);
+        }
+        pOut = *it;
+        return true;
+    }
+
+    QDomElement element() {
+        QString ns, name, prefix;
+        if (!m_budget.charge(xmlguard::kElementCost) || !shared(m_xml.namespaceUri(), ns) ||
+            !shared(m_xml.name(), name) || !shared(m_xml.prefix(), prefix))
+            return {};
+        if (ns.isNull()) ns = QLatin1String("");  // a namespace node, so that it has a local name
+        QDomElement e = m_doc.createElementNS(ns, name);
+        if (!prefix.isEmpty()) e.setPrefix(prefix);
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        if (!attributes.isEmpty() && !m_budget.charge(xmlguard::kAttributeMapCost)) return {};
+        for (const QXmlStreamAttribute& a : attributes) {
+            QString ans, aname, aprefix;
+            if (!m_budget.charge(xmlguard::kAttributeCost + 2 * a.value().size()) ||
+                !shared(a.namespaceUri(), ans) || !shared(a.name(), aname) || !shared(a.prefix(), aprefix))
+                return {};
+            if (ans.isNull()) ans = QLatin1String("");
+            QDomAttr at = m_doc.createAttributeNS(ans, aname);
+            if (!aprefix.isEmpty()) at.setPrefix(aprefix);
+            at.setValue(a.value().toString());
+            e.setAttributeNodeNS(at);
+        }
+        return e;
+    }
+
+    // The run of text read so far as one node of the element it stands in.
+    void flush(QDomNode& pParent) {
+        m_run.close();
+        if (m_pieces == 0) return;
+        if (m_pieces > 1) m_text.squeeze();  // grown piece by piece: no spare room kept
+        pParent.appendChild(m_doc.createTextNode(m_text));
+        m_text = QString();
+        m_pieces = 0;
+    }
+
+    bool refused(QString& error) {
+        error = QStringLiteral("%1 (řádek %2, sloupec %3)")
+                    .arg(m_budget.describe(QStringLiteral("odpovědi")))
+                    .arg(m_xml.lineNumber())
+                    .arg(m_xml.columnNumber());
+        m_doc = QDomDocument();
+        return false;
+    }
+
+    QXmlStreamReader m_xml;
+    QDomDocument& m_doc;
+    xmlguard::BuildBudget m_budget;
+    TTextRun m_run;
+    QSet<QString> m_names;
+    QString m_text;
+    int m_pieces = 0;
+};
+
 // The text of an HTTP status without a SOAP answer; the status in parentheses.
 QString statusText(const net::Response& r, const QString& url) {
     QString reason = QString::fromStdString(r.statusLine).section(QLatin1Char(' '), 2).trimmed();
@@ -299,11 +480,10 @@ bool TSoapClient::ReadAnswer(const TSoapAnswer& pAnswer, QDomDocument& pDoc, QSt
         if (pError) *pError = QStringLiteral("odpověď je prázdná");
         return false;
     }
-    if (!pDoc.setContent(pAnswer.Bytes(), true, &error)) {
-        if (pError) *pError = error;
-        return false;
-    }
-    return true;
+    TAnswerDocument document(pAnswer.Bytes(), pDoc);
+    const bool ok = document.build(error);
+    if (pError) *pError = error;
+    return ok;
 }
 
 TSoapAnswer TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoapAction) {

@@ -33,11 +33,16 @@
 // MaxAnswerBytes, and the check reads it namespace-aware, never with a document type or
 // entities, whatever its encoding, at most MaxAnswerDepth elements deep, with at most 256
 // attributes on a tag and 256 namespace declarations in scope of it (xmlguard), and requires
-// a SOAP envelope. Each of its tokens is charged as it is read to the budget of what its
-// document takes, AnswerBudgetMultiple (128) times the answer's size plus 4 MB
-// (xmlguard::BuildBudget): an answer
-// over it ("obsah by v paměti zabral více než …") is refused, so ReadAnswer never builds
-// more. What passed is a TSoapAnswer; ReadAnswer reads one into a document,
+// a SOAP envelope. What the answer may take in memory is one budget, AnswerBudgetMultiple
+// (32) times its size plus 4 MB (xmlguard::BuildBudget with its reserve), charged token by
+// token: the check charges what a reader of the stream may keep of each (ReadAnswerBody),
+// ReadAnswer each node of the document as it builds it (a document of elements with text
+// takes some 16 times its answer, one of nil values, <a:Pole i:nil="true"/>, some 100
+// times: such an answer is read as a stream). Over it ("obsah by v paměti zabral více než
+// …") the answer is refused, or its document is not built. The document holds the
+// elements, their attributes and one text for each run of text and CDATA; comments,
+// instructions and white space alone are left out. What passed is a
+// TSoapAnswer; ReadAnswer reads one into a document,
 // ReadAnswerBody as a stream, neither checks it again. (An answer that came otherwise, a
 // file or a test, gets the same check through TSoapAnswer::Check with a limit of its
 // own.) A SOAP fault raises ERemotableException; an answer that is no SOAP envelope, an
@@ -140,10 +145,14 @@ class TSoapClient {
     TSoapClient();
 
     static constexpr int MaxAnswerDepth = 256;
-    // The multiple of an answer's size that its document may take (xmlguard::BuildBudget,
-    // with its reserve): an answer of nil values (<a:Pole i:nil="true"/>) takes some 100
-    // times its size, 256 empty attributes on each element 60 times.
-    static constexpr qint64 AnswerBudgetMultiple = 128;
+    // The multiple of an answer's size that what its readers build may take (with the
+    // reserve of xmlguard::BuildBudget). Charged with the reader's copy, the services'
+    // answers take some 14 times their size in a stream, 25 times those of nil values (the
+    // transport exchange's); the document of elements with text (the portal, the car-wreck
+    // register, the base registers) takes some 18 times, the longest lists, 16 MB, 290 MB.
+    static constexpr qint64 AnswerBudgetMultiple = 32;
+    // Of it, the text of the answer as the XML reader holds it (UTF-16), charged first.
+    static constexpr qint64 AnswerReaderCopy = 2;
     static constexpr qint64 DefaultMaxAnswerBytes = 16777216;
 
     // The request in this client's version: the XML declaration, the envelope with its
@@ -176,8 +185,8 @@ class TSoapClient {
     // Posts the request (an envelope of Version) and gives the checked answer envelope.
     TSoapAnswer Execute(const QByteArray& pRequest, const QString& pSoapAction);
 
-    // Reads a checked answer into pDoc (namespaces processed); false with pError when the
-    // document cannot be built.
+    // Reads a checked answer into pDoc (namespaces processed, see above); false with pError
+    // (Czech) when the document would take more than the answer's budget.
     static bool ReadAnswer(const TSoapAnswer& pAnswer, QDomDocument& pDoc, QString* pError = nullptr);
     // Reads a checked answer as a stream: pBody gets the reader on the start of the Body
     // element and reads its content, leaving the reader on the end of Body (as a loop of

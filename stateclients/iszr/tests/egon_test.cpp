@@ -155,6 +155,21 @@ TEST(Egon, AnAnswerWithADocumentTypeIsRefusedInAnyEncoding) {
     }
 }
 
+// An answer whose document would take more than the budget of its size (nil values take
+// some 100 times their text as a document) is refused with the reason, not read in part.
+TEST(Egon, AnAnswerOverTheBudgetOfItsDocumentIsRefusedWithTheReason) {
+    Egon e;
+    Boxes boxes;
+    e.egon.answer("IszrRosCtiIco2",
+                  "<RosCtiIco2Response xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + odpovedInfo("OK") +
+                      QByteArray("<Pole i:nil=\"true\"/>").repeated(20000) + "</RosCtiIco2Response>");
+    EXPECT_FALSE(TServiceEgon::E256(e.volani.get(), QStringLiteral("45274649"), false, false, false));
+    ASSERT_FALSE(boxes.shown.isEmpty()) << "the failure is diagnosed";
+    EXPECT_TRUE(boxes.shown.back().text.contains(
+        QStringLiteral("Odpověď webové služby ISZR nelze přečíst: obsah by v paměti zabral více než ")))
+        << boxes.shown.back().text.toStdString();
+}
+
 // The pass phrase of the certificate file goes from the settings to the key and nowhere
 // else: not into the access log, not into any text a call shows.
 TEST(Egon, NoPassPhraseInTheLogs) {

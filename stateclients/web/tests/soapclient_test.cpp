@@ -145,14 +145,17 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("deklarace uvádí kódování 'IBM037'"))) << error.toStdString();
 }
 
-// The check charges what the document of an answer takes (ReadAnswer builds it whole) to a
-// budget of 128 times the answer plus 4 MB, and bounds the namespace declarations in scope
-// of a tag (each prefix would be looked up among them all). 400 kB of empty elements with
-// one attribute each take some 270 times their size, in the body or in a fault's detail:
-// refused where the budget runs out; an answer of nil values (100 times), 256 empty
-// attributes on each element (60 times), an ordinary answer and text with CDATA
-// alternating (30 times) read within it.
-TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeBounded) {
+// What an answer may take is one budget, AnswerBudgetMultiple (32) times the answer plus
+// 4 MB: the check charges what a reader of the stream keeps of each token, ReadAnswer what
+// its document takes as it builds it. It also bounds the namespace declarations in scope of
+// a tag (each prefix would be looked up among them all). 400 kB of empty elements with one
+// attribute each keep some 45 times their size even in a stream, in the body or in a
+// fault's detail: the check refuses them where the budget runs out. An answer of nil values
+// (19 times in a stream, 100 times as a document) and 256 empty attributes on each element
+// (27 and 60 times) pass the check and read as a stream, but their document is not built;
+// an ordinary answer (25 times as a document), text and CDATA alternating, text and
+// comments alternating read both ways.
+TEST(SoapClient, WhatTheReadersOfAnAnswerBuildIsChargedAndTheNamespacesInScopeBounded) {
     QByteArray x = "<x";
     for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
     x += "/>";
@@ -167,55 +170,76 @@ TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeB
     }
     const QByteArray radek = "<Radek><Ico>12345678</Ico><Nazev>Firma s.r.o.</Nazev><Stav>A</Stav></Radek>";
     const QString rozpocet = QStringLiteral("obsah by v paměti zabral více než ");
+    const QString nasobek = QStringLiteral(", kolik lze odpovědi této velikosti přidělit (%1násobek velikosti a 4 MB): "
+                                           "na svou velikost má příliš mnoho prvků, atributů nebo textů (řádek 1, sloupec ")
+                                .arg(TSoapClient::AnswerBudgetMultiple);
     const struct {
         const char* name;
         QByteArray answer;
-        QString error;  // the beginning of the refusal; empty: it reads
-        QString text;   // for one that reads: the text of the body's first element
+        bool passes;       // the check passes it (and the stream reads it)
+        bool document;     // ReadAnswer builds its document
+        QString text;      // for a document: the text of the body's first element
     } cases[] = {
-        {"elements with one attribute each", envelope("<Odpoved>" + jeden.repeated(kusu) + "</Odpoved>"), rozpocet, {}},
+        {"elements with one attribute each", envelope("<Odpoved>" + jeden.repeated(kusu) + "</Odpoved>"), false, false, {}},
         {"the same in a fault's detail",
          envelope("<s:Fault><faultcode>s:Server</faultcode><detail>" + jeden.repeated(kusu) + "</detail></s:Fault>"),
-         rozpocet, {}},
+         false, false, {}},
         {"256 empty attributes on each element", envelope("<Odpoved>" + x.repeated(400 * 1024 / x.size()) + "</Odpoved>"),
-         {}, {}},
+         true, false, {}},
         {"nil values",
          envelope("<Odpoved xmlns:a=\"urn:a\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" +
                   nil.repeated(400 * 1024 / nil.size()) + "</Odpoved>"),
-         {}, {}},
-        {"namespace declarations in scope", envelope(deklarace + "<p0:a/></o></o>"),
-         QStringLiteral("u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 1, sloupec %1)")
-             .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() + deklarace.indexOf("<o", 1) + 1),
-         {}},
-        {"an ordinary answer", envelope("<Odpoved>" + radek.repeated(400 * 1024 / radek.size()) + "</Odpoved>"), {},
-         QStringLiteral("12345678Firma s.r.o.A")},
+         true, false, {}},
+        {"an ordinary answer", envelope("<Odpoved>" + radek.repeated(400 * 1024 / radek.size()) + "</Odpoved>"), true,
+         true, QStringLiteral("12345678Firma s.r.o.A")},
         {"text and CDATA alternating",
-         envelope("<Odpoved>" + QByteArray("t<![CDATA[c]]>").repeated(400 * 1024 / 14) + "</Odpoved>"), {},
-         QStringLiteral("tc")},
+         envelope("<Odpoved>" + QByteArray("t<![CDATA[c]]>").repeated(400 * 1024 / 14) + "</Odpoved>"), true, true,
+         QStringLiteral("tctc")},
+        {"text and comments alternating",
+         envelope("<Odpoved>" + QByteArray("text<!---->").repeated(400 * 1024 / 11) + "</Odpoved>"), true, true,
+         QStringLiteral("texttext")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
         const std::optional<TSoapAnswer> a = checked(c.answer, &error);
-        if (!c.error.isEmpty()) {
+        // Where the budget ran out: past the first third of the flood, before its end.
+        const auto ranOut = [&](const QString& e) {
+            EXPECT_TRUE(e.startsWith(rozpocet)) << e.toStdString();
+            EXPECT_TRUE(e.contains(nasobek)) << e.toStdString();
+            const int column = e.section(QStringLiteral("sloupec "), 1).chopped(1).toInt();
+            EXPECT_GT(column, c.answer.size() / 3) << e.toStdString();
+            EXPECT_LT(column, c.answer.size()) << e.toStdString();
+        };
+        if (!c.passes) {
             EXPECT_FALSE(a);
-            EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
-            if (c.error == rozpocet) {
-                EXPECT_TRUE(error.contains(QStringLiteral(", kolik lze odpovědi této velikosti přidělit (128násobek "
-                                                          "velikosti a 4 MB): na svou velikost má příliš mnoho prvků, "
-                                                          "atributů nebo textů (řádek 1, sloupec ")))
-                    << error.toStdString();
-                // Where it ran out: past the first third of the flood, before its end.
-                const int column = error.section(QStringLiteral("sloupec "), 1).chopped(1).toInt();
-                EXPECT_GT(column, c.answer.size() / 3) << error.toStdString();
-                EXPECT_LT(column, c.answer.size()) << error.toStdString();
-            }
+            ranOut(error);
             continue;
         }
         ASSERT_TRUE(a) << error.toStdString();
+        int elements = 0;
+        EXPECT_TRUE(TSoapClient::ReadAnswerBody(
+            *a,
+            [&](QXmlStreamReader& r, QString&) {
+                while (!r.atEnd() && !(r.isEndElement() && r.name() == u"Body")) {
+                    r.readNext();
+                    if (r.isStartElement()) ++elements;
+                }
+                return !r.hasError();
+            },
+            &error))
+            << error.toStdString();
+        EXPECT_GT(elements, 0);
         QDomDocument doc;
+        if (!c.document) {
+            EXPECT_FALSE(TSoapClient::ReadAnswer(*a, doc, &error));
+            ranOut(error);
+            EXPECT_TRUE(doc.documentElement().isNull()) << "nothing of it is left";
+            continue;
+        }
         ASSERT_TRUE(TSoapClient::ReadAnswer(*a, doc, &error)) << error.toStdString();
-        EXPECT_TRUE(SoapXml::Body(doc).firstChildElement().text().startsWith(c.text));
+        const QDomElement first = SoapXml::Body(doc).firstChildElement();
+        EXPECT_TRUE(first.text().startsWith(c.text)) << first.text().left(40).toStdString();
     }
     // The call refuses such an answer as unreadable, its outcome unknown (it was sent).
     Service svc;
@@ -231,6 +255,94 @@ TEST(SoapClient, WhatTheDocumentOfAnAnswerTakesIsChargedAndTheNamespacesInScopeB
             << e.message().toStdString();
         EXPECT_TRUE(e.OutcomeUnknown());
     }
+    // The namespace declarations in scope are bounded before any budget.
+    const QByteArray nsAnswer = envelope(deklarace + "<p0:a/></o></o>");
+    QString error;
+    EXPECT_FALSE(checked(nsAnswer, &error));
+    EXPECT_EQ(error, QStringLiteral("u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 1, sloupec %1)")
+                         .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() +
+                              deklarace.indexOf("<o", 1) + 1));
+}
+
+// The document of an answer is the tree that Qt's own parser builds of it (namespaces,
+// prefixes, local names, attributes with theirs, texts) without what no reader wants:
+// comments and instructions are left out, a run of text and CDATA is one text node, and
+// the layout between elements (white space alone) is no node.
+QString tree(const QDomNode& n) {
+    QString out;
+    QString run;
+    const auto flush = [&] {
+        if (!run.trimmed().isEmpty()) out += QStringLiteral("\"%1\"").arg(run);
+        run.clear();
+    };
+    for (QDomNode c = n.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.isText() || c.isCDATASection()) {
+            run += c.nodeValue();
+            continue;
+        }
+        if (!c.isElement()) continue;
+        flush();
+        const QDomElement e = c.toElement();
+        out += QStringLiteral("<{%1}%2|%3|%4|%5").arg(e.namespaceURI(), e.prefix(), e.localName(), e.tagName(), e.nodeName());
+        const QDomNamedNodeMap attributes = e.attributes();
+        QStringList list;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            list << QStringLiteral(" {%1}%2|%3|%4=%5").arg(a.namespaceURI(), a.prefix(), a.localName(), a.nodeName(), a.value());
+        }
+        list.sort();
+        out += list.join(QString()) + u'>' + tree(e) + QStringLiteral("</>");
+    }
+    flush();
+    return out;
+}
+
+TEST(SoapClient, TheDocumentOfAnAnswerIsQtsTreeWithoutCommentsInstructionsOrLayout) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        int textNodes;  // the text nodes of the body's first element
+    } cases[] = {
+        {"prefixes, a default namespace, none",
+         envelope("<a:Odpoved xmlns:a=\"urn:a\"><Info xmlns=\"urn:b\"><Stav>OK</Stav></Info><b:Jiny xmlns:b=\"urn:b\"/>"
+                  "<Prosty xmlns=\"\">x</Prosty></a:Odpoved>"),
+         0},
+        {"attributes with and without a prefix",
+         envelope("<Odpoved xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:a=\"urn:a\" verze=\"2\">"
+                  "<a:Pole i:nil=\"true\"/><a:Pole a:druh=\"x\" druh=\"y\">1</a:Pole></Odpoved>"),
+         0},
+        {"layout over lines", envelope("\n  <Odpoved>\n    <Kod>1</Kod>\n    <Text>Žluťoučký kůň</Text>\n  </Odpoved>\n"), 0},
+        {"text, CDATA, comments, instructions and references in one run",
+         envelope("<Odpoved>a &amp; b<!--poznámka--><![CDATA[<c>]]><?pi data?> d&#x10D;</Odpoved>"), 1},
+        {"white space between comments", envelope("<Odpoved><Kod>1</Kod> <!--x--> <Kod>2</Kod></Odpoved>"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDomDocument qt;
+        ASSERT_TRUE(qt.setContent(c.answer, true));
+        const std::optional<TSoapAnswer> a = checked(c.answer);
+        ASSERT_TRUE(a);
+        QDomDocument doc;
+        QString error;
+        ASSERT_TRUE(TSoapClient::ReadAnswer(*a, doc, &error)) << error.toStdString();
+        EXPECT_EQ(tree(doc), tree(qt));
+        EXPECT_EQ(doc.documentElement().nodeName(), QStringLiteral("s:Envelope"));
+        const QDomElement first = SoapXml::Body(doc).firstChildElement();
+        int texts = 0, others = 0;
+        for (QDomNode n = first.firstChild(); !n.isNull(); n = n.nextSibling()) {
+            if (n.isText() && !n.isCDATASection()) ++texts;
+            else if (!n.isElement()) ++others;
+        }
+        EXPECT_EQ(texts, c.textNodes);
+        EXPECT_EQ(others, 0) << "no comment, instruction or CDATA node";
+    }
+    // The run of text is the whole text of its element.
+    const std::optional<TSoapAnswer> a =
+        checked(envelope("<Odpoved>a &amp; b<!--poznámka--><![CDATA[<c>]]><?pi data?> d&#x10D;</Odpoved>"));
+    ASSERT_TRUE(a);
+    QDomDocument doc;
+    ASSERT_TRUE(TSoapClient::ReadAnswer(*a, doc));
+    EXPECT_EQ(SoapXml::Body(doc).firstChildElement().firstChild().nodeValue(), QStringLiteral("a & b<c> dč"));
 }
 
 TEST(SoapClient, FaultsAndStatusFailures) {
