@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
 #include "uHlaseni_F_ODPRZ_BAT.h"
 #include "uHlaseni_F_ODPRZ_EL.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
@@ -51,6 +52,28 @@ void instalujBat() {
         });
 }
 
+// The rows of the tables the forms print, on the bands that print them (the reader's
+// estimate of the pages before anything is built). The groups' table 5 of the batteries
+// prints only for the groups that section 2 chooses, which the estimate does not read: it
+// counts table 7 alone.
+void instalujSeznamy(int pRok) {
+    const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
+        DS_InstalujTiskSeznamu(pRok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
+    };
+    seznam(TDSMzpKod::F_ODPRZ_PNEU, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2");
+    if (pRok <= 2020) {
+        // A make's line of table 1 and its total line of table 2; a make with rows of its own
+        // in table 2 counts them (its own line is not counted: the check pass counts the
+        // innermost list).
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq", "frxSetOdpVozTab1");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq", "frxSetOdpVozTab2");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq", "frxSetOdpVozTab2");
+    }
+    // A balance line of a group's waste: a line of table 3 under its group.
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
+    seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
+}
+
 }  // namespace
 
 static void initResources() {
@@ -59,6 +82,7 @@ static void initResources() {
 
 void DS_InstalujOdberFormulare() {
     initResources();
+    for (int rok = 2015; rok <= 2021; ++rok) instalujSeznamy(rok);
     TCteckaHlaseniRok::p_InstalujFormular(
         2015, TDSMzpKod::F_ODPRZ_PNEU,
         [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {

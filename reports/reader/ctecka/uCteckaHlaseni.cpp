@@ -140,25 +140,6 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::floor(stran));
 }
 
-int TCteckaHlaseni::p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku) {
-    // The most rows any page holds: its printable height over its lowest data band, in
-    // that band's columns.
-    double naStranu = 0;
-    for (int i = 0; i < pReport.pageCount(); ++i) {
-        const report::Page* page = pReport.page(i);
-        if (!page || page->DataPage) continue;
-        const double vyska = DS_VyskaProRadky(*page);
-        if (vyska <= 0) continue;
-        for (const report::Band* b : page->bands()) {
-            if (report::dataLevel(b->Kind) < 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
-            naStranu = std::max(naStranu, std::max(1.0, std::floor(vyska / b->Height)) * std::max(1, b->Columns));
-        }
-    }
-    if (naStranu <= 0 || pRadku <= 0) return 0;
-    const double stran = std::floor(double(pRadku) / naStranu);
-    return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(stran);
-}
-
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
     pDokument = DA_LoadXmlDocument(pFileName);
     return TXmlElement(pDokument.documentElement());
@@ -169,9 +150,10 @@ namespace {
 // The local name and the "version" of a report's root, from the loader's check pass
 // alone: the whole file is checked, no document is built. The same pass counts the rows
 // the report's lists give, by the list's path below the root: the repeated elements of
-// the data standard (named "…Seq") that hold no repeated element of their own; each
-// prints at least one row. Of such a row, the text of its look-up key ("partnerIndex")
-// is counted too.
+// the data standard (named "…Seq") that hold no repeated element of their own, and the
+// elements at an installed list's path of another name (DS_JeCestaSeznamu). Of such a row,
+// the text of its look-up key ("partnerIndex") is counted too; of the elements at the paths
+// of DS_JeCestaObsahu, those that hold anything.
 struct TKoren {
     QString nazev, verze;
     TRadkySouboru radky;
@@ -185,16 +167,19 @@ TKoren korenHlaseni(const QString& pFileName) {
     // loader.
     struct TOtevreny {
         bool radek;
+        bool opakovany;
         qsizetype konecCesty;
         bool klic;       // the element is a row's key
         bool maKlic;     // a row whose key element came
         QString textKlice;
+        bool obsah = false;  // holds a node
     };
     std::vector<TOtevreny> otevrene;
     QString cesta;  // of the open element below the root
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (!otevrene.empty() && !r.isEndElement()) otevrene.back().obsah = true;
         if (r.isStartElement()) {
             const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
             if (opakovany)
@@ -208,7 +193,7 @@ TKoren korenHlaseni(const QString& pFileName) {
                 if (!cesta.isEmpty() || otevrene.size() > 1) cesta += QLatin1Char('/');
                 cesta += r.name();
             }
-            otevrene.push_back({opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
+            otevrene.push_back({opakovany, opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
         } else if (r.isCharacters() && !otevrene.empty() && otevrene.back().klic) {
             TOtevreny& o = otevrene.back();
             if (o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
@@ -217,7 +202,8 @@ TKoren korenHlaseni(const QString& pFileName) {
             otevrene.pop_back();
             if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
                 otevrene.back().textKlice = o.textKlice;
-            if (o.radek) {
+            if (o.obsah && DS_JeCestaObsahu(cesta)) ++k.radky.sObsahem[cesta];
+            if (o.radek || (!o.opakovany && DS_JeCestaSeznamu(cesta))) {
                 TRadkySouboru& rs = k.radky;
                 auto it = rs.podleCesty.find(cesta);
                 if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)

@@ -1,6 +1,7 @@
 #include "uCteckaOdhadStran.h"
 
 #include <QMap>
+#include <QSet>
 #include <map>
 #include <vector>
 #include <algorithm>
@@ -14,45 +15,25 @@
 
 namespace {
 
-// One list a form prints: from edition Od to Po, the rows at Cesta are printed by the
-// band of DataSet; Pole, when given, is a column whose text the form takes by the row's
-// key from the look-up list at Vyhledani.
-struct TTiskSeznamu {
+struct TInstalovany {
+    int Rok;
     TDSMzpKod Kod;
-    int Od, Po;
-    const char* Cesta;
-    const char* DataSet;
-    const char* Pole;
-    const char* Vyhledani;
+    TTiskSeznamu Tisk;
 };
 
-using K = TDSMzpKod;
+std::vector<TInstalovany>& tiskySeznamu() {
+    static std::vector<TInstalovany> v;
+    return v;
+}
 
-// The balance lines of the producers' forms, each with its partner's text (the partner
-// list itself prints no row).
-constexpr TTiskSeznamu kSeznamy[] = {
-    {K::F_ODP_PROD, 2016, 2024, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", "PARTNER", "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_EL, 2016, 2024, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", "PARTNER", "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv", "PARTNER",
-     "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", "PARTNER",
-     "sekce2/partnerSeq"},
-    // The tyres' take-back: a row of table 2 a line.
-    {K::F_ODPRZ_PNEU, 2015, 2021, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2", nullptr, nullptr},
-    // The composting facility: a row of the quantities a line.
-    {K::F_ODP_KOMPOST, 2021, 2024, "sekceHlaseniMnozstvi/mnozstviSeq", "frsetKompost", nullptr, nullptr},
-    // The reader of 2012 to 2014 (and of the producers' forms of 2015): its work tables'
-    // rows, the partner's text made by the conversion (not measured here).
-    {K::F_ODP_PROD, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_PROD_EL, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv", nullptr, nullptr},
-    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_ZAR, 2012, 2014, "sekce4/katalogOdpadu/odpadSeq", "frsetPovOdp", nullptr, nullptr},
-};
-
-// The edition readers' years: 2022 is read by the 2021 reader.
-bool vEdici(const TTiskSeznamu& pS, TDSMzpKod pKod, int pRok) {
-    return pS.Kod == pKod && pRok >= pS.Od && pRok <= pS.Po;
+// The paths the check pass looks for beyond the "…Seq" lists.
+QSet<QString>& cestySeznamu() {
+    static QSet<QString> s;
+    return s;
+}
+QSet<QString>& cestyObsahu() {
+    static QSet<QString> s;
+    return s;
 }
 
 using TKlicTextu = std::tuple<int, int, QString>;
@@ -68,7 +49,7 @@ const report::Band* pasSady(const report::Report& pReport, const QString& pSada,
         const report::Page* page = pReport.page(i);
         if (!page || page->DataPage || !page->DataSet.isEmpty()) continue;
         for (const report::Band* b : page->bands())
-            if (report::dataLevel(b->Kind) >= 1 && b->DataSet == pSada && b->Height > 0) {
+            if (report::dataLevel(b->Kind) >= 1 && b->DataSet == pSada && b->Height > 0 && b->Visible) {
                 *pStrana = page;
                 return b;
             }
@@ -116,11 +97,30 @@ qint64 TRadkySouboru::celkem() const {
     return n;
 }
 
-qint64 TRadkySouboru::celkemKrome(const QString& pNazev) const {
-    qint64 n = 0;
-    for (auto it = podleCesty.cbegin(); it != podleCesty.cend(); ++it)
-        if (it.key().section(QLatin1Char('/'), -1) != pNazev) n += it.value();
-    return n;
+void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk) {
+    // Installed again (a family's install run twice): in place of itself.
+    for (TInstalovany& i : tiskySeznamu())
+        if (i.Rok == pRok && i.Kod == pKod && i.Tisk.Cesta == pTisk.Cesta && i.Tisk.DataSet == pTisk.DataSet) {
+            i.Tisk = pTisk;
+            return;
+        }
+    tiskySeznamu().push_back({pRok, pKod, pTisk});
+    if (!pTisk.Cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(pTisk.Cesta);
+    if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
+}
+
+void DS_OdinstalujTiskySeznamu() {
+    tiskySeznamu().clear();
+    cestySeznamu().clear();
+    cestyObsahu().clear();
+}
+
+bool DS_JeCestaSeznamu(const QString& pCesta) {
+    return cestySeznamu().contains(pCesta);
+}
+
+bool DS_JeCestaObsahu(const QString& pCesta) {
+    return cestyObsahu().contains(pCesta);
 }
 
 void DS_InstalujTextyRadku(int pRok, TDSMzpKod pKod, const QString& pPole, TTextyRadkuFactory pFactory) {
@@ -145,23 +145,25 @@ double DS_VyskaProRadky(const report::Page& pPage) {
 
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty) {
-    bool znamy = false;
-    for (const TTiskSeznamu& s : kSeznamy) znamy = znamy || vEdici(s, pKod, pRok);
-    if (!znamy) return TCteckaHlaseni::p_NejmeneStranSouboru(pReport, pRadky.celkemKrome(QStringLiteral("partnerSeq")));
-
     // The lists at their bands' heights.
     struct TSeznam {
         const TTiskSeznamu* tisk;
         const report::Band* pas;
         double vyska;  // of its page for rows, in units of all its columns
     };
+    const auto radkuSeznamu = [&](const QString& pCesta) { return pRadky.podleCesty.value(pCesta); };
     QList<TSeznam> seznamy;
     double stran = 0;
-    for (const TTiskSeznamu& s : kSeznamy) {
-        if (!vEdici(s, pKod, pRok)) continue;
-        const qint64 radku = pRadky.podleCesty.value(QString::fromLatin1(s.Cesta));
+    for (const TInstalovany& i : tiskySeznamu()) {
+        if (i.Rok != pRok || i.Kod != pKod) continue;
+        const TTiskSeznamu& s = i.Tisk;
+        const qint64 radku = radkuSeznamu(s.Cesta);
+        if (radku <= 0) continue;
+        // Printed only with the other list, or only without the section that takes its place.
+        if (!s.Spolu.isEmpty() && radkuSeznamu(s.Spolu) <= 0) continue;
+        if (!s.Bez.isEmpty() && pRadky.sObsahem.value(s.Bez) > 0) continue;
         const report::Page* page = nullptr;
-        const report::Band* pas = radku > 0 ? pasSady(pReport, QString::fromLatin1(s.DataSet), &page) : nullptr;
+        const report::Band* pas = pasSady(pReport, s.DataSet, &page);
         if (!pas) continue;
         const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
         if (vyska <= 0) continue;
@@ -176,13 +178,13 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
     // The look-up texts of the rows, each look-up list walked once for all its columns.
     std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;
     for (const TSeznam& s : seznamy) {
-        if (!s.tisk->Pole) continue;
-        const auto f = textyRadku().constFind({pRok, int(pKod), QString::fromLatin1(s.tisk->Pole)});
+        if (s.tisk->Pole.isEmpty() || s.tisk->Vyhledani.isEmpty()) continue;
+        const auto f = textyRadku().constFind({pRok, int(pKod), s.tisk->Pole});
         if (f == textyRadku().constEnd() || !*f) continue;
-        if (!memoPole(*s.pas, QString::fromLatin1(s.tisk->DataSet), QString::fromLatin1(s.tisk->Pole))) continue;
-        if (pRadky.podleKlice.value(QString::fromLatin1(s.tisk->Cesta)).isEmpty()) continue;
+        if (!memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole)) continue;
+        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty()) continue;
         std::unique_ptr<TTextyRadku> texty = (*f)();
-        if (texty) podleVyhledani[QString::fromLatin1(s.tisk->Vyhledani)].emplace_back(s, std::move(texty));
+        if (texty) podleVyhledani[s.tisk->Vyhledani].emplace_back(s, std::move(texty));
     }
     for (auto& polozka : podleVyhledani) {
         // Named, not bound: clang 14 lets no lambda capture a structured binding.
@@ -201,11 +203,8 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             return dal;
         });
         for (const auto& [s, texty] : sloupce) {
-            const report::MemoView* memo =
-                memoPole(*s.pas, QString::fromLatin1(s.tisk->DataSet), QString::fromLatin1(s.tisk->Pole));
-            stran += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(QString::fromLatin1(s.tisk->Cesta)),
-                                   *texty) /
-                     s.vyska;
+            const report::MemoView* memo = memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole);
+            stran += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
         }
     }
     return naCelaCisla(stran);
