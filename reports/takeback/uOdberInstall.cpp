@@ -62,14 +62,15 @@ void instalujSeznamy(int pRok) {
     };
     seznam(TDSMzpKod::F_ODPRZ_PNEU, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2");
     if (pRok <= 2020) {
-        // A make's line of table 1 and its total line of table 2; a make with rows of its own
-        // in table 2 counts them (its own line is not counted: the check pass counts the
-        // innermost list).
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq", "frxSetOdpVozTab1");
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq", "frxSetOdpVozTab2");
+        // A make: its line of table 1 and its total line of table 2 (of its table 1's element,
+        // which the check pass counts by its path), then its rows of table 2.
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1", "frxSetOdpVozTab1");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1", "frxSetOdpVozTab2");
         seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq", "frxSetOdpVozTab2");
     }
-    // A balance line of a group's waste: a line of table 3 under its group.
+    // A group: its block of table 2, then a line of table 3 under it for each balance line
+    // of its wastes.
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2", "frxSetOdpElTab2");
     seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
     seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
 }

@@ -153,7 +153,8 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
     };
     const auto radkuSeznamu = [&](const QString& pCesta) { return pRadky.podleCesty.value(pCesta); };
     QList<TSeznam> seznamy;
-    double stran = 0;
+    double vyskou = 0;     // the pages of the rows at their heights
+    double zalomenim = 0;  // the pages the rows of the bands that start a new page begin
     for (const TInstalovany& i : tiskySeznamu()) {
         if (i.Rok != pRok || i.Kod != pKod) continue;
         const TTiskSeznamu& s = i.Tisk;
@@ -167,9 +168,13 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         if (!pas) continue;
         const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
         if (vyska <= 0) continue;
-        stran += double(radku) * pas->Height / vyska;
+        vyskou += double(radku) * pas->Height / vyska;
+        // A master band that starts a new page: each of its rows on a page of its own.
+        if (pas->StartNewPage && report::dataLevel(pas->Kind) == 1 && pas->Columns <= 1)
+            zalomenim += double(radku);
         seznamy.append({&s, pas, vyska});
     }
+    const double stran = std::max(vyskou, zalomenim);
     // Refused at the bands' heights already, or too short to come near the most pages: the
     // texts are not read.
     if (!pTexty || (pMaxStran > 0 && (naCelaCisla(stran) > pMaxStran || stran * 10 <= pMaxStran)))
@@ -204,8 +209,8 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         });
         for (const auto& [s, texty] : sloupce) {
             const report::MemoView* memo = memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole);
-            stran += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
+            vyskou += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
         }
     }
-    return naCelaCisla(stran);
+    return naCelaCisla(std::max(vyskou, zalomenim));
 }

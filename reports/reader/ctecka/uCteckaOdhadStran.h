@@ -19,7 +19,9 @@
 // text that the form composes from a look-up list (a balance line's partner), the memo's
 // height for the very text the form will put there: the look-up list is then walked in the
 // file one element at a time (the text made by the form's own routine, installed with
-// DS_InstalujTextyRadku), nothing else of the file built. The estimate stays a least one:
+// DS_InstalujTextyRadku), nothing else of the file built. A row of a master band that starts
+// a new page begins a page of its own: the estimate is the larger of the rows' heights and
+// the pages those rows begin. The estimate stays a least one:
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
 // hidden in the template) it counts as nothing.
 #pragma once

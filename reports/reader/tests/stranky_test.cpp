@@ -361,6 +361,8 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     pas(QStringLiteral("soucty"), 25);
     pas(QStringLiteral("skryta"), 100, false);
     pas(QStringLiteral("jine"), 10);
+    pas(QStringLiteral("skupina"), 10);
+    page->bands().back()->StartNewPage = true;
     const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
     const QString skupiny = QStringLiteral("sekce2/skupinaSeq");
     const QString kody = QStringLiteral("sekce3/kodySeq");
@@ -374,6 +376,8 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, skupiny, "skupiny");
     seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, skupiny, "soucty");
     seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, bilance, "skryta");
+    seznam(2021, TDSMzpKod::F_ODPRZ_EL, skupiny, "skupina");
+    seznam(2021, TDSMzpKod::F_ODPRZ_EL, bilance, "bilance");
     seznam(2021, TDSMzpKod::F_ODP_ZARIZENI, skupiny, "skupiny", kody, QStringLiteral("sekce3b"));
     seznam(2021, TDSMzpKod::F_ODP_ZARIZENI, kody, "soucty", skupiny, QStringLiteral("sekce3b"));
     struct Obnov {
@@ -395,6 +399,10 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
         // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages; the band hidden in
         // the template counts nothing.
         {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 30},
+        // Each row of a band that starts a new page on a page of its own: 45 groups begin 45
+        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more.
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 45}, {bilance, 419}}, {}, 45},
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 40},
         // Printed only together (419 of 50, 838 of 25: 40.02) and only without section 3b.
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 40},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}}, {}, 0},
