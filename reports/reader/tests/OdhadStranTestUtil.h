@@ -102,7 +102,8 @@ inline int vytistenoStran(const QString& pSoubor) {
 }
 
 // At each count of rows the estimate is at most the pages printed; at the largest, more
-// than none and the pages at most pFaktor times it.
+// than none and the pages at most pFaktor times it (pFaktor 0: rows of a table the form
+// hides, which the estimate counts as none).
 inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky, double pFaktor) {
     SCOPED_TRACE(p.nazev);
     vlastniDocasnaSlozka();
@@ -116,10 +117,11 @@ inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky, d
         const int stran = vytistenoStran(f);
         ASSERT_GT(stran, 0);
         EXPECT_LE(o, stran) << "never refuses what would print";
-        if (n == posledni) {
+        if (n == posledni && pFaktor > 0) {
             EXPECT_GT(o, 0);
             EXPECT_LE(stran, pFaktor * o) << o << " of " << stran;
         }
+        if (pFaktor <= 0) EXPECT_EQ(o, 0) << "rows of a table the form hides";
         std::printf("%s, %d rows: %d estimated, %d printed\n", p.nazev, n, o, stran);
     }
 }
