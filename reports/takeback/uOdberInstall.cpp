@@ -53,9 +53,7 @@ void instalujBat() {
 }
 
 // The rows of the tables the forms print, on the bands that print them (the reader's
-// estimate of the pages before anything is built). The groups' table 5 of the batteries
-// prints only for the groups that section 2 chooses, which the estimate does not read: it
-// counts table 7 alone.
+// estimate of the pages before anything is built).
 void instalujSeznamy(int pRok) {
     const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
         DS_InstalujTiskSeznamu(pRok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
@@ -73,6 +71,12 @@ void instalujSeznamy(int pRok) {
     seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2", "frxSetOdpElTab2");
     seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
     seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
+    // A group's table 5, printed only when section 2 chooses the group.
+    for (int g = 1; g <= 3; ++g)
+        DS_InstalujTiskSeznamu(pRok, TDSMzpKod::F_ODPRZ_BAT,
+                               {QStringLiteral("skupina%1/sekce5/zaznam").arg(g),
+                                QStringLiteral("frxSetOdpBatTab5Sk%1").arg(g), {}, {}, {}, {},
+                                QStringLiteral("sekce2/vyber%1").arg(g)});
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ TKoren korenHlaseni(const QString& pFileName) {
         bool maKlic;     // a row whose key element came
         QString textKlice;
         bool obsah = false;  // holds a node
+        QString volba;       // the installed choice it is (DS_CestaVolby), its text
+        QString textVolby;
+        bool jenText = true;  // holds no element
     };
     std::vector<TOtevreny> otevrene;
     QString cesta;  // of the open element below the root
@@ -180,6 +183,7 @@ TKoren korenHlaseni(const QString& pFileName) {
     volby.JmenneProstory = true;
     volby.Pruchod = [&](const QXmlStreamReader& r) {
         if (!otevrene.empty() && !r.isEndElement()) otevrene.back().obsah = true;
+        if (!otevrene.empty() && r.isStartElement()) otevrene.back().jenText = false;
         if (r.isStartElement()) {
             const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
             if (opakovany)
@@ -194,15 +198,23 @@ TKoren korenHlaseni(const QString& pFileName) {
                 cesta += r.name();
             }
             otevrene.push_back({opakovany, opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
-        } else if (r.isCharacters() && !otevrene.empty() && otevrene.back().klic) {
+            otevrene.back().volba = DS_CestaVolby(cesta);
+        } else if (r.isCharacters() && !otevrene.empty() && (otevrene.back().klic || !otevrene.back().volba.isEmpty())) {
             TOtevreny& o = otevrene.back();
-            if (o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
+            if (o.klic && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
+            if (!o.volba.isEmpty() && o.textVolby.size() <= TRadkySouboru::kMaxDelkaKlice) o.textVolby += r.text();
         } else if (r.isEndElement() && !otevrene.empty()) {
             TOtevreny o = std::move(otevrene.back());
             otevrene.pop_back();
             if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
                 otevrene.back().textKlice = o.textKlice;
             if (o.obsah && DS_JeCestaObsahu(cesta)) ++k.radky.sObsahem[cesta];
+            if (!o.volba.isEmpty()) {
+                TRadkySouboru::TVolba& v = k.radky.volby[o.volba];
+                ++v.prvku;
+                const QString t = o.textVolby.trimmed();
+                if (o.jenText && (t == QLatin1String("true") || t == QLatin1String("1"))) ++v.ano;
+            }
             if (o.radek || (!o.opakovany && DS_JeCestaSeznamu(cesta))) {
                 TRadkySouboru& rs = k.radky;
                 auto it = rs.podleCesty.find(cesta);

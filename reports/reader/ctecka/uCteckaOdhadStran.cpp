@@ -35,6 +35,10 @@ QSet<QString>& cestyObsahu() {
     static QSet<QString> s;
     return s;
 }
+QStringList& cestyVoleb() {
+    static QStringList s;
+    return s;
+}
 
 using TKlicTextu = std::tuple<int, int, QString>;
 QMap<TKlicTextu, TTextyRadkuFactory>& textyRadku() {
@@ -107,12 +111,14 @@ void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk)
     tiskySeznamu().push_back({pRok, pKod, pTisk});
     if (!pTisk.Cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(pTisk.Cesta);
     if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
+    if (!pTisk.Kdyz.isEmpty() && !cestyVoleb().contains(pTisk.Kdyz)) cestyVoleb().append(pTisk.Kdyz);
 }
 
 void DS_OdinstalujTiskySeznamu() {
     tiskySeznamu().clear();
     cestySeznamu().clear();
     cestyObsahu().clear();
+    cestyVoleb().clear();
 }
 
 bool DS_JeCestaSeznamu(const QString& pCesta) {
@@ -121,6 +127,12 @@ bool DS_JeCestaSeznamu(const QString& pCesta) {
 
 bool DS_JeCestaObsahu(const QString& pCesta) {
     return cestyObsahu().contains(pCesta);
+}
+
+QString DS_CestaVolby(const QString& pCesta) {
+    for (const QString& c : cestyVoleb())
+        if (c.size() == pCesta.size() && c.compare(pCesta, Qt::CaseInsensitive) == 0) return c;
+    return {};
 }
 
 void DS_InstalujTextyRadku(int pRok, TDSMzpKod pKod, const QString& pPole, TTextyRadkuFactory pFactory) {
@@ -163,6 +175,10 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         // Printed only with the other list, or only without the section that takes its place.
         if (!s.Spolu.isEmpty() && radkuSeznamu(s.Spolu) <= 0) continue;
         if (!s.Bez.isEmpty() && pRadky.sObsahem.value(s.Bez) > 0) continue;
+        if (!s.Kdyz.isEmpty()) {
+            const TRadkySouboru::TVolba v = pRadky.volby.value(s.Kdyz);
+            if (v.ano <= 0 || v.ano != v.prvku) continue;
+        }
         const report::Page* page = nullptr;
         const report::Band* pas = pasSady(pReport, s.DataSet, &page);
         if (!pas) continue;

@@ -46,13 +46,19 @@ struct TRadkySouboru {
     // Of the paths an installed list names in TTiskSeznamu::Bez: the elements there that
     // hold anything (an element, a text, a comment).
     QHash<QString, qint64> sObsahem;
+    // Of the paths an installed list names in TTiskSeznamu::Kdyz (in any letter case, keyed
+    // by the installed one): the elements there and those of them saying true.
+    struct TVolba {
+        qint64 prvku = 0;
+        qint64 ano = 0;
+    };
+    QHash<QString, TVolba> volby;
     static constexpr int kMaxKlicu = 250000;
     static constexpr int kMaxDelkaKlice = 16;
     // The most lists counted by path (a hostile file of as many names as elements).
     static constexpr int kMaxCest = 10000;
+    // The rows of all lists.
     qint64 celkem() const;
-    // The rows of the lists whose last element is not named pNazev.
-    qint64 celkemKrome(const QString& pNazev) const;
 };
 
 // One list a form prints: its rows at Cesta, each at least one row of the band of DataSet
@@ -71,6 +77,9 @@ struct TTiskSeznamu {
     // The rows print only when no element at Bez holds anything (a section that the form
     // fills the same tables from in their place when it holds something).
     QString Bez;
+    // The rows print only when the choice at Kdyz says true ("true" or "1", a text alone):
+    // counted only when every element there in any letter case says so, one at least.
+    QString Kdyz;
 };
 
 // The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:
@@ -82,6 +91,8 @@ void DS_OdinstalujTiskySeznamu();
 // of an element not named "…Seq"), and whether it counts those holding anything (a Bez).
 bool DS_JeCestaSeznamu(const QString& pCesta);
 bool DS_JeCestaObsahu(const QString& pCesta);
+// The installed Kdyz path that pCesta names in any letter case; empty when none.
+QString DS_CestaVolby(const QString& pCesta);
 
 // The texts a form puts into a column of its rows from a look-up list: fed the list's
 // elements one at a time, it gives the text of a row's key as the form's fill gives it.

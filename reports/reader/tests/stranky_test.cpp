@@ -368,9 +368,11 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     const QString kody = QStringLiteral("sekce3/kodySeq");
     const QString partneri = QStringLiteral("sekce2/partnerSeq");
     const auto seznam = [](int pRok, TDSMzpKod pKod, const QString& pCesta, const char* pSada, const QString& pSpolu = {},
-                           const QString& pBez = {}) {
-        DS_InstalujTiskSeznamu(pRok, pKod, {pCesta, QString::fromLatin1(pSada), {}, {}, pSpolu, pBez});
+                           const QString& pBez = {}, const QString& pKdyz = {}) {
+        DS_InstalujTiskSeznamu(pRok, pKod, {pCesta, QString::fromLatin1(pSada), {}, {}, pSpolu, pBez, pKdyz});
     };
+    const QString volba = QStringLiteral("sekce2/vyber1");
+    seznam(2021, TDSMzpKod::F_ODPRZ_BAT, bilance, "bilance", {}, {}, volba);
     seznam(2021, TDSMzpKod::F_ODP_PROD, bilance, "bilance");
     seznam(2021, TDSMzpKod::F_ODP_PROD, bilance, "bilance");  // installed twice: once
     seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, skupiny, "skupiny");
@@ -409,6 +411,18 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{kody, 838}}, {}, 0},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {{QStringLiteral("sekce3b"), 1}}, 0},
     };
+    // Printed only when the choice says true, every element of it.
+    const struct {
+        TRadkySouboru::TVolba volba;
+        int stran;
+    } volby[] = {{{1, 1}, 40}, {{2, 2}, 40}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
+    for (const auto& v : volby) {
+        SCOPED_TRACE(testing::Message() << v.volba.prvku << " choices, " << v.volba.ano << " true");
+        TRadkySouboru radky;
+        radky.podleCesty = {{bilance, 419}};
+        radky.volby = {{volba, v.volba}};
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, TDSMzpKod::F_ODPRZ_BAT, 2021, QString(), 1000), v.stran);
+    }
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << DS_MzpKodNazev(p.kod).toStdString() << " " << p.rok);
         TRadkySouboru radky;
@@ -453,14 +467,28 @@ TEST(StrankyOdhad, TheCheckPassCountsTheInstalledListsAndSections) {
     const QString f = dir.filePath(QStringLiteral("h.xml"));
     writeFile(f, QByteArray("<?xml version=\"1.0\"?><F_ODPRZ_BAT version=\"2021\"><sekce7><zaznam><a>1</a></zaznam>"
                             "<zaznam/><jiny/></sekce7><skupina1><zaznam/></skupina1><sekce3b/><sekce3b><!-- x -->"
-                            "</sekce3b><sekce3b><y/></sekce3b></F_ODPRZ_BAT>"));
+                            "</sekce3b><sekce3b><y/></sekce3b>"
+                            // the choices in any letter case; true alone, " 1 " too, a text alone
+                            "<sekce2><vyber1> 1 </vyber1><Vyber1>true</Vyber1><vyber2>1</vyber2><VYBER2>false"
+                            "</VYBER2><vyber3><x>1</x></vyber3></sekce2></F_ODPRZ_BAT>"));
     EXPECT_EQ(TCteckaHlaseni::p_RadkySouboru(f).podleCesty, (QHash<QString, qint64>{})) << "nothing installed";
     DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
                            {QStringLiteral("sekce7/zaznam"), QStringLiteral("t"), {}, {}, {}, QStringLiteral("sekce3b")});
+    for (const char* v : {"sekce2/vyber1", "sekce2/vyber2", "sekce2/vyber3"})
+        DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
+                               {QStringLiteral("sekce7/zaznam"), QString::fromLatin1(v), {}, {}, {}, {}, QString::fromLatin1(v)});
     const TRadkySouboru r = TCteckaHlaseni::p_RadkySouboru(f);
     DS_OdinstalujTiskySeznamu();
     EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{QStringLiteral("sekce7/zaznam"), 2}}));
     EXPECT_EQ(r.sObsahem, (QHash<QString, qint64>{{QStringLiteral("sekce3b"), 2}}));
+    ASSERT_EQ(r.volby.size(), 3);
+    const auto volba = [&](const char* pCesta) {
+        const TRadkySouboru::TVolba v = r.volby.value(QString::fromLatin1(pCesta));
+        return std::pair{v.prvku, v.ano};
+    };
+    EXPECT_EQ(volba("sekce2/vyber1"), (std::pair<qint64, qint64>{2, 2}));
+    EXPECT_EQ(volba("sekce2/vyber2"), (std::pair<qint64, qint64>{2, 1}));
+    EXPECT_EQ(volba("sekce2/vyber3"), (std::pair<qint64, qint64>{1, 0}));
 }
 
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {

@@ -83,20 +83,37 @@ QString el(int pRok, int pRadku) {
     return koren("F_ODPRZ_EL", pRok, s1, QStringLiteral("<sekce2>%1</sekce2><sekce3>%2</sekce3>").arg(s2, s3));
 }
 
-// Batteries: no group chosen, the records of table 7.
-QString bat(int pRok, int pRadku) {
+// Batteries: the records of table 7 and (pSkupiny) of the groups' tables 5, groups 1 and 3
+// chosen, group 2 not (its records print nothing).
+QString bat(int pRok, int pRadku, bool pSkupiny) {
     const QString s1 =
         sekce1Xml(QString::number(pRok))
             .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
                      QStringLiteral("<ohlasovatelOstatni><zpusobPlneniPovinnostiVyberVycet>INDIVIDUALNI"
                                     "</zpusobPlneniPovinnostiVyberVycet></ohlasovatelOstatni>"));
-    QString s7;
-    for (int z = 0; z < pRadku; ++z)
-        s7 += QStringLiteral("<zaznam><cislo>%1</cislo><vyrobce>Výrobce %1</vyrobce><ico>1234%1</ico></zaznam>").arg(z + 1);
+    const auto zaznamy = [](int pOd, int pDo) {
+        QString out;
+        for (int z = pOd; z < pDo; ++z)
+            out += QStringLiteral("<zaznam><cislo>%1</cislo><vyrobce>Výrobce %1</vyrobce><ico>1234%1</ico>"
+                                  "<zpusobNakladaniKod>R4</zpusobNakladaniKod><predaneMnozstvi>1.5</predaneMnozstvi>"
+                                  "</zaznam>")
+                       .arg(z + 1);
+        return out;
+    };
+    QString skupiny;
+    if (pSkupiny)
+        for (int g = 1; g <= 3; ++g)
+            skupiny += QStringLiteral("<skupina%1><sekce5>%2</sekce5></skupina%1>").arg(g).arg(zaznamy(0, pRadku / 3));
     return koren("F_ODPRZ_BAT", pRok, s1,
-                 QStringLiteral("<sekce2><vyber1>false</vyber1><vyber2>false</vyber2><vyber3>false</vyber3></sekce2>"
-                                "<sekce7>%1</sekce7>")
-                     .arg(s7));
+                 QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>false</vyber2><vyber3> 1 </vyber3></sekce2>"
+                                "%1<sekce7>%2</sekce7>")
+                     .arg(skupiny, zaznamy(0, pSkupiny ? pRadku / 3 : pRadku)));
+}
+QString batTabulka7(int pRok, int pRadku) {
+    return bat(pRok, pRadku, false);
+}
+QString batSkupiny(int pRok, int pRadku) {
+    return bat(pRok, pRadku, true);
 }
 
 // Tyres: the rows of table 2.
@@ -112,7 +129,7 @@ QString pneu(int pRok, int pRadku) {
 
 // Each form in the editions of its readers that differ in their templates or fills, with
 // the most times the estimate that its pages take at 2,000 rows: the head's pages are not
-// counted, nor (electrical equipment) that a group of twenty lines, which starts a page of its
+// counted (the batteries' ten with two groups chosen), nor (electrical equipment) that a group of twenty lines, which starts a page of its
 // own, runs a little over one page.
 struct TPripadOdberu {
     TPripad pripad;
@@ -130,8 +147,10 @@ QList<TPripadOdberu> pripady() {
     pridej("EL 2015", TDSMzpKod::F_ODPRZ_EL, 2015, el, 2.2);
     pridej("EL 2018", TDSMzpKod::F_ODPRZ_EL, 2018, el, 2.2);
     pridej("EL 2021", TDSMzpKod::F_ODPRZ_EL, 2021, el, 2.2);
-    pridej("BAT 2015", TDSMzpKod::F_ODPRZ_BAT, 2015, bat, 1.25);
-    pridej("BAT 2019", TDSMzpKod::F_ODPRZ_BAT, 2019, bat, 1.25);
+    pridej("BAT 2015", TDSMzpKod::F_ODPRZ_BAT, 2015, batTabulka7, 1.4);
+    pridej("BAT 2019", TDSMzpKod::F_ODPRZ_BAT, 2019, batTabulka7, 1.4);
+    pridej("BAT 2015, groups", TDSMzpKod::F_ODPRZ_BAT, 2015, batSkupiny, 1.4);
+    pridej("BAT 2021, groups", TDSMzpKod::F_ODPRZ_BAT, 2021, batSkupiny, 1.4);
     pridej("PNEU 2015", TDSMzpKod::F_ODPRZ_PNEU, 2015, pneu, 1.25);
     pridej("PNEU 2021", TDSMzpKod::F_ODPRZ_PNEU, 2021, pneu, 1.25);
     return out;
