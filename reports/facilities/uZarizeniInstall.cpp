@@ -61,8 +61,11 @@ TFormularFactory tovarnaZarizeni2015() {
 // collection points print no table of rows.
 void instalujSeznamy() {
     const QString odpady = QStringLiteral("frxSetZarizeniOdpady"), nakladani = QStringLiteral("frxSetZarizeniNakladani");
-    const auto katalog = [](const QString& pSekce) { return pSekce + QStringLiteral("/katalogOdpadu/odpadSeq"); };
-    const auto kody = [](const QString& pSekce) { return pSekce + QStringLiteral("/kodyZpusobuNakladani/kodySeq"); };
+    // The section and its tables are each the first of their name (the fills' Child).
+    const auto katalog = [](const QString& pSekce) { return pSekce + QStringLiteral("[1]/katalogOdpadu[1]/odpadSeq"); };
+    const auto kody = [](const QString& pSekce) {
+        return pSekce + QStringLiteral("[1]/kodyZpusobuNakladani[1]/kodySeq");
+    };
     const QString s3 = QStringLiteral("sekce3"), s3b = QStringLiteral("sekce3b");
     // 2015 and the facilities of 2020 on: the page of the tables shows when either has rows.
     for (const auto& [rok, kod] : {std::pair{2015, TDSMzpKod::F_ODP_ZARIZENI},

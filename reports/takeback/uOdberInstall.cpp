@@ -61,15 +61,16 @@ void instalujSeznamy(int pRok) {
     seznam(TDSMzpKod::F_ODPRZ_PNEU, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2");
     if (pRok <= 2020) {
         // A make: its line of table 1 and its total line of table 2 (of its table 1's element,
-        // which the check pass counts by its path), then its rows of table 2.
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1", "frxSetOdpVozTab1");
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1", "frxSetOdpVozTab2");
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq", "frxSetOdpVozTab2");
+        // which the check pass counts by its path), then its rows of table 2; of each make the
+        // first table 1 and table 2 (the fill's Child).
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab1");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab2");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq", "frxSetOdpVozTab2");
     }
     // A group: its block of table 2, then a line of table 3 under it for each balance line
     // of its wastes.
-    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2", "frxSetOdpElTab2");
-    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2[1]", "frxSetOdpElTab2");
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3[1]/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
     seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
     // A group's table 5, printed only when section 2 chooses the group.
     for (int g = 1; g <= 3; ++g)

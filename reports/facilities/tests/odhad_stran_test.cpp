@@ -81,6 +81,11 @@ QList<TPripadZarizeni> pripady() {
           z("F_ODP_ZARIZENI", 2020, "<zarizeni><par14Odst2/></zarizeni>",
             [](int n) { return sekce3("sekce3", n) + sekce3("sekce3b", n / 2 + 1); })},
          1.5},
+        // A second section 3, which the form does not read: its rows not counted.
+        {{"ZARIZENI 2017, a second section 3", TDSMzpKod::F_ODP_ZARIZENI, 2017,
+          z("F_ODP_ZARIZENI", 2017, "<zarizeni><par14Odst2/></zarizeni>",
+            [](int n) { return sekce3("sekce3", n) + sekce3("sekce3", 3000) + QStringLiteral("<sekce3b/>"); })},
+         1.2},
         // The catalogue without handling codes: the page of the tables is not shown.
         {{"ZARIZENI 2021, no codes", TDSMzpKod::F_ODP_ZARIZENI, 2021,
           z("F_ODP_ZARIZENI", 2021, "<zarizeni><par14Odst2/></zarizeni>", [](int n) { return sekce3("sekce3", n, false); })},

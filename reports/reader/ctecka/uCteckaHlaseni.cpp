@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -153,7 +154,9 @@ namespace {
 // the data standard (named "…Seq") that hold no repeated element of their own, and the
 // elements at an installed list's path of another name (DS_JeCestaSeznamu). Of such a row,
 // the text of its look-up key ("partnerIndex") is counted too; of the elements at the paths
-// of DS_JeCestaObsahu, those that hold anything.
+// of DS_JeCestaObsahu, those that hold anything; of the choices (DS_CestaVolby), those
+// saying true; a row again under each installed path that marks its segments read as the
+// first of their name (DS_OznaceneCesty).
 struct TKoren {
     QString nazev, verze;
     TRadkySouboru radky;
@@ -176,7 +179,15 @@ TKoren korenHlaseni(const QString& pFileName) {
         QString volba;       // the installed choice it is (DS_CestaVolby), its text
         QString textVolby;
         bool jenText = true;  // holds no element
+        // The first child of its name in any letter case, unprefixed (as a form's Child finds
+        // it), tracked down to the deepest marked segment of an installed list
+        // (DS_HloubkaPrvnich); of its children, the names so far (at most kMaxJmen: a child
+        // of another name after them counts as no first one).
+        bool prvniJmenem = false;
+        QSet<QString> jmenaDeti;
     };
+    static constexpr int kMaxJmen = 64;
+    const int hloubkaPrvnich = DS_HloubkaPrvnich();
     std::vector<TOtevreny> otevrene;
     QString cesta;  // of the open element below the root
     DAXmlSoubor::TVolby volby;
@@ -197,8 +208,20 @@ TKoren korenHlaseni(const QString& pFileName) {
                 if (!cesta.isEmpty() || otevrene.size() > 1) cesta += QLatin1Char('/');
                 cesta += r.name();
             }
+            bool prvniJmenem = otevrene.empty();
+            if (!otevrene.empty() && int(otevrene.size()) <= hloubkaPrvnich && r.prefix().isEmpty()) {
+                QSet<QString>& jmena = otevrene.back().jmenaDeti;
+                const QString jmeno = r.name().toString().toLower();
+                if (!jmena.contains(jmeno) && jmena.size() < kMaxJmen) {
+                    jmena.insert(jmeno);
+                    prvniJmenem = true;
+                } else if (!jmena.contains(jmeno)) {
+                    jmena.insert(QString());  // full: the names are not all known any more
+                }
+            }
             otevrene.push_back({opakovany, opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
             otevrene.back().volba = DS_CestaVolby(cesta);
+            otevrene.back().prvniJmenem = prvniJmenem;
         } else if (r.isCharacters() && !otevrene.empty() && (otevrene.back().klic || !otevrene.back().volba.isEmpty())) {
             TOtevreny& o = otevrene.back();
             if (o.klic && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
@@ -217,20 +240,33 @@ TKoren korenHlaseni(const QString& pFileName) {
             }
             if (o.radek || (!o.opakovany && DS_JeCestaSeznamu(cesta))) {
                 TRadkySouboru& rs = k.radky;
-                auto it = rs.podleCesty.find(cesta);
-                if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)
-                    it = rs.podleCesty.insert(cesta, 0);
-                if (it != rs.podleCesty.end()) {
+                const auto zapocti = [&](const QString& pCesta) {
+                    auto it = rs.podleCesty.find(pCesta);
+                    if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)
+                        it = rs.podleCesty.insert(pCesta, 0);
+                    if (it == rs.podleCesty.end()) return;
                     ++*it;
                     if (o.maKlic && !o.textKlice.isEmpty()) {
-                        QHash<QString, qint64>& klice = rs.podleKlice[cesta];
+                        QHash<QString, qint64>& klice = rs.podleKlice[pCesta];
                         auto kl = klice.find(o.textKlice);
                         if (kl != klice.end())
                             ++*kl;
                         else if (klice.size() < TRadkySouboru::kMaxKlicu)
                             klice.insert(o.textKlice, 1);
                     }
-                }
+                };
+                zapocti(cesta);
+                // The same row under each marked path whose marked segments are first ones:
+                // segment i is the element at otevrene[i + 1], the last the row itself.
+                if (const QList<TOznacenaCesta>* oznacene = DS_OznaceneCesty(cesta))
+                    for (const TOznacenaCesta& z : *oznacene) {
+                        bool plati = z.Prvni.size() == qsizetype(otevrene.size());
+                        for (qsizetype i = 0; plati && i < z.Prvni.size(); ++i)
+                            if (z.Prvni[i])
+                                plati = i + 1 < qsizetype(otevrene.size()) ? otevrene[size_t(i + 1)].prvniJmenem
+                                                                           : o.prvniJmenem;
+                        if (plati) zapocti(z.Cesta);
+                    }
             }
             // The path back to the parent's.
             const qsizetype konec = otevrene.empty() ? 0 : otevrene.back().konecCesty;

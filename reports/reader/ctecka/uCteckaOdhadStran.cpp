@@ -39,6 +39,25 @@ QStringList& cestyVoleb() {
     static QStringList s;
     return s;
 }
+QHash<QString, QList<TOznacenaCesta>>& oznaceneCesty() {
+    static QHash<QString, QList<TOznacenaCesta>> h;
+    return h;
+}
+int& hloubkaPrvnich() {
+    static int n = 0;
+    return n;
+}
+
+// The path without its marks, the marks by segment.
+QString bezZnacek(const QString& pCesta, QList<bool>* pPrvni) {
+    QStringList casti = pCesta.split(QLatin1Char('/'));
+    for (QString& c : casti) {
+        const bool prvni = c.endsWith(QLatin1String("[1]"));
+        if (prvni) c.chop(3);
+        if (pPrvni) pPrvni->append(prvni);
+    }
+    return casti.join(QLatin1Char('/'));
+}
 
 using TKlicTextu = std::tuple<int, int, QString>;
 QMap<TKlicTextu, TTextyRadkuFactory>& textyRadku() {
@@ -109,7 +128,16 @@ void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk)
             return;
         }
     tiskySeznamu().push_back({pRok, pKod, pTisk});
-    if (!pTisk.Cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(pTisk.Cesta);
+    QList<bool> prvni;
+    const QString cesta = bezZnacek(pTisk.Cesta, &prvni);
+    if (!cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(cesta);
+    if (prvni.contains(true)) {
+        QList<TOznacenaCesta>& v = oznaceneCesty()[cesta];
+        bool je = false;
+        for (const TOznacenaCesta& o : v) je = je || o.Cesta == pTisk.Cesta;
+        if (!je) v.append({pTisk.Cesta, prvni});
+        hloubkaPrvnich() = std::max(hloubkaPrvnich(), int(prvni.lastIndexOf(true)) + 1);
+    }
     if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
     if (!pTisk.Kdyz.isEmpty() && !cestyVoleb().contains(pTisk.Kdyz)) cestyVoleb().append(pTisk.Kdyz);
 }
@@ -119,6 +147,17 @@ void DS_OdinstalujTiskySeznamu() {
     cestySeznamu().clear();
     cestyObsahu().clear();
     cestyVoleb().clear();
+    oznaceneCesty().clear();
+    hloubkaPrvnich() = 0;
+}
+
+const QList<TOznacenaCesta>* DS_OznaceneCesty(const QString& pCesta) {
+    const auto it = oznaceneCesty().constFind(pCesta);
+    return it == oznaceneCesty().constEnd() ? nullptr : &*it;
+}
+
+int DS_HloubkaPrvnich() {
+    return hloubkaPrvnich();
 }
 
 bool DS_JeCestaSeznamu(const QString& pCesta) {

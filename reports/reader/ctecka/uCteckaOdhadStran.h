@@ -67,6 +67,9 @@ struct TRadkySouboru {
 // the look-up list at Vyhledani (DS_InstalujTextyRadku). Two lists of one path on two data
 // sets: each row prints a row of both (a make and its total line).
 struct TTiskSeznamu {
+    // A segment marked "[1]" ("sekce3[1]/katalogOdpadu[1]/odpadSeq") is read by the form as
+    // the first element of its name in any letter case, unprefixed (its others print nothing):
+    // the rows are counted only below such first elements.
     QString Cesta;
     QString DataSet;
     QString Pole;
@@ -93,6 +96,14 @@ bool DS_JeCestaSeznamu(const QString& pCesta);
 bool DS_JeCestaObsahu(const QString& pCesta);
 // The installed Kdyz path that pCesta names in any letter case; empty when none.
 QString DS_CestaVolby(const QString& pCesta);
+// The installed paths with segments marked "[1]" whose plain path is pCesta, each with the
+// marks by segment; nil when none. The deepest marked segment (from 1), 0 when none.
+struct TOznacenaCesta {
+    QString Cesta;
+    QList<bool> Prvni;
+};
+const QList<TOznacenaCesta>* DS_OznaceneCesty(const QString& pCesta);
+int DS_HloubkaPrvnich();
 
 // The texts a form puts into a column of its rows from a look-up list: fed the list's
 // elements one at a time, it gives the text of a row's key as the form's fill gives it.

@@ -459,9 +459,10 @@ TEST(StrankyOdhad, TheCheckPassCountsTheRowsOfEachList) {
     EXPECT_TRUE(r.sObsahem.isEmpty());
 }
 
-// The rows of an installed list of another name than "…Seq" are counted by its path; the
-// elements of a path that a list must do without, when they hold anything (a comment too:
-// the form's document holds it).
+// The rows of an installed list of another name than "…Seq" are counted by its path, and
+// again under its path marked for the first section of the name alone; the elements of a
+// path that a list must do without, when they hold anything (a comment too: the form's
+// document holds it); the choices that say true.
 TEST(StrankyOdhad, TheCheckPassCountsTheInstalledListsAndSections) {
     QTemporaryDir dir;
     const QString f = dir.filePath(QStringLiteral("h.xml"));
@@ -470,16 +471,22 @@ TEST(StrankyOdhad, TheCheckPassCountsTheInstalledListsAndSections) {
                             "</sekce3b><sekce3b><y/></sekce3b>"
                             // the choices in any letter case; true alone, " 1 " too, a text alone
                             "<sekce2><vyber1> 1 </vyber1><Vyber1>true</Vyber1><vyber2>1</vyber2><VYBER2>false"
-                            "</VYBER2><vyber3><x>1</x></vyber3></sekce2></F_ODPRZ_BAT>"));
+                            "</VYBER2><vyber3><x>1</x></vyber3></sekce2>"
+                            // a second section 7, in another letter case, prefixed: no first one
+                            "<sekce7><zaznam/></sekce7><SEKCE7><zaznam/></SEKCE7><x:sekce7 xmlns:x=\"urn:x\">"
+                            "<zaznam/></x:sekce7></F_ODPRZ_BAT>"));
     EXPECT_EQ(TCteckaHlaseni::p_RadkySouboru(f).podleCesty, (QHash<QString, qint64>{})) << "nothing installed";
     DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
                            {QStringLiteral("sekce7/zaznam"), QStringLiteral("t"), {}, {}, {}, QStringLiteral("sekce3b")});
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
+                           {QStringLiteral("sekce7[1]/zaznam"), QStringLiteral("t"), {}, {}, {}, {}, {}});
     for (const char* v : {"sekce2/vyber1", "sekce2/vyber2", "sekce2/vyber3"})
         DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
                                {QStringLiteral("sekce7/zaznam"), QString::fromLatin1(v), {}, {}, {}, {}, QString::fromLatin1(v)});
     const TRadkySouboru r = TCteckaHlaseni::p_RadkySouboru(f);
     DS_OdinstalujTiskySeznamu();
-    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{QStringLiteral("sekce7/zaznam"), 2}}));
+    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{QStringLiteral("sekce7/zaznam"), 4},
+                                                     {QStringLiteral("sekce7[1]/zaznam"), 2}}));
     EXPECT_EQ(r.sObsahem, (QHash<QString, qint64>{{QStringLiteral("sekce3b"), 2}}));
     ASSERT_EQ(r.volby.size(), 3);
     const auto volba = [&](const char* pCesta) {
