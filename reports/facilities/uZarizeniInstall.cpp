@@ -3,6 +3,7 @@
 #include <QtCore/qglobal.h>
 
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
 #include "uHlaseniDopravci2015.h"
 #include "uHlaseniZarizeni2015.h"
 #include "uHlaseni_F_ODP_ZARIZENI_541_2020_2020_1.h"
@@ -54,6 +55,43 @@ TFormularFactory tovarnaZarizeni2015() {
     };
 }
 
+// The rows of the tables the forms print, on the bands that print them (the reader's
+// estimate of the pages before anything is built): the facility's waste catalogue and its
+// handling codes, the compost's quantities. The forms of the transporters and of the
+// collection points print no table of rows.
+void instalujSeznamy() {
+    const QString odpady = QStringLiteral("frxSetZarizeniOdpady"), nakladani = QStringLiteral("frxSetZarizeniNakladani");
+    // The section and its tables are each the first of their name (the fills' Child).
+    const auto katalog = [](const QString& pSekce) { return pSekce + QStringLiteral("[1]/katalogOdpadu[1]/odpadSeq"); };
+    const auto kody = [](const QString& pSekce) {
+        return pSekce + QStringLiteral("[1]/kodyZpusobuNakladani[1]/kodySeq");
+    };
+    const QString s3 = QStringLiteral("sekce3"), s3b = QStringLiteral("sekce3b");
+    // 2015 and the facilities of 2020 on: the page of the tables shows when either has rows.
+    for (const auto& [rok, kod] : {std::pair{2015, TDSMzpKod::F_ODP_ZARIZENI},
+                                   std::pair{2020, TDSMzpKod::F_ODP_ZARIZENI_541_2020},
+                                   std::pair{2021, TDSMzpKod::F_ODP_ZARIZENI_541_2020},
+                                   std::pair{2023, TDSMzpKod::F_ODP_ZARIZENI_541_2020},
+                                   std::pair{2024, TDSMzpKod::F_ODP_ZARIZENI_541_2020}}) {
+        DS_InstalujTiskSeznamu(rok, kod, {katalog(s3), odpady, {}, {}, {}, {}});
+        DS_InstalujTiskSeznamu(rok, kod, {kody(s3), nakladani, {}, {}, {}, {}});
+    }
+    // 2016 on: the page shows only when both have rows; a section 3b that holds anything
+    // fills both tables in place of section 3's.
+    for (const int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2023, 2024}) {
+        const TDSMzpKod kod = TDSMzpKod::F_ODP_ZARIZENI;
+        DS_InstalujTiskSeznamu(rok, kod, {katalog(s3), odpady, {}, {}, kody(s3), s3b});
+        DS_InstalujTiskSeznamu(rok, kod, {kody(s3), nakladani, {}, {}, katalog(s3), s3b});
+        DS_InstalujTiskSeznamu(rok, kod, {katalog(s3b), odpady, {}, {}, kody(s3b), {}});
+        DS_InstalujTiskSeznamu(rok, kod, {kody(s3b), nakladani, {}, {}, katalog(s3b), {}});
+    }
+    // The compost's rows of the quantities.
+    for (const int rok : {2021, 2023, 2024})
+        DS_InstalujTiskSeznamu(rok, TDSMzpKod::F_ODP_KOMPOST,
+                               {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), QStringLiteral("frsetKompost"), {},
+                                {}, {}, {}});
+}
+
 }  // namespace
 
 // The templates of this folder's resources (a static library registers them itself).
@@ -63,6 +101,7 @@ static void sablonyZarizeni() {
 
 void DS_InstalujFormulareZarizeni() {
     sablonyZarizeni();
+    instalujSeznamy();
     using R = TCteckaHlaseniRok;
     R::p_InstalujFormular(2015, TDSMzpKod::F_ODP_DO, tovarna<THlaseniDopravci2015>());
     R::p_InstalujFormular(2019, TDSMzpKod::F_ODP_DO, tovarna<THlaseni_F_ODP_DO_2019_1>());

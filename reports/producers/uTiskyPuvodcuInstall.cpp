@@ -62,8 +62,24 @@ void instalujTexty(int pRok, TDSMzpKod pKod, TPartnerVarianta pVarianta, int pDe
     });
 }
 
+// The balance lines of the forms, each with its partner's text (the partner list itself
+// prints no row): what the reader's estimate of the pages counts.
+void instalujSeznamy(int pRok) {
+    const QString partneri = QStringLiteral("sekce2/partnerSeq");
+    const auto bilance = [&](TDSMzpKod pKod, const char* pSeznam, const char* pSada) {
+        DS_InstalujTiskSeznamu(pRok, pKod,
+                               {QStringLiteral("sekce2/%1/bilanceSeq").arg(QLatin1String(pSeznam)),
+                                QString::fromLatin1(pSada), QStringLiteral("PARTNER"), partneri, {}, {}});
+    };
+    bilance(TDSMzpKod::F_ODP_PROD, "odpadSeq", "frsetOdpProd");
+    bilance(TDSMzpKod::F_ODP_PROD_EL, "odpadSeq", "frsetOdpProd");
+    bilance(TDSMzpKod::F_ODP_PROD_AV, "odpadList2Seq", "frsetOdpProdAv");
+    bilance(TDSMzpKod::F_ODP_PROD_AV, "odpadList3Seq", "frsetOdpProd");
+}
+
 template <int Y>
 void instaluj() {
+    instalujSeznamy(Y);
     instalujTexty(Y, TDSMzpKod::F_ODP_PROD, DS_EdiceOdpProd(Y).Partner, DS_EdiceOdpProd(Y).PartnerDelka);
     instalujTexty(Y, TDSMzpKod::F_ODP_PROD_AV, DS_EdiceOdpProdAv(Y).Partner, DS_EdiceOdpProdAv(Y).PartnerDelka);
     instalujTexty(Y, TDSMzpKod::F_ODP_PROD_EL, DS_EdiceOdpProdEl(Y).Partner, DS_EdiceOdpProdEl(Y).PartnerDelka);

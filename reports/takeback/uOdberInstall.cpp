@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 
 #include "uCteckaHlaseniRoky.h"
+#include "uCteckaOdhadStran.h"
 #include "uHlaseni_F_ODPRZ_BAT.h"
 #include "uHlaseni_F_ODPRZ_EL.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
@@ -51,6 +52,34 @@ void instalujBat() {
         });
 }
 
+// The rows of the tables the forms print, on the bands that print them (the reader's
+// estimate of the pages before anything is built).
+void instalujSeznamy(int pRok) {
+    const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
+        DS_InstalujTiskSeznamu(pRok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
+    };
+    seznam(TDSMzpKod::F_ODPRZ_PNEU, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2");
+    if (pRok <= 2020) {
+        // A make: its line of table 1 and its total line of table 2 (of its table 1's element,
+        // which the check pass counts by its path), then its rows of table 2; of each make the
+        // first table 1 and table 2 (the fill's Child).
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab1");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab2");
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq", "frxSetOdpVozTab2");
+    }
+    // A group: its block of table 2, then a line of table 3 under it for each balance line
+    // of its wastes.
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2[1]", "frxSetOdpElTab2");
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3[1]/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
+    seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
+    // A group's table 5, printed only when section 2 chooses the group.
+    for (int g = 1; g <= 3; ++g)
+        DS_InstalujTiskSeznamu(pRok, TDSMzpKod::F_ODPRZ_BAT,
+                               {QStringLiteral("skupina%1/sekce5/zaznam").arg(g),
+                                QStringLiteral("frxSetOdpBatTab5Sk%1").arg(g), {}, {}, {}, {},
+                                QStringLiteral("sekce2/vyber%1").arg(g)});
+}
+
 }  // namespace
 
 static void initResources() {
@@ -59,6 +88,7 @@ static void initResources() {
 
 void DS_InstalujOdberFormulare() {
     initResources();
+    for (int rok = 2015; rok <= 2021; ++rok) instalujSeznamy(rok);
     TCteckaHlaseniRok::p_InstalujFormular(
         2015, TDSMzpKod::F_ODPRZ_PNEU,
         [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {

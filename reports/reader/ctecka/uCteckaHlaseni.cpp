@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -140,25 +141,6 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::floor(stran));
 }
 
-int TCteckaHlaseni::p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku) {
-    // The most rows any page holds: its printable height over its lowest data band, in
-    // that band's columns.
-    double naStranu = 0;
-    for (int i = 0; i < pReport.pageCount(); ++i) {
-        const report::Page* page = pReport.page(i);
-        if (!page || page->DataPage) continue;
-        const double vyska = DS_VyskaProRadky(*page);
-        if (vyska <= 0) continue;
-        for (const report::Band* b : page->bands()) {
-            if (report::dataLevel(b->Kind) < 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
-            naStranu = std::max(naStranu, std::max(1.0, std::floor(vyska / b->Height)) * std::max(1, b->Columns));
-        }
-    }
-    if (naStranu <= 0 || pRadku <= 0) return 0;
-    const double stran = std::floor(double(pRadku) / naStranu);
-    return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(stran);
-}
-
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
     pDokument = DA_LoadXmlDocument(pFileName);
     return TXmlElement(pDokument.documentElement());
@@ -169,9 +151,12 @@ namespace {
 // The local name and the "version" of a report's root, from the loader's check pass
 // alone: the whole file is checked, no document is built. The same pass counts the rows
 // the report's lists give, by the list's path below the root: the repeated elements of
-// the data standard (named "…Seq") that hold no repeated element of their own; each
-// prints at least one row. Of such a row, the text of its look-up key ("partnerIndex")
-// is counted too.
+// the data standard (named "…Seq") that hold no repeated element of their own, and the
+// elements at an installed list's path of another name (DS_JeCestaSeznamu). Of such a row,
+// the text of its look-up key ("partnerIndex") is counted too; of the elements at the paths
+// of DS_JeCestaObsahu, those that hold anything; of the choices (DS_CestaVolby), those
+// saying true; a row again under each installed path that marks its segments read as the
+// first of their name (DS_OznaceneCesty).
 struct TKoren {
     QString nazev, verze;
     TRadkySouboru radky;
@@ -185,16 +170,31 @@ TKoren korenHlaseni(const QString& pFileName) {
     // loader.
     struct TOtevreny {
         bool radek;
+        bool opakovany;
         qsizetype konecCesty;
         bool klic;       // the element is a row's key
         bool maKlic;     // a row whose key element came
         QString textKlice;
+        bool obsah = false;  // holds a node
+        QString volba;       // the installed choice it is (DS_CestaVolby), its text
+        QString textVolby;
+        bool jenText = true;  // holds no element
+        // The first child of its name in any letter case, unprefixed (as a form's Child finds
+        // it), tracked down to the deepest marked segment of an installed list
+        // (DS_HloubkaPrvnich); of its children, the names so far (at most kMaxJmen: a child
+        // of another name after them counts as no first one).
+        bool prvniJmenem = false;
+        QSet<QString> jmenaDeti;
     };
+    static constexpr int kMaxJmen = 64;
+    const int hloubkaPrvnich = DS_HloubkaPrvnich();
     std::vector<TOtevreny> otevrene;
     QString cesta;  // of the open element below the root
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (!otevrene.empty() && !r.isEndElement()) otevrene.back().obsah = true;
+        if (!otevrene.empty() && r.isStartElement()) otevrene.back().jenText = false;
         if (r.isStartElement()) {
             const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
             if (opakovany)
@@ -208,31 +208,65 @@ TKoren korenHlaseni(const QString& pFileName) {
                 if (!cesta.isEmpty() || otevrene.size() > 1) cesta += QLatin1Char('/');
                 cesta += r.name();
             }
-            otevrene.push_back({opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
-        } else if (r.isCharacters() && !otevrene.empty() && otevrene.back().klic) {
+            bool prvniJmenem = otevrene.empty();
+            if (!otevrene.empty() && int(otevrene.size()) <= hloubkaPrvnich && r.prefix().isEmpty()) {
+                QSet<QString>& jmena = otevrene.back().jmenaDeti;
+                const QString jmeno = r.name().toString().toLower();
+                if (!jmena.contains(jmeno) && jmena.size() < kMaxJmen) {
+                    jmena.insert(jmeno);
+                    prvniJmenem = true;
+                } else if (!jmena.contains(jmeno)) {
+                    jmena.insert(QString());  // full: the names are not all known any more
+                }
+            }
+            otevrene.push_back({opakovany, opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
+            otevrene.back().volba = DS_CestaVolby(cesta);
+            otevrene.back().prvniJmenem = prvniJmenem;
+        } else if (r.isCharacters() && !otevrene.empty() && (otevrene.back().klic || !otevrene.back().volba.isEmpty())) {
             TOtevreny& o = otevrene.back();
-            if (o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
+            if (o.klic && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
+            if (!o.volba.isEmpty() && o.textVolby.size() <= TRadkySouboru::kMaxDelkaKlice) o.textVolby += r.text();
         } else if (r.isEndElement() && !otevrene.empty()) {
             TOtevreny o = std::move(otevrene.back());
             otevrene.pop_back();
             if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
                 otevrene.back().textKlice = o.textKlice;
-            if (o.radek) {
+            if (o.obsah && DS_JeCestaObsahu(cesta)) ++k.radky.sObsahem[cesta];
+            if (!o.volba.isEmpty()) {
+                TRadkySouboru::TVolba& v = k.radky.volby[o.volba];
+                ++v.prvku;
+                const QString t = o.textVolby.trimmed();
+                if (o.jenText && (t == QLatin1String("true") || t == QLatin1String("1"))) ++v.ano;
+            }
+            if (o.radek || (!o.opakovany && DS_JeCestaSeznamu(cesta))) {
                 TRadkySouboru& rs = k.radky;
-                auto it = rs.podleCesty.find(cesta);
-                if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)
-                    it = rs.podleCesty.insert(cesta, 0);
-                if (it != rs.podleCesty.end()) {
+                const auto zapocti = [&](const QString& pCesta) {
+                    auto it = rs.podleCesty.find(pCesta);
+                    if (it == rs.podleCesty.end() && rs.podleCesty.size() < TRadkySouboru::kMaxCest)
+                        it = rs.podleCesty.insert(pCesta, 0);
+                    if (it == rs.podleCesty.end()) return;
                     ++*it;
                     if (o.maKlic && !o.textKlice.isEmpty()) {
-                        QHash<QString, qint64>& klice = rs.podleKlice[cesta];
+                        QHash<QString, qint64>& klice = rs.podleKlice[pCesta];
                         auto kl = klice.find(o.textKlice);
                         if (kl != klice.end())
                             ++*kl;
                         else if (klice.size() < TRadkySouboru::kMaxKlicu)
                             klice.insert(o.textKlice, 1);
                     }
-                }
+                };
+                zapocti(cesta);
+                // The same row under each marked path whose marked segments are first ones:
+                // segment i is the element at otevrene[i + 1], the last the row itself.
+                if (const QList<TOznacenaCesta>* oznacene = DS_OznaceneCesty(cesta))
+                    for (const TOznacenaCesta& z : *oznacene) {
+                        bool plati = z.Prvni.size() == qsizetype(otevrene.size());
+                        for (qsizetype i = 0; plati && i < z.Prvni.size(); ++i)
+                            if (z.Prvni[i])
+                                plati = i + 1 < qsizetype(otevrene.size()) ? otevrene[size_t(i + 1)].prvniJmenem
+                                                                           : o.prvniJmenem;
+                        if (plati) zapocti(z.Cesta);
+                    }
             }
             // The path back to the parent's.
             const qsizetype konec = otevrene.empty() ? 0 : otevrene.back().konecCesty;

@@ -100,11 +100,6 @@ class TCteckaHlaseni {
     // height of its page less its page header and footer; a page printed per record at
     // least once per record).
     static int p_NejmeneStran(const report::Report& pReport);
-    // The least number of pages pRadku rows of a report file take on the report's pages,
-    // before anything of the file is built: each row at least the height of the lowest
-    // data band of the page that holds the most of them (on its printable height less its
-    // page header and footer). 0 without data bands.
-    static int p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku);
     // The rows of a report file's lists as the check pass that recognises it counts them
     // (the loader's pass alone, nothing built).
     static TRadkySouboru p_RadkySouboru(const QString& pFile);

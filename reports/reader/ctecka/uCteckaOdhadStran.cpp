@@ -1,6 +1,7 @@
 #include "uCteckaOdhadStran.h"
 
 #include <QMap>
+#include <QSet>
 #include <map>
 #include <vector>
 #include <algorithm>
@@ -14,45 +15,48 @@
 
 namespace {
 
-// One list a form prints: from edition Od to Po, the rows at Cesta are printed by the
-// band of DataSet; Pole, when given, is a column whose text the form takes by the row's
-// key from the look-up list at Vyhledani.
-struct TTiskSeznamu {
+struct TInstalovany {
+    int Rok;
     TDSMzpKod Kod;
-    int Od, Po;
-    const char* Cesta;
-    const char* DataSet;
-    const char* Pole;
-    const char* Vyhledani;
+    TTiskSeznamu Tisk;
 };
 
-using K = TDSMzpKod;
+std::vector<TInstalovany>& tiskySeznamu() {
+    static std::vector<TInstalovany> v;
+    return v;
+}
 
-// The balance lines of the producers' forms, each with its partner's text (the partner
-// list itself prints no row).
-constexpr TTiskSeznamu kSeznamy[] = {
-    {K::F_ODP_PROD, 2016, 2024, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", "PARTNER", "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_EL, 2016, 2024, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", "PARTNER", "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv", "PARTNER",
-     "sekce2/partnerSeq"},
-    {K::F_ODP_PROD_AV, 2016, 2024, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", "PARTNER",
-     "sekce2/partnerSeq"},
-    // The tyres' take-back: a row of table 2 a line.
-    {K::F_ODPRZ_PNEU, 2015, 2021, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2", nullptr, nullptr},
-    // The composting facility: a row of the quantities a line.
-    {K::F_ODP_KOMPOST, 2021, 2024, "sekceHlaseniMnozstvi/mnozstviSeq", "frsetKompost", nullptr, nullptr},
-    // The reader of 2012 to 2014 (and of the producers' forms of 2015): its work tables'
-    // rows, the partner's text made by the conversion (not measured here).
-    {K::F_ODP_PROD, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_PROD_EL, 2012, 2015, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv", nullptr, nullptr},
-    {K::F_ODP_PROD_AV, 2012, 2015, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd", nullptr, nullptr},
-    {K::F_ODP_ZAR, 2012, 2014, "sekce4/katalogOdpadu/odpadSeq", "frsetPovOdp", nullptr, nullptr},
-};
+// The paths the check pass looks for beyond the "…Seq" lists.
+QSet<QString>& cestySeznamu() {
+    static QSet<QString> s;
+    return s;
+}
+QSet<QString>& cestyObsahu() {
+    static QSet<QString> s;
+    return s;
+}
+QStringList& cestyVoleb() {
+    static QStringList s;
+    return s;
+}
+QHash<QString, QList<TOznacenaCesta>>& oznaceneCesty() {
+    static QHash<QString, QList<TOznacenaCesta>> h;
+    return h;
+}
+int& hloubkaPrvnich() {
+    static int n = 0;
+    return n;
+}
 
-// The edition readers' years: 2022 is read by the 2021 reader.
-bool vEdici(const TTiskSeznamu& pS, TDSMzpKod pKod, int pRok) {
-    return pS.Kod == pKod && pRok >= pS.Od && pRok <= pS.Po;
+// The path without its marks, the marks by segment.
+QString bezZnacek(const QString& pCesta, QList<bool>* pPrvni) {
+    QStringList casti = pCesta.split(QLatin1Char('/'));
+    for (QString& c : casti) {
+        const bool prvni = c.endsWith(QLatin1String("[1]"));
+        if (prvni) c.chop(3);
+        if (pPrvni) pPrvni->append(prvni);
+    }
+    return casti.join(QLatin1Char('/'));
 }
 
 using TKlicTextu = std::tuple<int, int, QString>;
@@ -68,7 +72,7 @@ const report::Band* pasSady(const report::Report& pReport, const QString& pSada,
         const report::Page* page = pReport.page(i);
         if (!page || page->DataPage || !page->DataSet.isEmpty()) continue;
         for (const report::Band* b : page->bands())
-            if (report::dataLevel(b->Kind) >= 1 && b->DataSet == pSada && b->Height > 0) {
+            if (report::dataLevel(b->Kind) >= 1 && b->DataSet == pSada && b->Height > 0 && b->Visible) {
                 *pStrana = page;
                 return b;
             }
@@ -116,11 +120,58 @@ qint64 TRadkySouboru::celkem() const {
     return n;
 }
 
-qint64 TRadkySouboru::celkemKrome(const QString& pNazev) const {
-    qint64 n = 0;
-    for (auto it = podleCesty.cbegin(); it != podleCesty.cend(); ++it)
-        if (it.key().section(QLatin1Char('/'), -1) != pNazev) n += it.value();
-    return n;
+void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk) {
+    // Installed again (a family's install run twice): in place of itself.
+    for (TInstalovany& i : tiskySeznamu())
+        if (i.Rok == pRok && i.Kod == pKod && i.Tisk.Cesta == pTisk.Cesta && i.Tisk.DataSet == pTisk.DataSet) {
+            i.Tisk = pTisk;
+            return;
+        }
+    tiskySeznamu().push_back({pRok, pKod, pTisk});
+    QList<bool> prvni;
+    const QString cesta = bezZnacek(pTisk.Cesta, &prvni);
+    if (!cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(cesta);
+    if (prvni.contains(true)) {
+        QList<TOznacenaCesta>& v = oznaceneCesty()[cesta];
+        bool je = false;
+        for (const TOznacenaCesta& o : v) je = je || o.Cesta == pTisk.Cesta;
+        if (!je) v.append({pTisk.Cesta, prvni});
+        hloubkaPrvnich() = std::max(hloubkaPrvnich(), int(prvni.lastIndexOf(true)) + 1);
+    }
+    if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
+    if (!pTisk.Kdyz.isEmpty() && !cestyVoleb().contains(pTisk.Kdyz)) cestyVoleb().append(pTisk.Kdyz);
+}
+
+void DS_OdinstalujTiskySeznamu() {
+    tiskySeznamu().clear();
+    cestySeznamu().clear();
+    cestyObsahu().clear();
+    cestyVoleb().clear();
+    oznaceneCesty().clear();
+    hloubkaPrvnich() = 0;
+}
+
+const QList<TOznacenaCesta>* DS_OznaceneCesty(const QString& pCesta) {
+    const auto it = oznaceneCesty().constFind(pCesta);
+    return it == oznaceneCesty().constEnd() ? nullptr : &*it;
+}
+
+int DS_HloubkaPrvnich() {
+    return hloubkaPrvnich();
+}
+
+bool DS_JeCestaSeznamu(const QString& pCesta) {
+    return cestySeznamu().contains(pCesta);
+}
+
+bool DS_JeCestaObsahu(const QString& pCesta) {
+    return cestyObsahu().contains(pCesta);
+}
+
+QString DS_CestaVolby(const QString& pCesta) {
+    for (const QString& c : cestyVoleb())
+        if (c.size() == pCesta.size() && c.compare(pCesta, Qt::CaseInsensitive) == 0) return c;
+    return {};
 }
 
 void DS_InstalujTextyRadku(int pRok, TDSMzpKod pKod, const QString& pPole, TTextyRadkuFactory pFactory) {
@@ -145,29 +196,40 @@ double DS_VyskaProRadky(const report::Page& pPage) {
 
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty) {
-    bool znamy = false;
-    for (const TTiskSeznamu& s : kSeznamy) znamy = znamy || vEdici(s, pKod, pRok);
-    if (!znamy) return TCteckaHlaseni::p_NejmeneStranSouboru(pReport, pRadky.celkemKrome(QStringLiteral("partnerSeq")));
-
     // The lists at their bands' heights.
     struct TSeznam {
         const TTiskSeznamu* tisk;
         const report::Band* pas;
         double vyska;  // of its page for rows, in units of all its columns
     };
+    const auto radkuSeznamu = [&](const QString& pCesta) { return pRadky.podleCesty.value(pCesta); };
     QList<TSeznam> seznamy;
-    double stran = 0;
-    for (const TTiskSeznamu& s : kSeznamy) {
-        if (!vEdici(s, pKod, pRok)) continue;
-        const qint64 radku = pRadky.podleCesty.value(QString::fromLatin1(s.Cesta));
+    double vyskou = 0;     // the pages of the rows at their heights
+    double zalomenim = 0;  // the pages the rows of the bands that start a new page begin
+    for (const TInstalovany& i : tiskySeznamu()) {
+        if (i.Rok != pRok || i.Kod != pKod) continue;
+        const TTiskSeznamu& s = i.Tisk;
+        const qint64 radku = radkuSeznamu(s.Cesta);
+        if (radku <= 0) continue;
+        // Printed only with the other list, or only without the section that takes its place.
+        if (!s.Spolu.isEmpty() && radkuSeznamu(s.Spolu) <= 0) continue;
+        if (!s.Bez.isEmpty() && pRadky.sObsahem.value(s.Bez) > 0) continue;
+        if (!s.Kdyz.isEmpty()) {
+            const TRadkySouboru::TVolba v = pRadky.volby.value(s.Kdyz);
+            if (v.ano <= 0 || v.ano != v.prvku) continue;
+        }
         const report::Page* page = nullptr;
-        const report::Band* pas = radku > 0 ? pasSady(pReport, QString::fromLatin1(s.DataSet), &page) : nullptr;
+        const report::Band* pas = pasSady(pReport, s.DataSet, &page);
         if (!pas) continue;
         const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
         if (vyska <= 0) continue;
-        stran += double(radku) * pas->Height / vyska;
+        vyskou += double(radku) * pas->Height / vyska;
+        // A master band that starts a new page: each of its rows on a page of its own.
+        if (pas->StartNewPage && report::dataLevel(pas->Kind) == 1 && pas->Columns <= 1)
+            zalomenim += double(radku);
         seznamy.append({&s, pas, vyska});
     }
+    const double stran = std::max(vyskou, zalomenim);
     // Refused at the bands' heights already, or too short to come near the most pages: the
     // texts are not read.
     if (!pTexty || (pMaxStran > 0 && (naCelaCisla(stran) > pMaxStran || stran * 10 <= pMaxStran)))
@@ -176,13 +238,13 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
     // The look-up texts of the rows, each look-up list walked once for all its columns.
     std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;
     for (const TSeznam& s : seznamy) {
-        if (!s.tisk->Pole) continue;
-        const auto f = textyRadku().constFind({pRok, int(pKod), QString::fromLatin1(s.tisk->Pole)});
+        if (s.tisk->Pole.isEmpty() || s.tisk->Vyhledani.isEmpty()) continue;
+        const auto f = textyRadku().constFind({pRok, int(pKod), s.tisk->Pole});
         if (f == textyRadku().constEnd() || !*f) continue;
-        if (!memoPole(*s.pas, QString::fromLatin1(s.tisk->DataSet), QString::fromLatin1(s.tisk->Pole))) continue;
-        if (pRadky.podleKlice.value(QString::fromLatin1(s.tisk->Cesta)).isEmpty()) continue;
+        if (!memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole)) continue;
+        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty()) continue;
         std::unique_ptr<TTextyRadku> texty = (*f)();
-        if (texty) podleVyhledani[QString::fromLatin1(s.tisk->Vyhledani)].emplace_back(s, std::move(texty));
+        if (texty) podleVyhledani[s.tisk->Vyhledani].emplace_back(s, std::move(texty));
     }
     for (auto& polozka : podleVyhledani) {
         // Named, not bound: clang 14 lets no lambda capture a structured binding.
@@ -201,12 +263,9 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             return dal;
         });
         for (const auto& [s, texty] : sloupce) {
-            const report::MemoView* memo =
-                memoPole(*s.pas, QString::fromLatin1(s.tisk->DataSet), QString::fromLatin1(s.tisk->Pole));
-            stran += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(QString::fromLatin1(s.tisk->Cesta)),
-                                   *texty) /
-                     s.vyska;
+            const report::MemoView* memo = memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole);
+            vyskou += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
         }
     }
-    return naCelaCisla(stran);
+    return naCelaCisla(std::max(vyskou, zalomenim));
 }

@@ -1,20 +1,29 @@
 // uCteckaOdhadStran: the least number of pages a report file takes, before anything of it
 // is built, from the rows its lists give and the bands that print them.
 //
+//     DS_InstalujTiskSeznamu(2020, TDSMzpKod::F_ODPRZ_VOZ,          // by the form family
+//                            {QStringLiteral("sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq"),
+//                             QStringLiteral("frxSetOdpVozTab2")});
 //     TRadkySouboru radky;                              // filled by the reader's check pass
 //     const int stran = DS_NejmeneStranSeznamu(*rep, radky, kod, rok, soubor, MaxStran);
 //     if (stran > MaxStran) ...                         // refused before the form is made
 //
 // The rows are counted by the path of their list below the root ("sekce2/odpadSeq/bilanceSeq":
-// a repeated element "…Seq" holding no repeated element of its own). A form's table says which
-// of its lists print rows and the data set whose band prints them; a list not in it (the
-// partners, read only as a look-up) prints no row of its own. A row is at least its band's
-// height, and where the band prints a text that the form composes from a look-up list
-// (a balance line's partner), the memo's height for the very text the form will put there:
-// the look-up list is then walked in the file one element at a time (the text made by the
-// form's own routine, installed with DS_InstalujTextyRadku), nothing else of the file built.
-// The estimate stays a least one: whatever it does not know (another letter case of a
-// name, a band it cannot find) it counts as nothing.
+// a repeated element "…Seq" holding no repeated element of its own, or an element at the
+// path of an installed list whatever its name, "sekce7/zaznam"). A form family installs, for
+// each edition reader's year and form, the lists that print rows and the data set whose band
+// prints them (DS_InstalujTiskSeznamu); a list not installed (the partners, read only as a
+// look-up) prints no row of its own, and a form with none installed counts no page at all:
+// what a form hides, merges or leaves out the estimate does not know, and it never refuses
+// a file that would print. A row is at least its band's height, and where the band prints a
+// text that the form composes from a look-up list (a balance line's partner), the memo's
+// height for the very text the form will put there: the look-up list is then walked in the
+// file one element at a time (the text made by the form's own routine, installed with
+// DS_InstalujTextyRadku), nothing else of the file built. A row of a master band that starts
+// a new page begins a page of its own: the estimate is the larger of the rows' heights and
+// the pages those rows begin. The estimate stays a least one:
+// whatever it does not know (another letter case of a name, a band it cannot find, a band
+// hidden in the template) it counts as nothing.
 #pragma once
 
 #include <QHash>
@@ -34,14 +43,67 @@ struct TRadkySouboru {
     // (at most kMaxKlicu keys of a list, each at most kMaxDelkaKlice characters: some 25 MB
     // at the most whatever the file; a row of another key counts in podleCesty alone).
     QHash<QString, QHash<QString, qint64>> podleKlice;
+    // Of the paths an installed list names in TTiskSeznamu::Bez: the elements there that
+    // hold anything (an element, a text, a comment).
+    QHash<QString, qint64> sObsahem;
+    // Of the paths an installed list names in TTiskSeznamu::Kdyz (in any letter case, keyed
+    // by the installed one): the elements there and those of them saying true.
+    struct TVolba {
+        qint64 prvku = 0;
+        qint64 ano = 0;
+    };
+    QHash<QString, TVolba> volby;
     static constexpr int kMaxKlicu = 250000;
     static constexpr int kMaxDelkaKlice = 16;
     // The most lists counted by path (a hostile file of as many names as elements).
     static constexpr int kMaxCest = 10000;
+    // The rows of all lists.
     qint64 celkem() const;
-    // The rows of the lists whose last element is not named pNazev.
-    qint64 celkemKrome(const QString& pNazev) const;
 };
+
+// One list a form prints: its rows at Cesta, each at least one row of the band of DataSet
+// (the report's data set: a master, detail or sub-detail band, on a page that prints bands).
+// Pole, when given, is a column of that band whose text the form takes by the row's key from
+// the look-up list at Vyhledani (DS_InstalujTextyRadku). Two lists of one path on two data
+// sets: each row prints a row of both (a make and its total line).
+struct TTiskSeznamu {
+    // A segment marked "[1]" ("sekce3[1]/katalogOdpadu[1]/odpadSeq") is read by the form as
+    // the first element of its name in any letter case, unprefixed (its others print nothing):
+    // the rows are counted only below such first elements.
+    QString Cesta;
+    QString DataSet;
+    QString Pole;
+    QString Vyhledani;
+    // The rows print only when the list at Spolu has rows too (the form shows the page of
+    // its tables only when both have some).
+    QString Spolu;
+    // The rows print only when no element at Bez holds anything (a section that the form
+    // fills the same tables from in their place when it holds something).
+    QString Bez;
+    // The rows print only when the choice at Kdyz says true ("true" or "1", a text alone):
+    // counted only when every element there in any letter case says so, one at least.
+    QString Kdyz;
+};
+
+// The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:
+// the file's version); the form family installs them with its classes. A list of the same
+// path and data set installed again replaces the one before.
+void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk);
+void DS_OdinstalujTiskySeznamu();
+// Whether the check pass counts the elements at pCesta as rows (an installed list's path
+// of an element not named "…Seq"), and whether it counts those holding anything (a Bez).
+bool DS_JeCestaSeznamu(const QString& pCesta);
+bool DS_JeCestaObsahu(const QString& pCesta);
+// The installed Kdyz path that pCesta names in any letter case; empty when none.
+QString DS_CestaVolby(const QString& pCesta);
+// The installed paths with segments marked "[1]" whose plain path is pCesta, each with the
+// marks by segment; nil when none. The deepest marked segment (from 1), 0 when none.
+struct TOznacenaCesta {
+    QString Cesta;
+    QList<bool> Prvni;
+};
+const QList<TOznacenaCesta>* DS_OznaceneCesty(const QString& pCesta);
+int DS_HloubkaPrvnich();
 
 // The texts a form puts into a column of its rows from a look-up list: fed the list's
 // elements one at a time, it gives the text of a row's key as the form's fill gives it.
@@ -70,9 +132,8 @@ bool DS_JeKlicRadku(QStringView pNazev);
 double DS_VyskaProRadky(const report::Page& pPage);
 
 // The least number of pages of the file's rows on the report's pages (pRok: the edition
-// reader's year, 2012 to 2024). Lists the form's table does not know count as the rows of
-// the lowest data band (TCteckaHlaseni::p_NejmeneStranSouboru), those named "partnerSeq"
-// not at all. The look-up texts are read from pSoubor only when the rows at their band's
+// reader's year, 2012 to 2024): of the lists installed for the form and year, none
+// else. The look-up texts are read from pSoubor only when the rows at their band's
 // height alone would take more than a tenth of pMaxStran and not more than pMaxStran (a
 // short report is not walked, nor one refused without them; pMaxStran 0: whatever the
 // count); pTexty false: never.

@@ -94,6 +94,18 @@ TCteckaHlaseni2012::~TCteckaHlaseni2012() {
 }
 
 void TCteckaHlaseni2012::Install() {
+    // The rows of its work tables that a data-standard report of 2012 to 2015 gives, on the
+    // bands that print them (the partner's text made by the conversion, not measured).
+    for (int rok = 2012; rok <= 2015; ++rok) {
+        const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
+            DS_InstalujTiskSeznamu(rok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
+        };
+        seznam(TDSMzpKod::F_ODP_PROD, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");
+        seznam(TDSMzpKod::F_ODP_PROD_EL, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");
+        seznam(TDSMzpKod::F_ODP_PROD_AV, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv");
+        seznam(TDSMzpKod::F_ODP_PROD_AV, "sekce2/odpadList3Seq/bilanceSeq", "frsetOdpProd");
+        if (rok <= 2014) seznam(TDSMzpKod::F_ODP_ZAR, "sekce4/katalogOdpadu/odpadSeq", "frsetPovOdp");
+    }
     TCteckaHlaseni::StarsiCtecka = [](const QString& pSourceFile, const QString& pVyslednySoubor,
                                       TDSFormat pVyslednyFormat,
                                       bool pNevarovat) -> std::unique_ptr<TCteckaHlaseni> {

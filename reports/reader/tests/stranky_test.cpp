@@ -127,6 +127,9 @@ const QString kDlouhyNazev = QStringLiteral(
 template <int Y>
 void instalujBilance() {
     TCteckaHlaseniRok::p_InstalujFormular(Y, TDSMzpKod::F_ODP_PROD, factory<TTestFormBilance<Y>>());
+    DS_InstalujTiskSeznamu(Y, TDSMzpKod::F_ODP_PROD,
+                           {QStringLiteral("sekce2/odpadSeq/bilanceSeq"), QStringLiteral("frsetOdpProd"),
+                            QStringLiteral("PARTNER"), QStringLiteral("sekce2/partnerSeq"), {}, {}});
     DS_InstalujTextyRadku(Y, TDSMzpKod::F_ODP_PROD, QStringLiteral("PARTNER"),
                           [] { return std::make_unique<TTestTextyPartneru>(); });
 }
@@ -140,6 +143,8 @@ class Stranky : public ::testing::Test {
             return pName == QLatin1String("repOdpProd") ? sablonaBilanci() : sablona();
         };
         TCteckaHlaseniRok::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI, factory<TTestFormRadky>());
+        DS_InstalujTiskSeznamu(2020, TDSMzpKod::F_ODP_ZARIZENI,
+                               {QStringLiteral("sekce2/odpadSeq/bilanceSeq"), QStringLiteral("radky"), {}, {}, {}, {}});
         instalujBilance<2016>();
         instalujBilance<2017>();
         instalujBilance<2018>();
@@ -152,6 +157,7 @@ class Stranky : public ::testing::Test {
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
         DS_OdinstalujTextyRadku();
+        DS_OdinstalujTiskySeznamu();
         delete s_tmp;
     }
     void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open"); }
@@ -244,9 +250,10 @@ TEST_F(Stranky, AFileOfTooManyRowsIsRefusedBeforeItIsRead) {
         const char* box;
     } pripady[] = {
         {3, 10, true, nullptr},  // 30 rows of ten a page: 3 pages
-        {10, 4, true, nullptr},  // 40 rows: 4 pages, the test form itself prints 5 rows
+        {10, 4, true, nullptr},  // 40 rows: 3.8 pages, the test form itself prints 5 rows
+        // 200 rows of 100 units on 1046.9: 19.1 pages.
         {20, 10, false,
-         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, zobrazit lze nejvýše 4.\r\n\r\n"
+         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, zobrazit lze nejvýše 4.\r\n\r\n"
          "Soubor: %1"},
     };
     for (const auto& p : pripady) {
@@ -273,7 +280,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     std::unique_ptr<TCteckaHlaseni> reader = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
     ASSERT_NE(reader, nullptr);
     reader->SetShowProgress(false);
-    hlaseni(20, 10);  // 20 pages by the time it is shown
+    hlaseni(20, 10);  // 19 pages by the time it is shown
     files.opened.clear();
     Boxes boxes;
     TTestFormRadky::Nacteni = 0;
@@ -281,7 +288,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     EXPECT_EQ(TTestFormRadky::Nacteni, 0);
     EXPECT_TRUE(files.opened.isEmpty());
     EXPECT_EQ(boxes.texts(),
-              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, "
+              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, "
                                          "zobrazit lze nejvýše 4.\r\n\r\nSoubor: %1")
                               .arg(f)});
 }
@@ -334,57 +341,93 @@ TEST_F(Stranky, ABalanceLinesPartnerTextCountsBeforeAnythingIsBuilt) {
     }
 }
 
-// Each list on the band that prints it: a form of the table counts its balance lines on
-// their band (not on the page's lowest) and its partners not at all, in every edition of
-// both readers; a form without a table counts its rows on the lowest band, its partners
-// not either. A4, 10 mm margins: 1046.9 units.
+// Each list on the band that prints it, as the form's family installed it: not on the
+// page's lowest band, the partners not at all, a list of another year or form not, a form
+// with nothing installed no page; two data sets of one list each; a list printed only with
+// another, or only without a section that takes its place. A4, 10 mm margins: 1046.9 units.
 TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     report::Report r;
     report::Page* page = r.addPage();
-    const auto pas = [&](const QString& pSada, double pVyska) {
+    const auto pas = [&](const QString& pSada, double pVyska, bool pViditelny = true) {
         auto b = std::make_unique<report::Band>();
         b->Kind = report::BandKind::MasterData;
         b->DataSet = pSada;
         b->Height = pVyska;
+        b->Visible = pViditelny;
         page->addChild(std::move(b));
     };
-    pas(QStringLiteral("frsetOdpProd"), 100);
-    pas(QStringLiteral("frsetOdpProdAv"), 50);
-    pas(QStringLiteral("frxSetOdpPneuTab2"), 100);
-    pas(QStringLiteral("frsetKompost"), 50);
+    pas(QStringLiteral("bilance"), 100);
+    pas(QStringLiteral("skupiny"), 50);
+    pas(QStringLiteral("soucty"), 25);
+    pas(QStringLiteral("skryta"), 100, false);
     pas(QStringLiteral("jine"), 10);
+    pas(QStringLiteral("skupina"), 10);
+    page->bands().back()->StartNewPage = true;
     const QString bilance = QStringLiteral("sekce2/odpadSeq/bilanceSeq");
+    const QString skupiny = QStringLiteral("sekce2/skupinaSeq");
+    const QString kody = QStringLiteral("sekce3/kodySeq");
     const QString partneri = QStringLiteral("sekce2/partnerSeq");
+    const auto seznam = [](int pRok, TDSMzpKod pKod, const QString& pCesta, const char* pSada, const QString& pSpolu = {},
+                           const QString& pBez = {}, const QString& pKdyz = {}) {
+        DS_InstalujTiskSeznamu(pRok, pKod, {pCesta, QString::fromLatin1(pSada), {}, {}, pSpolu, pBez, pKdyz});
+    };
+    const QString volba = QStringLiteral("sekce2/vyber1");
+    seznam(2021, TDSMzpKod::F_ODPRZ_BAT, bilance, "bilance", {}, {}, volba);
+    seznam(2021, TDSMzpKod::F_ODP_PROD, bilance, "bilance");
+    seznam(2021, TDSMzpKod::F_ODP_PROD, bilance, "bilance");  // installed twice: once
+    seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, skupiny, "skupiny");
+    seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, skupiny, "soucty");
+    seznam(2021, TDSMzpKod::F_ODPRZ_VOZ, bilance, "skryta");
+    seznam(2021, TDSMzpKod::F_ODPRZ_EL, skupiny, "skupina");
+    seznam(2021, TDSMzpKod::F_ODPRZ_EL, bilance, "bilance");
+    seznam(2021, TDSMzpKod::F_ODP_ZARIZENI, skupiny, "skupiny", kody, QStringLiteral("sekce3b"));
+    seznam(2021, TDSMzpKod::F_ODP_ZARIZENI, kody, "soucty", skupiny, QStringLiteral("sekce3b"));
+    struct Obnov {
+        ~Obnov() { DS_OdinstalujTiskySeznamu(); }
+    } obnov;
     const struct {
         TDSMzpKod kod;
         int rok;
         QHash<QString, qint64> radky;
+        QHash<QString, qint64> sObsahem;
         int stran;
     } pripady[] = {
         // 419 lines of 100 units: 40.02 pages; 100,000 partners print no row.
-        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, 40},
-        {TDSMzpKod::F_ODP_PROD, 2016, {{bilance, 419}}, 40},
-        {TDSMzpKod::F_ODP_PROD, 2014, {{bilance, 419}, {partneri, 100000}}, 40},
-        {TDSMzpKod::F_ODP_PROD_EL, 2024, {{bilance, 419}}, 40},
-        // The vehicles: list 2 on its band of 50 units (21.01 pages), list 3 on the lines'
-        // band of 100 (20.06).
-        {TDSMzpKod::F_ODP_PROD_AV, 2020,
-         {{QStringLiteral("sekce2/odpadList2Seq/bilanceSeq"), 440}, {QStringLiteral("sekce2/odpadList3Seq/bilanceSeq"), 210}},
-         41},
-        // The tyres' table 2 and the compost's quantities on their bands: 40.02 and 20.01.
-        {TDSMzpKod::F_ODPRZ_PNEU, 2015, {{QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq"), 419}}, 40},
-        {TDSMzpKod::F_ODP_KOMPOST, 2024, {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), 419}}, 20},
-        // Rows of another list of the form print no row of the table's.
-        {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, 0},
-        // A facility (no table): 104 rows of the lowest band a page; 419 rows, 4 pages.
-        {TDSMzpKod::F_ODP_ZARIZENI, 2020, {{bilance, 419}, {partneri, 100000}}, 4},
-        // 2011 (no table): the same.
-        {TDSMzpKod::F_ODP_PROD, 2011, {{bilance, 419}, {partneri, 100000}}, 4},
+        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, {}, 40},
+        // Another year, another form, rows of another list: nothing installed for them.
+        {TDSMzpKod::F_ODP_PROD, 2020, {{bilance, 419}}, {}, 0},
+        {TDSMzpKod::F_ODP_PROD_EL, 2021, {{bilance, 419}}, {}, 0},
+        {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, {}, 0},
+        // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages; the band hidden in
+        // the template counts nothing.
+        {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 30},
+        // Each row of a band that starts a new page on a page of its own: 45 groups begin 45
+        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more.
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 45}, {bilance, 419}}, {}, 45},
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 40},
+        // Printed only together (419 of 50, 838 of 25: 40.02) and only without section 3b.
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 40},
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}}, {}, 0},
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{kody, 838}}, {}, 0},
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {{QStringLiteral("sekce3b"), 1}}, 0},
     };
+    // Printed only when the choice says true, every element of it.
+    const struct {
+        TRadkySouboru::TVolba volba;
+        int stran;
+    } volby[] = {{{1, 1}, 40}, {{2, 2}, 40}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
+    for (const auto& v : volby) {
+        SCOPED_TRACE(testing::Message() << v.volba.prvku << " choices, " << v.volba.ano << " true");
+        TRadkySouboru radky;
+        radky.podleCesty = {{bilance, 419}};
+        radky.volby = {{volba, v.volba}};
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, TDSMzpKod::F_ODPRZ_BAT, 2021, QString(), 1000), v.stran);
+    }
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << DS_MzpKodNazev(p.kod).toStdString() << " " << p.rok);
         TRadkySouboru radky;
         radky.podleCesty = p.radky;
+        radky.sObsahem = p.sObsahem;
         EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, p.kod, p.rok, QString(), 1000), p.stran);
     }
 }
@@ -412,7 +455,47 @@ TEST(StrankyOdhad, TheCheckPassCountsTheRowsOfEachList) {
     EXPECT_EQ(r.podleKlice.value(bilance), (QHash<QString, qint64>{{QStringLiteral("7"), 2},
                                                                     {QStringLiteral("8"), 1},
                                                                     {QStringLiteral("9"), 1}}));
-    EXPECT_EQ(r.celkemKrome(QStringLiteral("partnerSeq")), 7);
+    EXPECT_EQ(r.celkem(), 8);
+    EXPECT_TRUE(r.sObsahem.isEmpty());
+}
+
+// The rows of an installed list of another name than "…Seq" are counted by its path, and
+// again under its path marked for the first section of the name alone; the elements of a
+// path that a list must do without, when they hold anything (a comment too: the form's
+// document holds it); the choices that say true.
+TEST(StrankyOdhad, TheCheckPassCountsTheInstalledListsAndSections) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("h.xml"));
+    writeFile(f, QByteArray("<?xml version=\"1.0\"?><F_ODPRZ_BAT version=\"2021\"><sekce7><zaznam><a>1</a></zaznam>"
+                            "<zaznam/><jiny/></sekce7><skupina1><zaznam/></skupina1><sekce3b/><sekce3b><!-- x -->"
+                            "</sekce3b><sekce3b><y/></sekce3b>"
+                            // the choices in any letter case; true alone, " 1 " too, a text alone
+                            "<sekce2><vyber1> 1 </vyber1><Vyber1>true</Vyber1><vyber2>1</vyber2><VYBER2>false"
+                            "</VYBER2><vyber3><x>1</x></vyber3></sekce2>"
+                            // a second section 7, in another letter case, prefixed: no first one
+                            "<sekce7><zaznam/></sekce7><SEKCE7><zaznam/></SEKCE7><x:sekce7 xmlns:x=\"urn:x\">"
+                            "<zaznam/></x:sekce7></F_ODPRZ_BAT>"));
+    EXPECT_EQ(TCteckaHlaseni::p_RadkySouboru(f).podleCesty, (QHash<QString, qint64>{})) << "nothing installed";
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
+                           {QStringLiteral("sekce7/zaznam"), QStringLiteral("t"), {}, {}, {}, QStringLiteral("sekce3b")});
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
+                           {QStringLiteral("sekce7[1]/zaznam"), QStringLiteral("t"), {}, {}, {}, {}, {}});
+    for (const char* v : {"sekce2/vyber1", "sekce2/vyber2", "sekce2/vyber3"})
+        DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_BAT,
+                               {QStringLiteral("sekce7/zaznam"), QString::fromLatin1(v), {}, {}, {}, {}, QString::fromLatin1(v)});
+    const TRadkySouboru r = TCteckaHlaseni::p_RadkySouboru(f);
+    DS_OdinstalujTiskySeznamu();
+    EXPECT_EQ(r.podleCesty, (QHash<QString, qint64>{{QStringLiteral("sekce7/zaznam"), 4},
+                                                     {QStringLiteral("sekce7[1]/zaznam"), 2}}));
+    EXPECT_EQ(r.sObsahem, (QHash<QString, qint64>{{QStringLiteral("sekce3b"), 2}}));
+    ASSERT_EQ(r.volby.size(), 3);
+    const auto volba = [&](const char* pCesta) {
+        const TRadkySouboru::TVolba v = r.volby.value(QString::fromLatin1(pCesta));
+        return std::pair{v.prvku, v.ano};
+    };
+    EXPECT_EQ(volba("sekce2/vyber1"), (std::pair<qint64, qint64>{2, 2}));
+    EXPECT_EQ(volba("sekce2/vyber2"), (std::pair<qint64, qint64>{2, 1}));
+    EXPECT_EQ(volba("sekce2/vyber3"), (std::pair<qint64, qint64>{1, 0}));
 }
 
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
@@ -435,17 +518,6 @@ TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
     EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 0);
     r.unregisterDataSource(&t);
 
-    // The rows of a file before any is built: on the page's lowest data band, detail ones
-    // too (here 50 units in two columns, 40 rows a page).
-    auto nizsi = std::make_unique<report::Band>();
-    nizsi->Kind = report::BandKind::DetailData;
-    nizsi->DataSet = QStringLiteral("m");
-    nizsi->Height = 50;
-    nizsi->Columns = 2;
-    page->addChild(std::move(nizsi));
-    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 419), 10);
-    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 39), 0);
-    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(report::Report(), 1000000), 0) << "no data band";
 }
 
 // The page header and footer take their height on every page: the rows have the rest.
@@ -473,9 +545,15 @@ TEST(StrankyOdhad, ThePageHeaderAndFooterLeaveTheRowsTheRestOfThePage) {
         r.registerDataSource(&t);
         // 71 rows of 100 on 706.9: 10.04 pages.
         EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 10);
-        EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 71), 10);
-        EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 69), 9);
         r.unregisterDataSource(&t);
+        // The same of a file's rows before anything is built: 70 rows of 100, 9.9 pages.
+        DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODP_PROD, {QStringLiteral("sekce2/odpadSeq/bilanceSeq"), QStringLiteral("t"), {}, {}, {}, {}});
+        TRadkySouboru radky;
+        for (const auto& [radku, stran] : {std::pair{71, 10}, std::pair{70, 9}}) {
+            radky.podleCesty[QStringLiteral("sekce2/odpadSeq/bilanceSeq")] = radku;
+            EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, TDSMzpKod::F_ODP_PROD, 2021, QString(), 1000), stran) << radku;
+        }
+        DS_OdinstalujTiskySeznamu();
     }
 }
 

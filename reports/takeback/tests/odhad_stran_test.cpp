@@ -1,0 +1,180 @@
+// The reader's page estimate before anything is built, on the take-back forms' own templates
+// and fills: never more pages than the reader prints (a report that would print is never
+// refused by it), near them where the tables' rows make the report, and a file too long
+// refused before any document of it is built.
+#include <gtest/gtest.h>
+
+#include "../../reader/tests/OdhadStranTestUtil.h"
+#include "OdberTestUtil.h"
+
+using odbertest::sekce1Xml;
+using odhadtest::TPripad;
+
+namespace {
+
+QString koren(const char* pKoren, int pRok, const QString& pSekce1, const QString& pObsah) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><%1 version=\"%2\" revision=\"1\">%3%4</%1>")
+        .arg(QLatin1String(pKoren))
+        .arg(pRok)
+        .arg(pSekce1, pObsah);
+}
+
+// Vehicles: the makes of ten export countries each (a make of ten rows of table 2 and its
+// total line), the last one of the rest.
+QString voz(int pRok, int pRadku) {
+    const QString s1 = sekce1Xml(QString::number(pRok))
+                           .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                                    QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "VYROBCE</vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "</ohlasovatelOstatni>"));
+    QString s2;
+    for (int znacka = 0; znacka * 10 < pRadku; ++znacka) {
+        QString zeme;
+        for (int z = znacka * 10; z < std::min(pRadku, znacka * 10 + 10); ++z)
+            zeme += QStringLiteral("<tabulka2Seq><zemeVyvozuNazev>Země %1</zemeVyvozuNazev><celkovaHmotnost>1.5"
+                                   "</celkovaHmotnost><materialoveVyuziti>1</materialoveVyuziti></tabulka2Seq>")
+                        .arg(z);
+        s2 += QStringLiteral("<tabulka1a2Seq><tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>Značka %1"
+                             "</vyrobniZnackaAuta><zTohoCelkem><ks>1</ks><t>2.5</t></zTohoCelkem></tabulka1>"
+                             "<tabulka2>%2<tabulka2Celkem><celkovaHmotnost>15</celkovaHmotnost></tabulka2Celkem>"
+                             "</tabulka2></tabulka1a2Seq>")
+                  .arg(znacka + 1)
+                  .arg(zeme);
+    }
+    return koren("F_ODPRZ_VOZ", pRok, s1, QStringLiteral("<sekce2>%1</sekce2>").arg(s2));
+}
+
+// Electrical equipment: groups of two wastes of ten balance lines each (a group of twenty
+// rows of table 3 under its block of table 2).
+QString el(int pRok, int pRadku) {
+    const QString s1 =
+        sekce1Xml(QString::number(pRok))
+            .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                     QStringLiteral("<ohlasovatelOstatni><orp>1234</orp></ohlasovatelOstatni>"));
+    QString s3 = QStringLiteral(
+        "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic><nazev>Recyklace s.r.o."
+        "</nazev><ulice>Dlouhá</ulice><cisloPopisne>1</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha"
+        "</obecNazev><psc>11000</psc></subjekt></partner></partnerSeq>");
+    for (int skupina = 0; skupina * 20 < pRadku; ++skupina) {
+        QString odpady;
+        for (int o = 0; o < 2; ++o) {
+            QString bilance;
+            for (int b = skupina * 20 + o * 10; b < std::min(pRadku, skupina * 20 + o * 10 + 10); ++b)
+                bilance += QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>1.5</celkoveMnozstviOdpadu>"
+                                          "<kodZpusobuNakladani><kod>R4</kod></kodZpusobuNakladani>"
+                                          "<partnerIndex>1</partnerIndex></bilanceSeq>");
+            if (!bilance.isEmpty())
+                odpady += QStringLiteral("<odpadList3Seq><katalogoveCisloOdpadu><kod>200135</kod><nazev>Vyřazené "
+                                         "elektrické zařízení</nazev></katalogoveCisloOdpadu>"
+                                         "<kategorieOdpaduVyberVycet>N_O</kategorieOdpaduVyberVycet>%1"
+                                         "</odpadList3Seq>")
+                              .arg(bilance);
+        }
+        s3 += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>1"
+                             "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>1.5</tuny>"
+                             "<kusy>10</kusy></mnozstviElektrozarizeniProSkupinu></tabulka2><tabulka3>%1</tabulka3>"
+                             "</tabulka2a3Seq>")
+                  .arg(odpady);
+    }
+    // No group of table 1 chosen.
+    QString s2;
+    for (const char* k : {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"})
+        s2 += QStringLiteral("<skupina%1><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina%1>").arg(QLatin1String(k));
+    return koren("F_ODPRZ_EL", pRok, s1, QStringLiteral("<sekce2>%1</sekce2><sekce3>%2</sekce3>").arg(s2, s3));
+}
+
+// Batteries: the records of table 7 and (pSkupiny) of the groups' tables 5, groups 1 and 3
+// chosen, group 2 not (its records print nothing).
+QString bat(int pRok, int pRadku, bool pSkupiny) {
+    const QString s1 =
+        sekce1Xml(QString::number(pRok))
+            .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                     QStringLiteral("<ohlasovatelOstatni><zpusobPlneniPovinnostiVyberVycet>INDIVIDUALNI"
+                                    "</zpusobPlneniPovinnostiVyberVycet></ohlasovatelOstatni>"));
+    const auto zaznamy = [](int pOd, int pDo) {
+        QString out;
+        for (int z = pOd; z < pDo; ++z)
+            out += QStringLiteral("<zaznam><cislo>%1</cislo><vyrobce>Výrobce %1</vyrobce><ico>1234%1</ico>"
+                                  "<zpusobNakladaniKod>R4</zpusobNakladaniKod><predaneMnozstvi>1.5</predaneMnozstvi>"
+                                  "</zaznam>")
+                       .arg(z + 1);
+        return out;
+    };
+    QString skupiny;
+    if (pSkupiny)
+        for (int g = 1; g <= 3; ++g)
+            skupiny += QStringLiteral("<skupina%1><sekce5>%2</sekce5></skupina%1>").arg(g).arg(zaznamy(0, pRadku / 3));
+    return koren("F_ODPRZ_BAT", pRok, s1,
+                 QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>false</vyber2><vyber3> 1 </vyber3></sekce2>"
+                                "%1<sekce7>%2</sekce7>")
+                     .arg(skupiny, zaznamy(0, pSkupiny ? pRadku / 3 : pRadku)));
+}
+QString batTabulka7(int pRok, int pRadku) {
+    return bat(pRok, pRadku, false);
+}
+QString batSkupiny(int pRok, int pRadku) {
+    return bat(pRok, pRadku, true);
+}
+
+// Tyres: the rows of table 2.
+QString pneu(int pRok, int pRadku) {
+    QString t2;
+    for (int r = 0; r < pRadku; ++r)
+        t2 += QStringLiteral("<tabulka2Seq><kodZpusobNakladani>R3</kodZpusobNakladani><predaneMnozstvi>1.5"
+                             "</predaneMnozstvi><partner><zahranicniSubjekt><statKod>DE</statKod><statNazev>Německo"
+                             "</statNazev></zahranicniSubjekt></partner></tabulka2Seq>");
+    return koren("F_ODPRZ_PNEU", pRok, sekce1Xml(QString::number(pRok)),
+                 QStringLiteral("<sekce2><tabulka1a2><tabulka2>%1</tabulka2></tabulka1a2></sekce2>").arg(t2));
+}
+
+// Each form in the editions of its readers that differ in their templates or fills, with
+// the most times the estimate that its pages take at 2,000 rows: the head's pages are not
+// counted (the batteries' ten with two groups chosen), nor (electrical equipment) that a group of twenty lines, which starts a page of its
+// own, runs a little over one page.
+struct TPripadOdberu {
+    TPripad pripad;
+    double faktor;
+};
+
+QList<TPripadOdberu> pripady() {
+    QList<TPripadOdberu> out;
+    const auto pridej = [&](const char* pNazev, TDSMzpKod pKod, int pRok, QString (*pXml)(int, int), double pFaktor) {
+        out.append({{pNazev, pKod, pRok, [pXml, pRok](int n) { return pXml(pRok, n); }}, pFaktor});
+    };
+    pridej("VOZ 2015", TDSMzpKod::F_ODPRZ_VOZ, 2015, voz, 1.1);
+    pridej("VOZ 2016", TDSMzpKod::F_ODPRZ_VOZ, 2016, voz, 1.1);
+    pridej("VOZ 2020", TDSMzpKod::F_ODPRZ_VOZ, 2020, voz, 1.1);
+    pridej("EL 2015", TDSMzpKod::F_ODPRZ_EL, 2015, el, 2.2);
+    pridej("EL 2018", TDSMzpKod::F_ODPRZ_EL, 2018, el, 2.2);
+    pridej("EL 2021", TDSMzpKod::F_ODPRZ_EL, 2021, el, 2.2);
+    pridej("BAT 2015", TDSMzpKod::F_ODPRZ_BAT, 2015, batTabulka7, 1.4);
+    pridej("BAT 2019", TDSMzpKod::F_ODPRZ_BAT, 2019, batTabulka7, 1.4);
+    pridej("BAT 2015, groups", TDSMzpKod::F_ODPRZ_BAT, 2015, batSkupiny, 1.4);
+    pridej("BAT 2021, groups", TDSMzpKod::F_ODPRZ_BAT, 2021, batSkupiny, 1.4);
+    pridej("PNEU 2015", TDSMzpKod::F_ODPRZ_PNEU, 2015, pneu, 1.25);
+    pridej("PNEU 2021", TDSMzpKod::F_ODPRZ_PNEU, 2021, pneu, 1.25);
+    return out;
+}
+
+class OdhadStranOdberu : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { DS_InstalujOdberFormulare(); }
+    static void TearDownTestSuite() {
+        TCteckaHlaseniRok::p_OdinstalujFormulare();
+        DS_OdinstalujTiskySeznamu();
+    }
+};
+
+}  // namespace
+
+// A few counts of rows printed for real: the estimate at most the pages, and near them at
+// 2,000 rows.
+TEST_F(OdhadStranOdberu, TheEstimateIsAtMostThePrintedPagesAndNearThem) {
+    for (const TPripadOdberu& p : pripady()) odhadtest::ocekavejOdhad(p.pripad, {1, 60, 2000}, p.faktor);
+}
+
+// A file whose rows alone take more than the most pages is refused before anything of it
+// is built.
+TEST_F(OdhadStranOdberu, AFileTooLongIsRefusedBeforeAnythingIsBuilt) {
+    for (const TPripadOdberu& p : pripady()) odhadtest::ocekavejOdmitnuti(p.pripad, 3000, 5);
+}
