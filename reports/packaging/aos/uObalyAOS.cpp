@@ -1,12 +1,11 @@
 #include "uObalyAOS.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "DAerror.h"
 #include "uHlaseni.h"
+#include "uObalyRV.h"
 
 namespace {
 
@@ -42,10 +41,9 @@ void vyplnList(report::Report* r, const TXmlElement& list, const QList<TObalyMri
 }
 
 TObalyMrizka nactiMrizku() {
-    QFile f(QStringLiteral(":/obaly/obaly_aos.json"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::Exception(QStringLiteral("Chybí popis tabulek výkazu autorizované obalové společnosti."));
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject o =
+        DS_NactiPopisTabulek(QStringLiteral(":/obaly/obaly_aos.json"),
+                             QStringLiteral("Chybí popis tabulek výkazu autorizované obalové společnosti."));
     TObalyMrizka m;
     for (const QJsonValue& v : o.value(QStringLiteral("materialy")).toArray())
         m.Materialy.append({v.toArray().at(0).toString(), v.toArray().at(1).toString()});

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "DAerror.h"
+#include "clJsonSerializerBase.h"
 #include "RIdiro.h"
 #include "uHlaseni.h"
 
@@ -82,11 +82,21 @@ void vyplnPrilohu5(const TEdiceOblRv& ed, report::Report* r, const TXmlElement& 
 
 }  // namespace
 
-TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor) {
+QJsonObject DS_NactiPopisTabulek(const QString& pSoubor, const QString& pChybi) {
     QFile f(pSoubor);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::Exception(QStringLiteral("Chybí popis tabulek výkazu o obalech."));
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    if (!f.open(QIODevice::ReadOnly)) throw DAerror::Exception(pChybi);
+    try {
+        // The one check of what the document would cost, then the parse.
+        const QJsonValue v = clJsonSerializerBase::ParseJson(f.readAll());
+        if (!v.isObject()) throw DAerror::Exception(QStringLiteral("Data JSON neobsahují objekt."));
+        return v.toObject();
+    } catch (const DAerror::Exception& e) {
+        throw DAerror::Exception(QStringLiteral("Popis tabulek výkazu %1 nelze načíst: %2").arg(pSoubor, e.message()));
+    }
+}
+
+TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor) {
+    const QJsonObject o = DS_NactiPopisTabulek(pSoubor, QStringLiteral("Chybí popis tabulek výkazu o obalech."));
     TObalyRVMrizka m;
     for (auto it = o.begin(); it != o.end(); ++it) {
         for (const QJsonValue& v : it.value().toArray()) {
