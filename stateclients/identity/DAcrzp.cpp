@@ -300,7 +300,7 @@ void TDACrzp::Deserialize(const QString& pS) {
     const QStringView trimmed = QStringView(pS).trimmed();
     if (trimmed.isEmpty()) return;
     // What the list's entries take is charged to a budget proportional to the stored text
-    // before they are kept: an entry costs StoredEntryCost and its fields' characters (an
+    // before any is made: an entry costs StoredEntryCost and its fields' characters (an
     // empty one, two characters of Base64, would otherwise take some 700 times them).
     const qint64 budget = StoredListBudget(trimmed.size());
     QString text;
@@ -308,28 +308,34 @@ void TDACrzp::Deserialize(const QString& pS) {
         const QByteArray bytes = QByteArray::fromBase64(trimmed.toLatin1());
         text = QString::fromUtf8(bytes);
     }
+    const auto forEachEntry = [&text](auto pDo) {
+        for (qsizetype from = 0; from <= text.size();) {
+            qsizetype end = text.indexOf(kEntrySep, from);
+            if (end < 0) end = text.size();
+            const QStringView part = QStringView(text).mid(from, end - from);
+            from = end + 1;
+            if (!part.isEmpty()) pDo(part);
+        }
+    };
     qint64 cost = 2 * text.size();
-    QList<TTokenConnection> read;
-    qsizetype from = 0;
-    while (from <= text.size()) {
-        qsizetype end = text.indexOf(kEntrySep, from);
-        if (end < 0) end = text.size();
-        const QStringView part = QStringView(text).mid(from, end - from);
-        from = end + 1;
-        if (part.isEmpty()) continue;
+    qsizetype entries = 0;
+    forEachEntry([&](QStringView part) {
         cost += StoredEntryCost + 2 * part.size();
+        ++entries;
         if (cost > budget)
             throw DAerror::Exception(QStringLiteral("Uložený seznam přihlášení k identitě občana je příliš rozsáhlý: "
                                                     "jeho záznamy by v paměti zabraly více než %1 bajtů (záznam %2). "
                                                     "Nebyl načten.")
                                          .arg(budget)
-                                         .arg(read.size() + 1));
+                                         .arg(entries));
+    });
+    FTokenConnections.reserve(FTokenConnections.size() + entries);
+    forEachEntry([&](QStringView part) {
         TTokenConnection e;
         e.AddLoginType(TCrzpLoginType::cltIspop);
         e.Deserialize(part);
-        read.append(e);
-    }
-    FTokenConnections.append(read);
+        FTokenConnections.append(std::move(e));
+    });
 }
 
 void TDACrzp::HandleWndProcLogin(const QString& pText) {

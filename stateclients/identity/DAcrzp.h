@@ -220,14 +220,14 @@ class TDACrzp {
     // Adds the entries of a stored list (Base64 of the entries' UTF-8 text joined by 0x15).
     // What they take is charged first to StoredListBudget of the stored text
     // (StoredListBudgetPerChar, 16 bytes a character, and StoredListBudgetBase, 1 MB): the
-    // decoded text, each entry StoredEntryCost (the entry in the list read, with its room to
-    // grow, its copy in the service's list, and its login types) and its fields' characters.
+    // decoded text, each entry StoredEntryCost (the entry being read and its place in the
+    // service's list, made room for once, and its login types) and its fields' characters.
     // A list past it raises DAerror::Exception "Uložený seznam přihlášení … je příliš
-    // rozsáhlý …" and adds none.
+    // rozsáhlý …" before any entry is made, and adds none.
     void Deserialize(const QString& pS);
     static constexpr qint64 StoredListBudgetPerChar = 16;
     static constexpr qint64 StoredListBudgetBase = 1024 * 1024;
-    static constexpr qint64 StoredEntryCost = 4 * qint64(sizeof(TTokenConnection)) + 64;
+    static constexpr qint64 StoredEntryCost = 2 * qint64(sizeof(TTokenConnection)) + 64;
     static qint64 StoredListBudget(qint64 pChars);
 
     // Takes over an entry another program sent after its login (the serialised entry).

@@ -9,6 +9,7 @@
 // from the same file.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -48,6 +49,11 @@ struct TObalyRVMrizka {
 // DAerror::Exception pChybi; one that is no JSON object, or that the check refuses,
 // "Popis tabulek výkazu <file> nelze načíst: " and the reason.
 QJsonObject DS_NactiPopisTabulek(const QString& pSoubor, const QString& pChybi);
+// Row pIndex of the list pSeznam of a grid file: an array of pOd to pDo texts; anything
+// else raises DAerror::Exception "Popis tabulek výkazu <file> nelze načíst: řádek …" (a
+// grid is built of the rows it knows only).
+QJsonArray DS_RadekPopisu(const QJsonValue& pRadek, const QString& pSoubor, const QString& pSeznam, qsizetype pIndex,
+                          qsizetype pOd, qsizetype pDo);
 // A grid file of the resources; a missing or unreadable one raises DAerror::Exception.
 TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor);
 // The grids of the editions 2016 to 2020 ("obaly_rv.json") and of 2021 ("obaly_rv2021.json").

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Rv, ObalySablona, ::testing::ValuesIn(kSablony), rvtest
 // A grid file goes through the one check of the JSON readers before it is parsed: one
 // nested deeper than 64 levels, or one of more non-empty arrays than its size allows, is
 // refused in Czech naming the file, the place and the reason; so is one that is no object
-// or no JSON; a missing file is told as such.
+// or no JSON, and one with a row that is no array of its texts; a missing file is told as
+// such.
 TEST(RvMrizka, AHostileGridFileIsRefusedInCzechNamingTheFile) {
     namespace js = clJsonSerializerBase;
     QTemporaryDir dir;
@@ -161,6 +162,14 @@ TEST(RvMrizka, AHostileGridFileIsRefusedInCzechNamingTheFile) {
              .arg(many.size())
              .arg(4 * allowed - 1)},
         {"no object", "[1]", QStringLiteral("Data JSON neobsahují objekt.")},
+        // a grid is built of the rows it knows only: a row that is no array of its texts
+        // (an empty one would cost a column for three bytes)
+        {"short material", "{\"materialy\": [[\"a\", \"b\", \"c\", \"d\", \"e\"], [\"a\", \"b\"]]}",
+         QStringLiteral("řádek 2 seznamu „materialy“ není pole 5 textů.")},
+        {"empty column", "{\"priloha2\": [" + QByteArray("[],").repeated(1000) + "[]]}",
+         QStringLiteral("řádek 1 seznamu „priloha2“ není pole 4 až 5 textů.")},
+        {"column of no texts", "{\"priloha2\": [[\"a\", \"b\", \"c\", 4]]}",
+         QStringLiteral("řádek 1 seznamu „priloha2“ není pole 4 až 5 textů.")},
         {"no JSON", "{\"materialy\": [", QString()},
     };
     for (const Case& c : cases) {
