@@ -395,11 +395,12 @@ const QList<Shape>& shapes() {
              for (int i = 0; i < 1000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + repeat("\\a", 500) + "]\r\n";
              return Inputs{x};
          }},
-        // 200,000 values of one key (4 MB) took 46 times the file; their entries cost some
-        // 6 times it now, within a budget of 16 times it
+        // 300,000 values of one key (6 MB): the store read them at 17 times the file (a hash
+        // node, two texts and a grown list each); 6 times it now, 11 with the lists and the
+        // saved text
         {"many values in one key", Format::Reg, [](const Frame&) {
              QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n";
-             for (int i = 0; i < 200000; ++i) x += "\"Hodnota" + QByteArray::number(i) + "\"=\"x\"\r\n";
+             for (int i = 0; i < 300000; ++i) x += "\"Hodnota" + QByteArray::number(i) + "\"=\"x\"\r\n";
              return Inputs{x};
          }},
         {"one long key name", Format::Reg, [](const Frame&) {
@@ -941,15 +942,15 @@ const QList<Reader>& readers() {
          [](const QByteArray& in, const QString&) {
              return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
          }, 40},
-        // The parse within its budget (16 bytes a character; it takes 6 to 11), the lists and
-        // the saved text.
+        // The parse (within its budget of 16 bytes a character it takes 2 to 7), the lists and
+        // the saved text: 12 times the file.
         {"registry store", Format::Reg, {},
          [](const QByteArray& in, const QString&) {
              const registry::RegistryFile f = registry::RegistryFile::parse(in, QStringLiteral("HKEY_CURRENT_USER"));
              const QStringList keys = f.subKeyNames(QStringLiteral("Software"));
              const QStringList values = f.valueNames(QStringLiteral("Software"));
              return QStringLiteral("%1 klíčů, %2 hodnot, %3").arg(keys.size()).arg(values.size()).arg(f.serialize().size());
-         }, 16, nullptr, false, false, nullptr, 20, 16 * 1024},
+         }, 12, nullptr, false, false, nullptr, 20, 16 * 1024},
         {"login message (another program of the user)", Format::Login, kLogin,
          [](const QByteArray& in, const QString&) {
              DAcrzp::TDACrzp crzp;

@@ -596,14 +596,15 @@ RegistryFile RegistryFile::parseText(const QString& text, const QString& rootNam
             current = file.m_root.get();
             qsizetype pathLength = rootName.size();
             if (sep >= 0) {
-                for (const QString& part : splitPath(path.mid(sep + 1).toString())) {
+                // The parts are views of the line: only a new key's name is copied.
+                for (const QStringView part : path.mid(sep + 1).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
                     pathLength += part.size() + 1;
                     if (Node* c = current->child(part)) {
                         current = c;
                         continue;
                     }
                     charge(KeyCost + 2 * part.size() + 2 * pathLength);
-                    current = current->ensureChild(part);
+                    current = current->ensureChild(part.toString());
                 }
             }
             // Room for the values that follow, charged as it is made.
