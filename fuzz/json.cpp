@@ -27,6 +27,13 @@ void cti(const QByteArray& pText) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
+    // The one check of the JSON readers bounds the document (clJsonSerializerBase.h): its
+    // containers and its values within their multiples of the text and the free containers;
+    // the target's own copies: the input's bytes twice.
+    namespace js = clJsonSerializerBase;
+    nerta_fuzz::DeclareBudget((js::JsonContainerCost + js::JsonBytesPerContainer - 1) / js::JsonBytesPerContainer +
+                                  js::JsonValueCost / 2 + 1 + 1,
+                              js::MaxJsonFreeContainers * js::JsonContainerCost);
     return 0;
 }
 

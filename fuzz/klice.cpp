@@ -7,9 +7,18 @@
 #include "DAcrzpJwt.h"
 #include "DAerror.h"
 #include "FuzzBoxes.h"
+#include "clJsonSerializerBase.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
+    // The key set's document passes the one check of the JSON readers first
+    // (clJsonSerializerBase.h): its containers and its values within their multiples of the
+    // text and the free containers; of its keys at most MaxKeys are kept. The target's own
+    // copies: the input's bytes twice.
+    namespace js = clJsonSerializerBase;
+    nerta_fuzz::DeclareBudget((js::JsonContainerCost + js::JsonBytesPerContainer - 1) / js::JsonBytesPerContainer +
+                                  js::JsonValueCost / 2 + 1 + 1,
+                              js::MaxJsonFreeContainers * js::JsonContainerCost);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // Fuzz target: the login message between the programs of one user (the serialised entry
 // that another program of the user writes to the local socket: TDACrzp::HandleWndProcLogin
 // over TTokenConnection::Deserialize), as the listener hands over what it read, and the
-// stored list of logins (TDACrzp::Deserialize). An entry taken serialises into a text that
-// reads back to the same entry.
+// stored list of logins (TDACrzp::Deserialize, refused in Czech past its budget). An entry
+// taken serialises into a text that reads back to the same entry.
 #include <cstdlib>
 
 #include "DAcrzp.h"
@@ -11,6 +11,11 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
+    // The stored list within its budget; beside it the target's own copies: the input's
+    // bytes twice, its text (2 bytes a character) and the message's entry (its fields, at
+    // most the text).
+    nerta_fuzz::DeclareBudget(DAcrzp::TDACrzp::StoredListBudgetPerChar + 1 + 1 + 2 + 2,
+                              DAcrzp::TDACrzp::StoredListBudgetBase);
     return 0;
 }
 

@@ -65,6 +65,7 @@
 #include "uGlobalEventHandler.h"
 #include "uIspopSoap.h"
 #include "uMapFunc.h"
+#include "uObalyRV.h"
 #include "uUpg.h"
 #include "uXmlElement.h"
 #include "uXmlObalka.h"
@@ -75,7 +76,7 @@ namespace {
 
 // --- The formats' frames and the shapes ------------------------------------------------
 
-enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script, Text, Certificate };
+enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script, Text, Certificate, Login, LoginList };
 
 // Where the generated content of an XML reader goes: after head, before tail.
 struct Frame {
@@ -335,6 +336,10 @@ const QList<Shape>& shapes() {
         // took 160 MB
         {"many small nested arrays", Format::Json,
          [](const Frame&) { return Inputs{"[" + repeat(repeat("[", 50) + "0" + repeat("]", 50) + ",", 20000) + "0]"}; }},
+        // objects of one member each, one in 8 bytes: within the check (one in 7), each costs
+        // the document some 224 bytes, 28 times its text; 2 MB show it against a reader's budget
+        {"many objects of one member", Format::Json,
+         [](const Frame&) { return Inputs{"{\"validationErrors\":[" + repeat("{\"a\":1},", 250000) + "{}]}"}; }},
         {"truncation at every value boundary", Format::Json, [](const Frame&) {
              const QByteArray x = "{\"icoId\":\"27074358\",\"obchodniJmeno\":\"Firma s.r.o.\",\"sidlo\":{\"kodObce\":554782,"
                                   "\"nazevObce\":\"Praha\"},\"czNace\":[\"620\",\"631\"],\"aktivni\":true,\"x\":null}";
@@ -410,6 +415,25 @@ const QList<Shape>& shapes() {
              for (int i = 0; i < 1000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + repeat("\\a", 500) + "]\r\n";
              return Inputs{x};
          }},
+        // 300,000 values of one key (6 MB): the store read them at 17 times the file (a hash
+        // node, two texts and a grown list each); 6 times it now, 11 with the lists and the
+        // saved text
+        {"many values in one key", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n";
+             for (int i = 0; i < 300000; ++i) x += "\"Hodnota" + QByteArray::number(i) + "\"=\"x\"\r\n";
+             return Inputs{x};
+         }},
+        {"one long key name", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\" +
+                           QByteArray(4 * 1024 * 1024, 'k') + "]\r\n\"V\"=\"1\"\r\n"};
+         }},
+        // three lines of 500 one-letter levels: their keys cost more than the 1 MB and 16
+        // bytes a character of the parse's budget, and the file is refused
+        {"keys past the parse's budget", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 3; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + repeat("\\a", 500) + "]\r\n";
+             return Inputs{x};
+         }, true},
         {"over the bound", Format::Reg, [](const Frame&) {
              return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\"x\"=\"" +
                            QByteArray(registry::RegistryFile::MaxFileBytes, 'x') + "\"\r\n"};
@@ -433,6 +457,26 @@ const QList<Shape>& shapes() {
              for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
              return out;
          }},
+        // the login message of another program of the user: eight fields, 0x14 between them
+        // a million separators after its fields (1 MB) took 27 times the message as a list
+        // of one-character texts; its first eight fields are read, the rest costs nothing
+        {"many fields", Format::Login,
+         [](const Frame& f) { return Inputs{f.normal + repeat("\x14x", 500000)}; }},
+        {"one huge field", Format::Login,
+         [](const Frame& f) { return Inputs{f.normal.left(5) + QByteArray(4 * 1024 * 1024, 't') + f.normal.mid(5)}; }},
+        {"truncation at every byte", Format::Login, [](const Frame& f) {
+             Inputs out;
+             for (qsizetype i = 1; i < f.normal.size(); ++i) out << f.normal.left(i);
+             return out;
+         }},
+        // the stored list of logins (Base64 of entries, 0x15 between them): an entry of one
+        // character takes some 700 times its text; 64 kB of them go past the list's budget
+        {"many empty entries", Format::LoginList,
+         [](const Frame&) { return Inputs{repeat("x\x15", 24000).toBase64()}; }, true},
+        {"many entries", Format::LoginList,
+         [](const Frame& f) { return Inputs{repeat(f.normal + "\x15", 2000).toBase64()}; }},
+        {"no Base64", Format::LoginList,
+         [](const Frame&) { return Inputs{repeat("%%\x15\x14\xff", 100000)}; }},
         // certificate files: a bundle's key derivations (2^31-1 of them held the caller for
         // minutes), a PEM file of megabytes
         {"PKCS#12, MAC count 2^31-1", Format::Certificate,
@@ -526,6 +570,10 @@ const Frame kTemplateVersion{"<Report><Verze>3</Verze><Page Name=\"P\">", "</Pag
                              "<Band Name=\"B\" Kind=\"MasterData\" Height=\"20\"/>"};
 const Frame kTranslations{"<Localization><S Name=\"Default\">", "</S></Localization>",
                           "<E Text=\"Rok\"><ENG Text=\"Year\"/></E>"};
+// A login message as another program of the user writes it (the frame's normal content).
+const Frame kLogin{{}, {},
+                   "4711\x14" "AT-token\x14" "RT-token\x14" "jnovak\x14" "Jan Nov\xc3\xa1k\x14" "01.03.2026 08:00:00\x14"
+                   "02.03.2026 11:00:00\x14" "LT2"};
 const Frame kGpx{"<gpx><rte>", "</rte></gpx>", "<rtept lat=\"50\" lon=\"14\"><name>Bod</name></rtept>"};
 
 QString soapRead(const QByteArray& in, int how) {
@@ -923,13 +971,34 @@ const QList<Reader>& readers() {
          [](const QByteArray& in, const QString&) {
              return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
          }, 40},
+        // The parse (within its budget of 16 bytes a character it takes 2 to 7), the lists and
+        // the saved text: 12 times the file.
         {"registry store", Format::Reg, {},
          [](const QByteArray& in, const QString&) {
              const registry::RegistryFile f = registry::RegistryFile::parse(in, QStringLiteral("HKEY_CURRENT_USER"));
              const QStringList keys = f.subKeyNames(QStringLiteral("Software"));
              const QStringList values = f.valueNames(QStringLiteral("Software"));
              return QStringLiteral("%1 klíčů, %2 hodnot, %3").arg(keys.size()).arg(values.size()).arg(f.serialize().size());
-         }, 20},
+         }, 12, nullptr, false, false, nullptr, 20, 16 * 1024},
+        {"login message (another program of the user)", Format::Login, kLogin,
+         [](const QByteArray& in, const QString&) {
+             DAcrzp::TDACrzp crzp;
+             crzp.HandleWndProcLogin(QString::fromUtf8(in));
+             if (crzp.TokenConnections().isEmpty()) return QStringLiteral("bez přihlášení");
+             const DAcrzp::TTokenConnection& e = crzp.TokenConnections().first();
+             return QStringLiteral("%1 %2 %3").arg(e.Ico).arg(e.UserAttributes.Login.left(20)).arg(e.TokenInfo.AccessToken.size());
+         }, 8, nullptr, false, false, nullptr, 20, 16 * 1024},
+        {"stored list of logins", Format::LoginList, kLogin,
+         [](const QByteArray& in, const QString&) {
+             DAcrzp::TDACrzp crzp;
+             crzp.Deserialize(QString::fromLatin1(in));
+             return QStringLiteral("%1 přihlášení").arg(crzp.TokenConnections().size());
+         }, 20, nullptr, false, false, nullptr, 20, 16 * 1024},
+        {"packaging statement's grid file", Format::Json, {},
+         [](const QByteArray& in, const QString& dir) {
+             const TObalyRVMrizka m = DS_NactiMrizkuObalu(writeInput(dir, in, QStringLiteral("mrizka.json")));
+             return QStringLiteral("%1 materiálů, %2 seznamů").arg(m.Materialy.size()).arg(m.Listy.size());
+         }, 40},
         {"SQL script reader", Format::Script, {},
          [](const QByteArray& in, const QString& dir) {
              DAScriptText::TDAScriptFile f(writeInput(dir, in, QStringLiteral("skript.sql")));
@@ -1052,7 +1121,7 @@ QStringList leftBehind(const QString& dir) {
         for (const QString& e : QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) out << e;
     for (const QString& e : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"skript.sql" && e != u"rozbaleno" &&
-            e != u"dbtlm.fdb" && e != u"aktualizace.fdb" && e != u"protokol")
+            e != u"dbtlm.fdb" && e != u"aktualizace.fdb" && e != u"protokol" && e != u"mrizka.json")
             out << e;
     return out;
 }

@@ -34,12 +34,6 @@ const QString kClassesPath = QStringLiteral("Software\\Classes");
 // The deepest key the registry holds (the Windows registry's own limit).
 constexpr int kMaxKeyDepth = 512;
 
-// The keys of a file cost at most 16 bytes a character of its text, and 1 MB (a key: its
-// node, about 160 bytes, and twice its path's length for its header when saved).
-constexpr qint64 kKeyCost = 160;
-constexpr qint64 kKeysBudgetPerChar = 16;
-constexpr qint64 kKeysBudgetBase = 1024 * 1024;
-
 QStringList splitPath(const QString& keyPath) {
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
@@ -48,16 +42,6 @@ QString joinPath(const QString& a, const QString& b) {
     if (a.isEmpty()) return b;
     if (b.isEmpty()) return a;
     return a + QLatin1Char('\\') + b;
-}
-
-QString escapeText(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
-    for (QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('"')) out += QLatin1Char('\\');
-        out += ch;
-    }
-    return out;
 }
 
 }  // namespace
@@ -97,28 +81,26 @@ RegistryError::RegistryError(const QString& message)
 
 namespace {
 
-// Names are looked up by their case-folded form.
-QString fold(const QString& name) {
-    return name.toCaseFolded();
-}
-
 bool lessIgnoringCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 }  // namespace
 
-// One line of a key's section: a value, or a line kept as it was written (a comment, a
-// line the reader does not understand; its text then stands in `name`). A value holds one
-// text (the string's, or the raw form of another type): an entry is 56 bytes and its texts.
+// One line of a key's section: a value, or lines kept as they were written (comments,
+// lines the reader does not understand). A value holds its name and its one text (the
+// string's, or the raw form of another type) in one buffer, the name first: an entry is
+// 40 bytes and one allocation of its characters.
 struct RegistryEntry {
     enum class Kind : quint8 { Line, String, DWord, Other };
-    Kind kind = Kind::String;
+    QString text;             // the name, then the data; Line: the lines joined by CR LF
+    quint32 nameLength = 0;   // Line: 0
     quint32 dword = 0;
-    QString name;
-    QString data;  // String: the text; Other: the form after "=" as it was written
+    Kind kind = Kind::String;
 
     bool isValue() const { return kind != Kind::Line; }
+    QStringView name() const { return QStringView(text).left(nameLength); }
+    QStringView data() const { return QStringView(text).mid(nameLength); }
     Value value() const {
         switch (kind) {
             case Kind::DWord:
@@ -126,68 +108,129 @@ struct RegistryEntry {
             case Kind::Other: {
                 Value v;
                 v.type = ValueType::Other;
-                v.raw = data;
+                v.raw = data().toString();
                 return v;
             }
             default:
-                return Value::fromString(data);
+                return Value::fromString(data().toString());
         }
     }
-    void set(const Value& v) {
+    void set(QStringView n, const Value& v) {
         dword = 0;
-        data.clear();
+        const QString* d = &v.text;
         switch (v.type) {
             case ValueType::String:
                 kind = Kind::String;
-                data = v.text;
                 break;
             case ValueType::DWord:
                 kind = Kind::DWord;
                 dword = v.dword;
+                d = nullptr;
                 break;
             case ValueType::Other:
                 kind = Kind::Other;
-                data = v.raw;
+                d = &v.raw;
                 break;
         }
+        QString t;
+        t.reserve(n.size() + (d ? d->size() : 0));
+        t.append(n);
+        if (d) t.append(*d);
+        text = std::move(t);
+        nameLength = quint32(n.size());
     }
 };
 
 namespace {
 
 // A key's children and values are found by a scan while they are few and through an
-// index of the hashes of their folded names once they are many: a key costs its name,
-// its entries and a few pointers, not a hash table of its own (200,000 keys of a file
-// would otherwise hold a table each, forty times the file).
+// index once they are many: a key costs its name, its entries and a few pointers, not a
+// hash table of its own (200,000 keys of a file would otherwise hold a table each, forty
+// times the file). The index is an open table of positions (4 bytes a slot, at least
+// twice as many slots as names), hashed by the case-folded name without a folded copy.
 constexpr size_t kIndexFrom = 16;
 
-bool sameName(const QString& a, const QString& b) {
+bool sameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-size_t nameHash(const QString& name) {
-    return qHash(fold(name));
+size_t nameHash(QStringView name) {
+    size_t h = 1469598103934665603ULL;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i].unicode(), name[i + 1].unicode());
+            ++i;
+        }
+        h = (h ^ QChar::toCaseFolded(c)) * 1099511628211ULL;
+    }
+    return h;
 }
+
+class NameIndex {
+  public:
+    // Rebuilt over count items whose names nameOf(i) gives, those that keep(i) says.
+    template <typename NameOf, typename Keep>
+    void rebuild(size_t count, NameOf nameOf, Keep keep) {
+        size_t size = 32;
+        while (size < count * 2) size *= 2;
+        m_slots.assign(size, 0);
+        m_used = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (keep(i)) place(nameHash(nameOf(i)), i);
+    }
+    // Needs a rebuild (with room for more) before one more name is added.
+    bool full() const { return (m_used + 1) * 2 > m_slots.size(); }
+    void add(QStringView name, size_t at) { place(nameHash(name), at); }
+    // The position whose name nameOf gives equal to n, or -1.
+    template <typename NameOf>
+    qsizetype find(QStringView n, NameOf nameOf) const {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t s = nameHash(n) & mask;; s = (s + 1) & mask) {
+            const quint32 v = m_slots[s];
+            if (v == 0) return -1;
+            if (sameName(nameOf(v - 1), n)) return qsizetype(v - 1);
+        }
+    }
+
+  private:
+    void place(size_t hash, size_t at) {
+        const size_t mask = m_slots.size() - 1;
+        size_t s = hash & mask;
+        while (m_slots[s] != 0) s = (s + 1) & mask;
+        m_slots[s] = quint32(at + 1);
+        ++m_used;
+    }
+    std::vector<quint32> m_slots;  // position + 1; 0: free
+    size_t m_used = 0;
+};
 
 }  // namespace
 
 struct RegistryFile::Node {
     QString name;
     std::vector<RegistryEntry> entries;
-    std::vector<std::unique_ptr<Node>> children;                 // in the order they were created
-    std::unique_ptr<QMultiHash<size_t, Node*>> childAt;          // name hash -> children, when many
-    std::unique_ptr<QMultiHash<size_t, qsizetype>> valueAt;      // name hash -> index in entries, when many
-    size_t values = 0;                                           // entries that are values
+    std::vector<std::unique_ptr<Node>> children;  // in the order they were created
+    std::unique_ptr<NameIndex> childAt;           // when many children
+    std::unique_ptr<NameIndex> valueAt;           // when many values
+    quint32 values = 0;                           // entries that are values
 
-    Node* child(const QString& n) const {
+    Node* child(QStringView n) const {
         if (childAt) {
-            for (auto [it, end] = childAt->equal_range(nameHash(n)); it != end; ++it)
-                if (sameName((*it)->name, n)) return *it;
-            return nullptr;
+            const qsizetype i = childAt->find(n, [this](size_t k) { return QStringView(children[k]->name); });
+            return i < 0 ? nullptr : children[size_t(i)].get();
         }
         for (const auto& c : children)
             if (sameName(c->name, n)) return c.get();
         return nullptr;
+    }
+
+    void reindexChildren() {
+        childAt.reset();
+        if (children.size() < kIndexFrom) return;
+        childAt = std::make_unique<NameIndex>();
+        childAt->rebuild(
+            children.size(), [this](size_t k) { return QStringView(children[k]->name); }, [](size_t) { return true; });
     }
 
     Node* ensureChild(const QString& n) {
@@ -196,22 +239,19 @@ struct RegistryFile::Node {
         node->name = n;
         Node* raw = node.get();
         children.push_back(std::move(node));
-        if (childAt) {
-            childAt->insert(nameHash(n), raw);
-        } else if (children.size() >= kIndexFrom) {
-            childAt = std::make_unique<QMultiHash<size_t, Node*>>();
-            childAt->reserve(qsizetype(children.size()) * 2);
-            for (const auto& c : children) childAt->insert(nameHash(c->name), c.get());
-        }
+        if (childAt && !childAt->full())
+            childAt->add(n, children.size() - 1);
+        else if (children.size() >= kIndexFrom)
+            reindexChildren();
         return raw;
     }
 
-    bool removeChild(const QString& n) {
+    bool removeChild(QStringView n) {
         Node* c = child(n);
         if (!c) return false;
-        if (childAt) childAt->remove(nameHash(n), c);
         children.erase(std::find_if(children.begin(), children.end(),
                                     [&](const std::unique_ptr<Node>& p) { return p.get() == c; }));
+        reindexChildren();
         return true;
     }
 
@@ -225,18 +265,14 @@ struct RegistryFile::Node {
         return out;
     }
 
-    qsizetype valueIndex(const QString& n) const {
-        if (valueAt) {
-            for (auto [it, end] = valueAt->equal_range(nameHash(n)); it != end; ++it)
-                if (sameName(entries[size_t(*it)].name, n)) return *it;
-            return -1;
-        }
+    qsizetype valueIndex(QStringView n) const {
+        if (valueAt) return valueAt->find(n, [this](size_t k) { return entries[k].name(); });
         for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[size_t(i)].isValue() && sameName(entries[size_t(i)].name, n)) return i;
+            if (entries[size_t(i)].isValue() && sameName(entries[size_t(i)].name(), n)) return i;
         return -1;
     }
 
-    std::optional<Value> value(const QString& n) const {
+    std::optional<Value> value(QStringView n) const {
         const qsizetype i = valueIndex(n);
         if (i < 0) return std::nullopt;
         return entries[size_t(i)].value();
@@ -245,42 +281,54 @@ struct RegistryFile::Node {
     void reindexValues() {
         valueAt.reset();
         if (values < kIndexFrom) return;
-        valueAt = std::make_unique<QMultiHash<size_t, qsizetype>>();
-        valueAt->reserve(qsizetype(values) * 2);
-        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-            if (entries[size_t(i)].isValue()) valueAt->insert(nameHash(entries[size_t(i)].name), i);
+        valueAt = std::make_unique<NameIndex>();
+        valueAt->rebuild(
+            entries.size(), [this](size_t k) { return entries[k].name(); },
+            [this](size_t k) { return entries[k].isValue(); });
     }
 
-    void setValue(const QString& n, const Value& v) {
+    // Room for n entries more, without a copy at every one (a key written in several
+    // sections grows by half at a time).
+    void reserveEntries(size_t n) {
+        const size_t need = entries.size() + n;
+        if (need > entries.capacity()) entries.reserve(std::max(need, entries.capacity() + entries.capacity() / 2));
+    }
+
+    // False when the value replaced one of the same name.
+    bool setValue(QStringView n, const Value& v) {
         const qsizetype i = valueIndex(n);
         if (i >= 0) {
-            entries[size_t(i)].set(v);
-            return;
+            // The name keeps its first spelling.
+            const QString first = entries[size_t(i)].name().toString();
+            entries[size_t(i)].set(first, v);
+            return false;
         }
         RegistryEntry e;
-        e.name = n;
-        e.set(v);
+        e.set(n, v);
         entries.push_back(std::move(e));
         ++values;
-        if (valueAt)
-            valueAt->insert(nameHash(n), qsizetype(entries.size()) - 1);
+        if (valueAt && !valueAt->full())
+            valueAt->add(n, entries.size() - 1);
         else if (values >= kIndexFrom)
             reindexValues();
+        return true;
     }
 
-    // Lines kept one after another make one entry (a flood of lines costs their text).
-    void keepLine(QStringView line) {
+    // Lines kept one after another make one entry (a flood of lines costs their text);
+    // true when the line began an entry.
+    bool keepLine(QStringView line) {
         if (!entries.empty() && !entries.back().isValue()) {
-            entries.back().name.append(QLatin1String("\r\n")).append(line);
-            return;
+            entries.back().text.append(QLatin1String("\r\n")).append(line);
+            return false;
         }
         RegistryEntry e;
         e.kind = RegistryEntry::Kind::Line;
-        e.name = line.toString();
+        e.text = line.toString();
         entries.push_back(std::move(e));
+        return true;
     }
 
-    bool removeValue(const QString& n) {
+    bool removeValue(QStringView n) {
         const qsizetype i = valueIndex(n);
         if (i < 0) return false;
         entries.erase(entries.begin() + i);
@@ -303,37 +351,61 @@ namespace {
 QString decodeFile(const QByteArray& data) {
     if (data.startsWith("\xFF\xFE")) {
         QStringDecoder dec(QStringDecoder::Utf16LE);
-        return dec.decode(data.mid(2));
+        return dec.decode(QByteArrayView(data).sliced(2));
     }
-    if (data.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(data.mid(3));
+    if (data.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(QByteArrayView(data).sliced(3));
     QStringDecoder dec(QStringDecoder::Utf8);
     QString text = dec.decode(data);
-    if (dec.hasError()) return cp1250::decode(data);
+    if (dec.hasError()) {
+        text = QString();  // given back before the other reading is made
+        return cp1250::decode(data);
+    }
     return text;
 }
 
-// The lines of the text without their line ends (CR LF, LF or CR).
-std::vector<QStringView> splitLines(const QString& text) {
-    std::vector<QStringView> lines;
-    const QStringView all(text);
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    // A run of blank lines stands as one: the reader skips them and a continuation stops
-    // at the first (a file of line ends costs no view for each).
-    bool blankBefore = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = all[i];
-        if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r')) continue;
-        const QStringView line = all.mid(start, i - start);
-        const bool blank = line.trimmed().isEmpty();
-        if (!(blank && blankBefore)) lines.push_back(line);
-        blankBefore = blank;
-        if (ch == QLatin1Char('\r') && i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
-        start = i + 1;
+// The lines of a text without their line ends (CR LF, LF or CR), one at a time: the
+// parse holds no list of them.
+class LineReader {
+  public:
+    explicit LineReader(QStringView text) : m_text(text) {}
+    // The next line; false at the end of the text.
+    bool next(QStringView& line) {
+        const qsizetype n = m_text.size();
+        if (m_at >= n) return false;
+        qsizetype i = m_at;
+        while (i < n && m_text[i] != QLatin1Char('\n') && m_text[i] != QLatin1Char('\r')) ++i;
+        line = m_text.mid(m_at, i - m_at);
+        if (i < n && m_text[i] == QLatin1Char('\r') && i + 1 < n && m_text[i + 1] == QLatin1Char('\n')) ++i;
+        m_at = i + 1;
+        ++m_line;
+        return true;
     }
-    if (start < n) lines.push_back(all.mid(start));
-    return lines;
-}
+    // The line next() would give, which stays to be taken.
+    bool peek(QStringView& line) const {
+        LineReader copy = *this;
+        return copy.next(line);
+    }
+    // The number of the line next() gave last (1 for the first).
+    qint64 lineNumber() const { return m_line; }
+    // How many of the lines before the next section (a line starting with "[") may be
+    // values (they start with a quote or "@"): the room their key makes for them.
+    size_t valuesAhead() const {
+        LineReader copy = *this;
+        size_t count = 0;
+        QStringView line;
+        while (copy.next(line)) {
+            const QStringView t = line.trimmed();
+            if (t.startsWith(QLatin1Char('['))) break;
+            if (t.startsWith(QLatin1Char('"')) || t.startsWith(QLatin1Char('@'))) ++count;
+        }
+        return count;
+    }
+
+  private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    qint64 m_line = 0;
+};
 
 qsizetype skipBlanks(QStringView s, qsizetype i) {
     while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t'))) ++i;
@@ -371,11 +443,9 @@ bool isHeader(QStringView line) {
     return t == QLatin1String("Windows Registry Editor Version 5.00") || t == QLatin1String("REGEDIT4");
 }
 
-// One value line (lines[at], and its continuation lines for the binary forms, after
-// which at stands on the last line used). False when it is not a value line this
-// reader understands.
-bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& name, Value& value) {
-    const QStringView s = lines[at];
+// One value line (s, and its continuation lines for the binary forms, which are then
+// taken from the reader). False when it is not a value line this reader understands.
+bool parseValueLine(QStringView s, LineReader& lines, QString& name, Value& value) {
     qsizetype i = skipBlanks(s, 0);
     name.clear();
     if (i < s.size() && s[i] == QLatin1Char('@')) {
@@ -411,17 +481,18 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
     // digits. A backslash before anything else (a blank line, a section, the next value,
     // the end) continues nothing; joining such a line would swallow it, and the saved file
     // would then read back with a key or a value less.
-    const auto continues = [&](size_t next) {
-        if (next >= lines.size()) return false;
-        const QStringView t = lines[next].trimmed();
+    const auto continues = [&] {
+        QStringView next;
+        if (!lines.peek(next)) return false;
+        const QStringView t = next.trimmed();
         return !t.isEmpty() && t[0].unicode() < 128 && isxdigit(t[0].unicode());
     };
-    size_t last = at;
-    while (data.endsWith(QLatin1Char('\\')) && continues(last + 1)) {
+    while (data.endsWith(QLatin1Char('\\')) && continues()) {
+        QStringView next;
+        lines.next(next);
         data.chop(1);
-        data += lines[++last].trimmed();
+        data += next.trimmed();
     }
-    at = last;
     if (data.startsWith(QLatin1String("hex(1):"), Qt::CaseInsensitive)) {
         // A text as UTF-16 LE bytes: the form of texts with line breaks. Only whole UTF-16
         // is a text (hex digits two by two, code units in pairs, every surrogate with its
@@ -460,26 +531,42 @@ QString tooLargeText(const QString& path, qint64 size) {
         .arg(path.isEmpty() ? QString() : path + QLatin1Char(' '), sizeText(size), sizeText(RegistryFile::MaxFileBytes));
 }
 
-}  // namespace
-
-RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName) {
-    if (data.size() > MaxFileBytes) throw RegistryError(tooLargeText(QString(), data.size()));
-    return parseText(decodeFile(data), rootName);
+QString overBudgetText(const QString& path, qint64 budget, qint64 line) {
+    return QStringLiteral("Soubor registrů %1je příliš složitý: jeho klíče a hodnoty by v paměti zabraly více než %2 "
+                          "(řádek %3). Nebyl načten ani přepsán; opravte jej nebo jej nahraďte zálohou.")
+        .arg(path.isEmpty() ? QString() : path + QLatin1Char(' '), sizeText(budget))
+        .arg(line);
 }
 
-RegistryFile RegistryFile::parseText(const QString& text, const QString& rootName) {
+}  // namespace
+
+RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName, const QString& filePath) {
+    if (data.size() > MaxFileBytes) throw RegistryError(tooLargeText(filePath, data.size()));
+    return parseText(decodeFile(data), rootName, filePath);
+}
+
+qint64 RegistryFile::parseBudget(qint64 chars) {
+    return ParseBudgetPerChar * chars + ParseBudgetBase;
+}
+
+RegistryFile RegistryFile::parseText(const QString& text, const QString& rootName, const QString& filePath) {
     RegistryFile file(rootName);
-    // What the keys of the file may cost: a constant multiple of its text (a file of a
-    // real installation, one new key a line, takes a few times its size).
-    const qint64 keysBudget = kKeysBudgetPerChar * text.size() + kKeysBudgetBase;
-    qint64 keysCost = 0;
-    const std::vector<QStringView> lines = splitLines(text);
+    // Everything the parse builds and keeps is charged to one budget proportional to the
+    // text, from the text itself (held while it is read) on; a file past it is refused.
+    // Lines kept as written cost 4 bytes a character: their text and the room it grows by.
+    const qint64 budget = parseBudget(text.size());
+    qint64 cost = 2 * text.size();
+    LineReader lines(text);
+    const auto charge = [&](qint64 bytes) {
+        cost += bytes;
+        if (cost > budget) throw RegistryError(overBudgetText(filePath, budget, lines.lineNumber()));
+    };
     Node* current = nullptr;  // the section of our root being read
     bool foreign = false;     // inside a section of another root or a deletion section
     bool first = true;        // before the first line that is not blank
 
-    for (size_t at = 0; at < lines.size(); ++at) {
-        const QStringView line = lines[at];
+    QStringView line;
+    while (lines.next(line)) {
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) continue;
         if (first) {
@@ -497,50 +584,54 @@ RegistryFile RegistryFile::parseText(const QString& text, const QString& rootNam
             // levels would be walked, written and freed level by level, on the stack).
             foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0 ||
                       path.count(QLatin1Char('\\')) > kMaxKeyDepth;
-            // The keys a section makes are charged to the file's budget: each costs its node
-            // and, when saved, a header of its whole path (a line of 512 one-letter levels
-            // would make 512 keys and a quarter of a megabyte of headers). A section past the
-            // budget is kept as it was written, never built.
-            QStringList parts;
-            if (!foreign && sep >= 0) {
-                parts = splitPath(path.mid(sep + 1).toString());
-                qint64 cost = 0;
-                qsizetype pathLength = rootName.size();
-                const Node* n = file.m_root.get();
-                for (const QString& part : parts) {
-                    pathLength += part.size() + 1;
-                    n = n ? n->child(part) : nullptr;
-                    if (!n) cost += kKeyCost + 2 * pathLength;
-                }
-                if (keysCost + cost > keysBudget)
-                    foreign = true;
-                else
-                    keysCost += cost;
-            }
             if (foreign) {
+                charge(4 * (trimmed.size() + 4));
                 if (!file.m_foreign.isEmpty()) file.m_foreign += QLatin1String("\r\n");
                 file.m_foreign.append(trimmed).append(QLatin1String("\r\n"));
                 continue;
             }
+            // A key costs its node and name and, when saved, a header of its whole path (a
+            // line of 512 one-letter levels makes 512 keys and a quarter of a megabyte of
+            // headers).
             current = file.m_root.get();
-            for (const QString& part : parts) current = current->ensureChild(part);
+            qsizetype pathLength = rootName.size();
+            if (sep >= 0) {
+                // The parts are views of the line: only a new key's name is copied.
+                for (const QStringView part : path.mid(sep + 1).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+                    pathLength += part.size() + 1;
+                    if (Node* c = current->child(part)) {
+                        current = c;
+                        continue;
+                    }
+                    charge(KeyCost + 2 * part.size() + 2 * pathLength);
+                    current = current->ensureChild(part.toString());
+                }
+            }
+            // Room for the values that follow, charged as it is made.
+            const size_t room = lines.valuesAhead();
+            const size_t before = current->entries.capacity();
+            current->reserveEntries(room);
+            charge(qint64(current->entries.capacity() - before) * qint64(sizeof(RegistryEntry)));
             continue;
         }
         if (foreign) {
+            charge(4 * (line.size() + 2));
             file.m_foreign.append(line).append(QLatin1String("\r\n"));
             continue;
         }
         if (!current) {
+            charge(4 * (line.size() + 2));
             file.m_preamble.append(line).append(QLatin1String("\r\n"));  // a comment or a line before the first section
             continue;
         }
         QString name;
         Value value;
-        const size_t from = at;
-        if (parseValueLine(lines, at, name, value)) {
+        if (parseValueLine(line, lines, name, value)) {
+            charge(EntryCost + 2 * (name.size() + value.text.size() + value.raw.size()));
             current->setValue(name, value);
         } else {
-            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k]);
+            charge(4 * (line.size() + 2));
+            if (current->keepLine(line)) charge(EntryCost);
         }
     }
     return file;
@@ -548,12 +639,33 @@ RegistryFile RegistryFile::parseText(const QString& text, const QString& rootNam
 
 namespace {
 
+// The saved text is written as UTF-8 piece by piece: it never stands as UTF-16 beside it.
+void put(QByteArray& out, QStringView text) {
+    out += text.toUtf8();
+}
+
+void putEscaped(QByteArray& out, QStringView text) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\') && text[i] != QLatin1Char('"')) continue;
+        put(out, text.mid(from, i - from));
+        out += '\\';
+        out += char(text[i].unicode());
+        from = i + 1;
+    }
+    put(out, text.mid(from));
+}
+
 // "hex(1):" and the text's UTF-16 LE bytes with the closing zero.
-QString textAsHex(const QString& text) {
-    QString out = QStringLiteral("hex(1):");
+void putTextAsHex(QByteArray& out, QStringView text) {
+    static const char digits[] = "0123456789abcdef";
+    out += "hex(1):";
+    bool first = true;
     const auto byte = [&](unsigned b) {
-        if (out.size() > 7) out += QLatin1Char(',');
-        out += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+        if (!first) out += ',';
+        first = false;
+        out += digits[(b >> 4) & 0xf];
+        out += digits[b & 0xf];
     };
     for (QChar ch : text) {
         byte(ch.unicode() & 0xff);
@@ -561,43 +673,53 @@ QString textAsHex(const QString& text) {
     }
     byte(0);
     byte(0);
-    return out;
 }
 
-void writeNode(QString& out, const RegistryFile::Node& node, const QString& path, bool isRoot) {
+void writeNode(QByteArray& out, const RegistryFile::Node& node, const QString& path, bool isRoot) {
     if (!isRoot || node.hasEntries()) {
-        out += QLatin1Char('[') + path + QLatin1String("]\r\n");
+        out += '[';
+        put(out, path);
+        out += "]\r\n";
         for (const RegistryEntry& e : node.entries) {
             if (!e.isValue()) {
-                out += e.name + QLatin1String("\r\n");
+                put(out, e.text);
+                out += "\r\n";
                 continue;
             }
-            out += e.name.isEmpty() ? QStringLiteral("@")
-                                    : QLatin1Char('"') + escapeText(e.name) + QLatin1Char('"');
-            out += QLatin1Char('=');
+            if (e.name().isEmpty()) {
+                out += '@';
+            } else {
+                out += '"';
+                putEscaped(out, e.name());
+                out += '"';
+            }
+            out += '=';
+            const QStringView data = e.data();
             switch (e.kind) {
                 case RegistryEntry::Kind::String:
-                    if (e.data.contains(QLatin1Char('\n')) || e.data.contains(QLatin1Char('\r')))
-                        out += textAsHex(e.data);  // a quoted text ends at its line
-                    else
-                        out += QLatin1Char('"') + escapeText(e.data) + QLatin1Char('"');
+                    if (data.contains(QLatin1Char('\n')) || data.contains(QLatin1Char('\r'))) {
+                        putTextAsHex(out, data);  // a quoted text ends at its line
+                    } else {
+                        out += '"';
+                        putEscaped(out, data);
+                        out += '"';
+                    }
                     break;
                 case RegistryEntry::Kind::DWord:
-                    out += QStringLiteral("dword:%1").arg(e.dword, 8, 16, QLatin1Char('0'));
+                    out += QByteArray::number(e.dword, 16).rightJustified(8, '0').prepend("dword:");
                     break;
                 case RegistryEntry::Kind::Other:
                 case RegistryEntry::Kind::Line:
-                    out += e.data;
+                    put(out, data);
                     break;
             }
-            out += QLatin1String("\r\n");
+            out += "\r\n";
             // A value that ends with a backslash continued nothing when it was read (or it
             // would not end so); a blank line keeps it from continuing onto the next line
             // when the saved file is read, as one may have done in the file it came from.
-            if (e.kind == RegistryEntry::Kind::Other && e.data.endsWith(QLatin1Char('\\')))
-                out += QLatin1String("\r\n");
+            if (e.kind == RegistryEntry::Kind::Other && data.endsWith(QLatin1Char('\\'))) out += "\r\n";
         }
-        out += QLatin1String("\r\n");
+        out += "\r\n";
     }
     for (const RegistryFile::Node* c : node.sortedChildren())
         writeNode(out, *c, path + QLatin1Char('\\') + c->name, false);
@@ -606,14 +728,16 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
 }  // namespace
 
 QByteArray RegistryFile::serialize() const {
-    QString out = kHeader + QLatin1String("\r\n\r\n");
-    out += m_preamble;
-    if (!m_preamble.isEmpty()) out += QLatin1String("\r\n");
+    QByteArray out;
+    put(out, kHeader);
+    out += "\r\n\r\n";
+    put(out, m_preamble);
+    if (!m_preamble.isEmpty()) out += "\r\n";
     writeNode(out, *m_root, m_rootName, true);
     // Sections of other roots, as they were read.
-    out += m_foreign;
-    if (!m_foreign.isEmpty()) out += QLatin1String("\r\n");
-    return out.toUtf8();
+    put(out, m_foreign);
+    if (!m_foreign.isEmpty()) out += "\r\n";
+    return out;
 }
 
 namespace {
@@ -657,7 +781,7 @@ QStringList RegistryFile::valueNames(const QString& keyPath) const {
     QStringList names;
     if (const Node* n = findNode(m_root.get(), keyPath))
         for (const RegistryEntry& e : n->entries)
-            if (e.isValue()) names << e.name;
+            if (e.isValue()) names << e.name().toString();
     return names;
 }
 
@@ -748,9 +872,13 @@ std::shared_ptr<const RegistryFile> loadForRead(Root root) {
             problem = tooLargeText(path, data.size());
         } else {
             // The bytes given back once decoded: the parse holds the text only.
-            const QString text = decodeFile(data);
+            QString text = decodeFile(data);
             data = QByteArray();
-            file = std::make_shared<const RegistryFile>(RegistryFile::parseText(text, rootName(root)));
+            try {
+                file = std::make_shared<const RegistryFile>(RegistryFile::parseText(text, rootName(root), path));
+            } catch (const RegistryError& e) {
+                problem = e.message();  // past its budget: read as empty, the reason kept
+            }
         }
     }
     if (!file) file = std::make_shared<const RegistryFile>(rootName(root));
@@ -775,7 +903,7 @@ RegistryFile loadForWrite(Root root, const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) throw RegistryError(kAccessDenied);
     const QByteArray data = f.read(RegistryFile::MaxFileBytes + 1);
     if (data.size() > RegistryFile::MaxFileBytes) throw RegistryError(tooLargeText(path, data.size()));
-    RegistryFile file = RegistryFile::parse(data, rootName(root));
+    RegistryFile file = RegistryFile::parse(data, rootName(root), path);
     if (!file.wellFormed())
         throw RegistryError(
             QStringLiteral("Soubor registrů %1 nemá formát exportu registrů, proto nebyl přepsán.").arg(path));

@@ -29,13 +29,15 @@
 // as empty for reading, branchProblem says why ("Soubor registrů … je příliš velký …",
 // naming the file and its size), and a write raises RegistryError with that text and
 // leaves the file as it is. A line, a key name and a value cannot be larger than the
-// file; a key is at most 512 levels deep. What the parse keeps is a small constant
-// multiple of the file: a key costs its name and a few pointers (the children and values
-// of a key are indexed only when they are many), and lines kept as written cost their text.
-// The keys a file makes are charged to a budget of 16 bytes a character of its text (a key:
-// its node, and its header with its whole path when saved); a section that would go past
-// it is kept as it was written, never built. A branch whose saved form would exceed
-// MaxFileBytes is not written (RegistryError).
+// file; a key is at most 512 levels deep. Everything the parse builds and keeps is charged
+// to one budget of RegistryFile::parseBudget (ParseBudgetPerChar, 16 bytes a character of
+// the text, and ParseBudgetBase, 1 MB): the decoded text itself (2 bytes a character, held
+// while it is read), a key KeyCost and its name (2 bytes a character) and the header of its
+// whole path when saved, a value EntryCost and its name and text, lines kept as written 4
+// bytes a character (their text and the room it grows by). The files of real installations take 3 to 7 times their text. A file past the budget
+// is refused as one too large is (RegistryError, "Soubor registrů … je příliš složitý …",
+// naming the line): for reading it counts as empty and branchProblem says why. A branch whose
+// saved form would exceed MaxFileBytes is not written (RegistryError).
 #pragma once
 
 #include <QList>
@@ -89,6 +91,14 @@ class RegistryFile {
     // rootName: the root that section names start with ("HKEY_CURRENT_USER");
     // sections of other roots are skipped when parsing.
     static constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
+    // The parse's budget (see above) and what it charges a key and a value besides their
+    // characters (measured: a key's node, its slot in its parent's list and index; a
+    // value's entry, its slot in the index and the header of its one allocation).
+    static constexpr qint64 ParseBudgetPerChar = 16;
+    static constexpr qint64 ParseBudgetBase = 1024 * 1024;
+    static constexpr qint64 KeyCost = 176;
+    static constexpr qint64 EntryCost = 96;
+    static qint64 parseBudget(qint64 chars);
 
     explicit RegistryFile(const QString& rootName);
     ~RegistryFile();
@@ -98,8 +108,9 @@ class RegistryFile {
     // Accepts UTF-8 (with or without BOM), UTF-16 LE with BOM, and Windows-1250 text
     // that is not valid UTF-8; CR LF or LF line ends. A quoted text ends at the end of
     // its line. Lines it does not understand, comments and sections of other roots
-    // are kept as written and saved again. Data over MaxFileBytes raises RegistryError.
-    static RegistryFile parse(const QByteArray& data, const QString& rootName);
+    // are kept as written and saved again. Data over MaxFileBytes, and a text whose parse
+    // would go past its budget, raise RegistryError (naming filePath when given).
+    static RegistryFile parse(const QByteArray& data, const QString& rootName, const QString& filePath = QString());
     // False when the text did not start with the header of a registry export: such a
     // file is not one of ours and must not be saved over.
     bool wellFormed() const { return m_wellFormed; }
@@ -119,7 +130,7 @@ class RegistryFile {
 
     struct Node;
     // The same from text already decoded (the store's reading, which gives back the bytes first).
-    static RegistryFile parseText(const QString& text, const QString& rootName);
+    static RegistryFile parseText(const QString& text, const QString& rootName, const QString& filePath = QString());
 
   private:
     QString m_rootName;

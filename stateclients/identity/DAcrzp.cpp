@@ -137,8 +137,18 @@ void TTokenConnection::Deserialize(const QStringList& pFields) {
     }
 }
 
-void TTokenConnection::Deserialize(const QString& pText) {
-    Deserialize(pText.split(kFieldSep));
+void TTokenConnection::Deserialize(QStringView pText) {
+    // The fields it reads and no more: a message of millions of separators is read at
+    // the cost of its first eight fields, not of a list of millions of texts.
+    QStringList fields;
+    qsizetype from = 0;
+    while (fields.size() < SerializedFields) {
+        const qsizetype sep = pText.indexOf(kFieldSep, from);
+        fields << pText.mid(from, sep < 0 ? -1 : sep - from).toString();
+        if (sep < 0) break;
+        from = sep + 1;
+    }
+    Deserialize(fields);
 }
 
 // --- TDACrzp: life and status -----------------------------------------------------------
@@ -282,16 +292,50 @@ QString TDACrzp::Serialize() const {
     return QString::fromLatin1(parts.join(kEntrySep).toUtf8().toBase64());
 }
 
+qint64 TDACrzp::StoredListBudget(qint64 pChars) {
+    return StoredListBudgetPerChar * pChars + StoredListBudgetBase;
+}
+
 void TDACrzp::Deserialize(const QString& pS) {
-    if (pS.trimmed().isEmpty()) return;
-    const QString text = QString::fromUtf8(QByteArray::fromBase64(pS.trimmed().toLatin1()));
-    for (const QString& part : text.split(kEntrySep)) {
-        if (part.isEmpty()) continue;
+    const QStringView trimmed = QStringView(pS).trimmed();
+    if (trimmed.isEmpty()) return;
+    // What the list's entries take is charged to a budget proportional to the stored text
+    // before any is made: an entry costs StoredEntryCost and its fields' characters (an
+    // empty one, two characters of Base64, would otherwise take some 700 times them).
+    const qint64 budget = StoredListBudget(trimmed.size());
+    QString text;
+    {
+        const QByteArray bytes = QByteArray::fromBase64(trimmed.toLatin1());
+        text = QString::fromUtf8(bytes);
+    }
+    const auto forEachEntry = [&text](auto pDo) {
+        for (qsizetype from = 0; from <= text.size();) {
+            qsizetype end = text.indexOf(kEntrySep, from);
+            if (end < 0) end = text.size();
+            const QStringView part = QStringView(text).mid(from, end - from);
+            from = end + 1;
+            if (!part.isEmpty()) pDo(part);
+        }
+    };
+    qint64 cost = 2 * text.size();
+    qsizetype entries = 0;
+    forEachEntry([&](QStringView part) {
+        cost += StoredEntryCost + 2 * part.size();
+        ++entries;
+        if (cost > budget)
+            throw DAerror::Exception(QStringLiteral("Uložený seznam přihlášení k identitě občana je příliš rozsáhlý: "
+                                                    "jeho záznamy by v paměti zabraly více než %1 bajtů (záznam %2). "
+                                                    "Nebyl načten.")
+                                         .arg(budget)
+                                         .arg(entries));
+    });
+    FTokenConnections.reserve(FTokenConnections.size() + entries);
+    forEachEntry([&](QStringView part) {
         TTokenConnection e;
         e.AddLoginType(TCrzpLoginType::cltIspop);
         e.Deserialize(part);
-        FTokenConnections.append(e);
-    }
+        FTokenConnections.append(std::move(e));
+    });
 }
 
 void TDACrzp::HandleWndProcLogin(const QString& pText) {

@@ -105,9 +105,12 @@ struct TTokenConnection {
     // full name, auth time, expiry ("dd.MM.yyyy HH:mm:ss"), "LT" and the login-type ordinals.
     QString Serialize() const;
     // Reads the fields in that order; missing trailing fields keep their values. An eighth
-    // field replaces the login types.
+    // field replaces the login types. Of a text only the first eight fields are taken
+    // (anything after them is ignored, and costs nothing): an entry costs its fields.
+    static constexpr int SerializedFields = 8;
     void Deserialize(const QStringList& pFields);
-    void Deserialize(const QString& pText);
+    void Deserialize(const QString& pText) { Deserialize(QStringView(pText)); }
+    void Deserialize(QStringView pText);
 };
 
 // The client registration of the program for one system and environment.
@@ -214,7 +217,18 @@ class TDACrzp {
     TUserAttributes GetPrihlasenyUzivatel() const;
 
     QString Serialize() const;
+    // Adds the entries of a stored list (Base64 of the entries' UTF-8 text joined by 0x15).
+    // What they take is charged first to StoredListBudget of the stored text
+    // (StoredListBudgetPerChar, 16 bytes a character, and StoredListBudgetBase, 1 MB): the
+    // decoded text, each entry StoredEntryCost (the entry being read and its place in the
+    // service's list, made room for once, and its login types) and its fields' characters.
+    // A list past it raises DAerror::Exception "Uložený seznam přihlášení … je příliš
+    // rozsáhlý …" before any entry is made, and adds none.
     void Deserialize(const QString& pS);
+    static constexpr qint64 StoredListBudgetPerChar = 16;
+    static constexpr qint64 StoredListBudgetBase = 1024 * 1024;
+    static constexpr qint64 StoredEntryCost = 2 * qint64(sizeof(TTokenConnection)) + 64;
+    static qint64 StoredListBudget(qint64 pChars);
 
     // Takes over an entry another program sent after its login (the serialised entry).
     void HandleWndProcLogin(const QString& pText);

@@ -96,16 +96,21 @@ void FromJsonWrapped(const QByteArray& pText, const QString& pKey, TJsonClass& p
 QJsonValue ParseJson(const QByteArray& pText);
 
 // What parsing builds, counted before it is built, against a budget proportional to the
-// text: a value costs the parser 16 bytes and a string its characters (both within a
-// small multiple of the text), but every array or object that holds something costs
-// about 160 bytes of its own: "[0]," made 40 times its text. Refused (EJsonError, in
-// Czech, with the position) are a text nested deeper than MaxJsonDepth (64; answers nest
-// a few levels) and one with more such arrays and objects than one per
-// JsonBytesPerContainer (7) bytes of the text, after the first MaxJsonFreeContainers
-// (8192). Every reader of an answer of a service calls it (ParseJson does).
+// text: a value costs the parser JsonValueCost (16) bytes and a string its characters (both
+// within a small multiple of the text), but every array or object that holds something
+// costs JsonContainerCost of its own (measured: 224 bytes an object of one member, 176 an
+// array of one value): "[0]," made 44 times its text. Refused (EJsonError, in Czech, with
+// the position) are a text nested deeper than MaxJsonDepth (64; answers nest a few levels)
+// and one with more such arrays and objects than one per JsonBytesPerContainer (7) bytes of
+// the text, after the first MaxJsonFreeContainers (8192): a document then takes at most
+// JsonContainerCost / JsonBytesPerContainer (32) bytes a byte of its text for its
+// containers, JsonValueCost / 2 (8) for its values, and MaxJsonFreeContainers ×
+// JsonContainerCost (1.8 MB). Every reader of an answer of a service calls it (ParseJson does).
 inline constexpr int MaxJsonDepth = 64;
 inline constexpr qsizetype JsonBytesPerContainer = 7;
 inline constexpr qsizetype MaxJsonFreeContainers = 8192;
+inline constexpr qsizetype JsonContainerCost = 224;
+inline constexpr qsizetype JsonValueCost = 16;
 void CheckJsonCost(const QByteArray& pText);
 
 // The text of any JSON value as a text member reads it.

@@ -11,6 +11,7 @@
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "Registry.h"
+#include "SizeText.h"
 #include "ZIRiraz.h"
 #include "TestRoot.h"
 
@@ -279,7 +280,13 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
         const char* name;
         std::function<void(const QString&)> plant;
         QString why;
+        QString storeSays;  // the store's own sentence, when it refused the file
     };
+    // A file whose keys cost more than the parse's budget (three lines of 500 one-letter
+    // levels): it runs out on the second of them, line 6.
+    QByteArray deep = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\TOLMARK\\DBvargo]\r\n"
+                      "\"DatabaseName\"=\"/data/dbvargo.idb\"\r\n";
+    for (int i = 0; i < 3; ++i) deep += "[HKEY_CURRENT_USER\\K" + QByteArray::number(i) + QByteArray("\\a").repeated(500) + "]\r\n";
     const TCase cases[] = {
         {"not a registry export",
          [](const QString& path) {
@@ -297,7 +304,18 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              ASSERT_TRUE(f.resize(registry::RegistryFile::MaxFileBytes + 1));
          },
-         QString()},
+         QString(), QStringLiteral("Soubor registrů %1 je příliš velký (16,0 MB), smí mít nejvýše 16 MB. Nebyl načten ani "
+                                   "přepsán; opravte jej nebo jej nahraďte zálohou.")},
+        // Past the budget of its parse: refused as one too large, the line named.
+        {"past its parse budget",
+         [&deep](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(deep);
+         },
+         QString(), QStringLiteral("Soubor registrů %1 je příliš složitý: jeho klíče a hodnoty by v paměti zabraly více "
+                                   "než %2 (řádek 6). Nebyl načten ani přepsán; opravte jej nebo jej nahraďte zálohou.")
+                        .arg(QStringLiteral("%1"), fileio::sizeText(registry::RegistryFile::parseBudget(deep.size())))},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,10 +339,8 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
         s_lines = nullptr;
         const QString text =
             c.why.isEmpty()
-                ? QStringLiteral("Soubor registrů %1 je příliš velký (16,0 MB), smí mít nejvýše 16 MB. Nebyl načten ani "
-                                 "přepsán; opravte jej nebo jej nahraďte zálohou.\r\nNastavení v něm uložená nejsou "
-                                 "použita.")
-                      .arg(path)
+                ? QString(c.storeSays).replace(QStringLiteral("%1"), path) +
+                      QStringLiteral("\r\nNastavení v něm uložená nejsou použita.")
                 : QStringLiteral("Soubor nastavení %1 nelze přečíst: %2.\r\nNastavení v něm uložená nejsou použita.")
                       .arg(path, c.why);
         ASSERT_EQ(boxes.size(), 1);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include "SizeText.h"
 #include "TestRoot.h"
 
 using namespace registry;
@@ -512,31 +513,65 @@ TEST(RegistryFileParse, KeysAndValuesAreFoundWhetherFewOrMany) {
     }
 }
 
-// Keys cost what their text allows: a file of lines of 500 one-letter levels (each line
-// 500 keys, and a header of each key's whole path when saved) is built only as far as its
-// budget goes; the sections past it are kept as they were written and saved again.
-TEST(RegistryFileParse, KeysPastTheFilesBudgetAreKeptAsWrittenNotBuilt) {
-    QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n";
-    QStringList sections;
-    for (int i = 0; i < 200; ++i) {
-        QByteArray line = "[HKEY_CURRENT_USER\\K" + QByteArray::number(i);
-        for (int d = 0; d < 500; ++d) line += "\\a";
-        sections << QString::fromLatin1(line + "]");
-        text += line + "]\r\n\"v\"=\"" + QByteArray::number(i) + "\"\r\n\r\n";
-    }
-    const RegistryFile f = RegistryFile::parse(text, "HKEY_CURRENT_USER");
-    const QStringList built = f.subKeyNames("");
-    EXPECT_GE(built.size(), 1);
-    EXPECT_LT(built.size(), 20);
+// Everything a parse builds is charged to its budget (16 bytes a character and 1 MB): a
+// file whose keys cost more than its text allows (lines of 500 one-letter levels, each
+// 500 keys and a header of each key's whole path when saved) is refused in Czech, naming
+// the line where the budget ran out; the same shape one line short of it is read whole.
+TEST(RegistryFileParse, AFilePastItsParseBudgetIsRefusedNamingTheLine) {
+    const auto deepKeys = [](int lines) {
+        QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n";
+        for (int i = 0; i < lines; ++i) {
+            QByteArray line = "[HKEY_CURRENT_USER\\K" + QByteArray::number(i);
+            for (int d = 0; d < 500; ++d) line += "\\a";
+            text += line + "]\r\n\"v\"=\"" + QByteArray::number(i) + "\"\r\n\r\n";
+        }
+        return text;
+    };
+    // The cost of one such line: 500 keys of one letter, each with its node and the header
+    // of its path (the root's name and two characters a level).
+    qint64 perLine = 0;
+    for (int d = 1; d <= 500; ++d)
+        perLine += RegistryFile::KeyCost + 2 + 2 * (QStringLiteral("HKEY_CURRENT_USER\\K0").size() + 2 * d);
+    const int within = int(RegistryFile::ParseBudgetBase / perLine);
+    ASSERT_GE(within, 1);
+    const RegistryFile f = RegistryFile::parse(deepKeys(within), "HKEY_CURRENT_USER");
     const QString deep = QStringLiteral("\\a").repeated(500);
-    EXPECT_EQ(f.value(QStringLiteral("K0") + deep, "v")->text, "0");
-    EXPECT_FALSE(f.keyExists(QStringLiteral("K199")));
-    // Saved: every section is there, the built ones as keys, the others as written.
-    const QString saved = QString::fromUtf8(f.serialize());
-    for (const QString& s : sections) EXPECT_TRUE(saved.contains(s + QStringLiteral("\r\n"))) << s.left(30).toStdString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("\"v\"=\"199\"")));
-    // Read again, the saved file (its keys' headers written out) builds at least as much.
+    EXPECT_EQ(f.subKeyNames("").size(), within);
+    EXPECT_EQ(f.value(QStringLiteral("K%1").arg(within - 1) + deep, "v")->text, QString::number(within - 1));
+    // Saved and read again: the same keys (the saved text, with its headers, within its budget).
     const RegistryFile again = RegistryFile::parse(f.serialize(), "HKEY_CURRENT_USER");
-    for (const QString& k : built) EXPECT_TRUE(again.keyExists(k + deep)) << k.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(again.serialize()).contains(sections.last() + QStringLiteral("\r\n\"v\"=\"199\"")));
+    EXPECT_EQ(again.value(QStringLiteral("K0") + deep, "v")->text, "0");
+
+    const QByteArray over = deepKeys(within + 2);
+    try {
+        (void)RegistryFile::parse(over, "HKEY_CURRENT_USER", "/tmp/x.reg");
+        ADD_FAILURE() << "read past its budget";
+    } catch (const RegistryError& e) {
+        // The budget runs out on the section line of the key past it: line 3 + 3 a section.
+        const qint64 budget = RegistryFile::parseBudget(QString::fromUtf8(over).size());
+        EXPECT_EQ(e.message(), QStringLiteral("Soubor registrů /tmp/x.reg je příliš složitý: jeho klíče a hodnoty by v "
+                                              "paměti zabraly více než %1 (řádek %2). Nebyl načten ani přepsán; "
+                                              "opravte jej nebo jej nahraďte zálohou.")
+                                   .arg(fileio::sizeText(budget))
+                                   .arg(3 + 3 * within));
+    }
+}
+
+// The store refuses such a file as it refuses one too large: it reads as empty, the store
+// says why, and a write raises that text and leaves the file as it is.
+TEST_F(RegistryStore, ABranchPastItsParseBudgetIsNotReadAndNeverSavedOver) {
+    QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=\"a\"\r\n";
+    for (int i = 0; i < 40; ++i) text += "[HKEY_CURRENT_USER\\D" + QByteArray::number(i) + QByteArray("\\a").repeated(500) + "]\r\n";
+    putFile(HKEY_CURRENT_USER, text);
+    EXPECT_FALSE(readValue(HKEY_CURRENT_USER, "K", "V"));
+    const QString problem = branchProblem(HKEY_CURRENT_USER);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("Soubor registrů %1 je příliš složitý: ").arg(branchFilePath(HKEY_CURRENT_USER))))
+        << problem.toStdString();
+    try {
+        writeValue(HKEY_CURRENT_USER, "K", "V", Value::fromString("b"));
+        ADD_FAILURE() << "written";
+    } catch (const RegistryError& e) {
+        EXPECT_EQ(e.message(), problem);
+    }
+    EXPECT_EQ(fileBytes(HKEY_CURRENT_USER), text);
 }

@@ -1,12 +1,11 @@
 #include "uObalyAOS.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "DAerror.h"
 #include "uHlaseni.h"
+#include "uObalyRV.h"
 
 namespace {
 
@@ -42,17 +41,22 @@ void vyplnList(report::Report* r, const TXmlElement& list, const QList<TObalyMri
 }
 
 TObalyMrizka nactiMrizku() {
-    QFile f(QStringLiteral(":/obaly/obaly_aos.json"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::Exception(QStringLiteral("Chybí popis tabulek výkazu autorizované obalové společnosti."));
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QString soubor = QStringLiteral(":/obaly/obaly_aos.json");
+    const QJsonObject o =
+        DS_NactiPopisTabulek(soubor, QStringLiteral("Chybí popis tabulek výkazu autorizované obalové společnosti."));
+    // Each row: the key or element, the path or pattern, a description.
+    const auto radky = [&](const char* seznam, auto pridej) {
+        const QString nazev = QString::fromLatin1(seznam);
+        const QJsonArray a = o.value(nazev).toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const QJsonArray x = DS_RadekPopisu(a.at(i), soubor, nazev, i, 3, 3);
+            pridej(x.at(0).toString(), x.at(1).toString());
+        }
+    };
     TObalyMrizka m;
-    for (const QJsonValue& v : o.value(QStringLiteral("materialy")).toArray())
-        m.Materialy.append({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
-    for (const QJsonValue& v : o.value(QStringLiteral("list1")).toArray())
-        m.List1.append({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
-    for (const QJsonValue& v : o.value(QStringLiteral("list2")).toArray())
-        m.List2.append({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
+    radky("materialy", [&](const QString& a, const QString& b) { m.Materialy.append({a, b}); });
+    radky("list1", [&](const QString& a, const QString& b) { m.List1.append({a, b}); });
+    radky("list2", [&](const QString& a, const QString& b) { m.List2.append({a, b}); });
     return m;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "DAerror.h"
+#include "clJsonSerializerBase.h"
 #include "RIdiro.h"
 #include "uHlaseni.h"
 
@@ -82,16 +82,44 @@ void vyplnPrilohu5(const TEdiceOblRv& ed, report::Report* r, const TXmlElement& 
 
 }  // namespace
 
-TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor) {
+QJsonObject DS_NactiPopisTabulek(const QString& pSoubor, const QString& pChybi) {
     QFile f(pSoubor);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::Exception(QStringLiteral("Chybí popis tabulek výkazu o obalech."));
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    if (!f.open(QIODevice::ReadOnly)) throw DAerror::Exception(pChybi);
+    try {
+        // The one check of what the document would cost, then the parse.
+        const QJsonValue v = clJsonSerializerBase::ParseJson(f.readAll());
+        if (!v.isObject()) throw DAerror::Exception(QStringLiteral("Data JSON neobsahují objekt."));
+        return v.toObject();
+    } catch (const DAerror::Exception& e) {
+        throw DAerror::Exception(QStringLiteral("Popis tabulek výkazu %1 nelze načíst: %2").arg(pSoubor, e.message()));
+    }
+}
+
+QJsonArray DS_RadekPopisu(const QJsonValue& pRadek, const QString& pSoubor, const QString& pSeznam, qsizetype pIndex,
+                          qsizetype pOd, qsizetype pDo) {
+    const QJsonArray x = pRadek.toArray();
+    bool texty = pRadek.isArray() && x.size() >= pOd && x.size() <= pDo;
+    for (const QJsonValue& t : x) texty = texty && t.isString();
+    if (!texty)
+        throw DAerror::Exception(
+            QStringLiteral("Popis tabulek výkazu %1 nelze načíst: řádek %2 seznamu „%3“ není pole %4 textů.")
+                .arg(pSoubor)
+                .arg(pIndex + 1)
+                .arg(pSeznam, pOd == pDo ? QString::number(pOd) : QStringLiteral("%1 až %2").arg(pOd).arg(pDo)));
+    return x;
+}
+
+TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor) {
+    const QJsonObject o = DS_NactiPopisTabulek(pSoubor, QStringLiteral("Chybí popis tabulek výkazu o obalech."));
     TObalyRVMrizka m;
     for (auto it = o.begin(); it != o.end(); ++it) {
-        for (const QJsonValue& v : it.value().toArray()) {
-            const QJsonArray x = v.toArray();
-            if (it.key() == QLatin1String("materialy")) {
+        const QJsonArray radky = it.value().toArray();
+        const bool materialy = it.key() == QLatin1String("materialy");
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            // A material: key and its three paths and description; a column: element,
+            // pattern, heading, editions and, when given, its page.
+            const QJsonArray x = DS_RadekPopisu(radky.at(i), pSoubor, it.key(), i, materialy ? 5 : 4, 5);
+            if (materialy) {
                 m.Materialy.append({x.at(0).toString(), x.at(1).toString(), x.at(2).toString(), x.at(3).toString(),
                                     x.at(4).toString()});
                 continue;

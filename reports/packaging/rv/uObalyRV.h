@@ -9,6 +9,8 @@
 // from the same file.
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,18 @@ struct TObalyRVMrizka {
     QMap<QString, QList<Sloupec>> Listy;  // by the list's element name
     QList<Sloupec> List(const QString& pNazev) const { return Listy.value(pNazev); }
 };
-// A grid file of the resources; a missing one raises DAerror::Exception.
+// The root object of a grid file (of the resources, or one given): read through the one
+// check of the JSON readers (clJsonSerializerBase::ParseJson: nesting and the count of
+// arrays and objects against the size of the text). A missing file raises
+// DAerror::Exception pChybi; one that is no JSON object, or that the check refuses,
+// "Popis tabulek výkazu <file> nelze načíst: " and the reason.
+QJsonObject DS_NactiPopisTabulek(const QString& pSoubor, const QString& pChybi);
+// Row pIndex of the list pSeznam of a grid file: an array of pOd to pDo texts; anything
+// else raises DAerror::Exception "Popis tabulek výkazu <file> nelze načíst: řádek …" (a
+// grid is built of the rows it knows only).
+QJsonArray DS_RadekPopisu(const QJsonValue& pRadek, const QString& pSoubor, const QString& pSeznam, qsizetype pIndex,
+                          qsizetype pOd, qsizetype pDo);
+// A grid file of the resources; a missing or unreadable one raises DAerror::Exception.
 TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor);
 // The grids of the editions 2016 to 2020 ("obaly_rv.json") and of 2021 ("obaly_rv2021.json").
 const TObalyRVMrizka& DS_MrizkaRV();

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
+#include "clJsonSerializerBase.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
@@ -128,6 +131,74 @@ INSTANTIATE_TEST_SUITE_P(Rv, ObalySablona, ::testing::ValuesIn(kSablony), rvtest
 
 // What each variant's template says besides the contract of every template: the columns
 // of the edition, the notice's names and the address boxes.
+// A grid file goes through the one check of the JSON readers before it is parsed: one
+// nested deeper than 64 levels, or one of more non-empty arrays than its size allows, is
+// refused in Czech naming the file, the place and the reason; so is one that is no object
+// or no JSON, and one with a row that is no array of its texts; a missing file is told as
+// such.
+TEST(RvMrizka, AHostileGridFileIsRefusedInCzechNamingTheFile) {
+    namespace js = clJsonSerializerBase;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int n = 40000;  // "[0]," each 4 bytes: past the 8192 free ones and one a 7 bytes
+    const QByteArray many = "[" + QByteArray("[0],").repeated(n) + "0]";
+    const qsizetype allowed = js::MaxJsonFreeContainers + many.size() / js::JsonBytesPerContainer;
+    ASSERT_LT(allowed, n);
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QString reason;
+    } cases[] = {
+        {"deep", QByteArray(100, '[') + QByteArray(100, ']'),
+         QStringLiteral("Data JSON jsou vnořena hlouběji než do %1 úrovní (pozice %2); nebyla načtena.")
+             .arg(js::MaxJsonDepth)
+             .arg(js::MaxJsonDepth + 1)},
+        // The outer array holds something, then each inner one: the one past the allowed
+        // count is refused at its content, the 0 of "[0]".
+        {"many arrays", many,
+         QStringLiteral("Data JSON obsahují příliš mnoho neprázdných polí a objektů (více než %1 na %2 bajtů, "
+                        "pozice %3); nebyla načtena.")
+             .arg(allowed)
+             .arg(many.size())
+             .arg(4 * allowed - 1)},
+        {"no object", "[1]", QStringLiteral("Data JSON neobsahují objekt.")},
+        // a grid is built of the rows it knows only: a row that is no array of its texts
+        // (an empty one would cost a column for three bytes)
+        {"short material", "{\"materialy\": [[\"a\", \"b\", \"c\", \"d\", \"e\"], [\"a\", \"b\"]]}",
+         QStringLiteral("řádek 2 seznamu „materialy“ není pole 5 textů.")},
+        {"empty column", "{\"priloha2\": [" + QByteArray("[],").repeated(1000) + "[]]}",
+         QStringLiteral("řádek 1 seznamu „priloha2“ není pole 4 až 5 textů.")},
+        {"column of no texts", "{\"priloha2\": [[\"a\", \"b\", \"c\", 4]]}",
+         QStringLiteral("řádek 1 seznamu „priloha2“ není pole 4 až 5 textů.")},
+        {"no JSON", "{\"materialy\": [", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".json"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        try {
+            (void)DS_NactiMrizkuObalu(path);
+            ADD_FAILURE() << "read";
+        } catch (const DAerror::Exception& e) {
+            const QString head = QStringLiteral("Popis tabulek výkazu %1 nelze načíst: ").arg(path);
+            if (c.reason.isEmpty())
+                EXPECT_TRUE(e.message().startsWith(head + QStringLiteral("Chybný formát JSON na pozici ")))
+                    << e.message().toStdString();
+            else
+                EXPECT_EQ(e.message(), head + c.reason);
+        }
+    }
+    try {
+        (void)DS_NactiMrizkuObalu(dir.filePath(QStringLiteral("chybi.json")));
+        ADD_FAILURE() << "read";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Chybí popis tabulek výkazu o obalech."));
+    }
+}
+
 TEST(RvSablony, EveryVariantKeepsItsColumnsAndNotice) {
     const TObalyRVMrizka& m = DS_MrizkaRV();
     for (int rok : {2016, 2017, 2019}) {

@@ -178,6 +178,53 @@ TEST(CrzpEntries, SerialisedFormSkipsInvalidAndReadsLoginTypes) {
     EXPECT_TRUE(empty.TokenConnections().isEmpty());
 }
 
+// A message is read at the cost of the fields it has: the first eight are taken, whatever
+// follows them (a million separators) is ignored. A stored list pays for its entries: one
+// of many empty entries (each would take some 700 times its text) is refused in Czech past
+// its budget and adds none; the same list within the budget is read whole.
+TEST(CrzpEntries, AMessageCostsItsFieldsAndAStoredListItsBudget) {
+    const QChar s(0x14);
+    const QString fields = QStringList{"4711", "AT", "RT", "jnovak", "Jan Novák", "01.03.2026 08:00:00",
+                                       "02.03.2026 11:00:00", "LT3"}.join(s);
+    TDACrzp crzp;
+    crzp.HandleWndProcLogin(fields + QString(s).repeated(1000000) + QStringLiteral("LT1"));
+    ASSERT_EQ(crzp.TokenConnections().size(), 1);
+    const TTokenConnection& e = crzp.TokenConnections()[0];
+    EXPECT_EQ(e.Ico, 4711);
+    EXPECT_EQ(e.TokenInfo.AccessToken, "AT");
+    EXPECT_EQ(e.TokenInfo.RefreshToken, "RT");
+    EXPECT_EQ(e.UserAttributes.Login, "jnovak");
+    EXPECT_EQ(e.UserAttributes.FullName, QStringLiteral("Jan Novák"));
+    EXPECT_EQ(e.UserAttributes.AuthTime, QDateTime(QDate(2026, 3, 1), QTime(8, 0, 0)));
+    EXPECT_EQ(e.TokenInfo.Expires, QDateTime(QDate(2026, 3, 2), QTime(11, 0, 0)));
+    EXPECT_EQ(e.LoginType, QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu});
+    EXPECT_EQ(e.StatusText, QStringLiteral("Přihlášen"));
+
+    // Entries of one character each: n entries cost n * (StoredEntryCost + 2) besides the text.
+    const auto stored = [](int n) { return QString::fromLatin1(QByteArray("x\x15").repeated(n).toBase64()); };
+    const auto cost = [](int n) { return qint64(n) * (TDACrzp::StoredEntryCost + 2) + 2 * 2 * n; };
+    int within = 1;
+    while (cost(within * 2) <= TDACrzp::StoredListBudget(stored(within * 2).size())) within *= 2;
+    TDACrzp read;
+    read.Deserialize(stored(within));
+    EXPECT_EQ(read.TokenConnections().size(), within);
+    int over = within;
+    while (cost(over) <= TDACrzp::StoredListBudget(stored(over).size())) ++over;
+    TDACrzp refused;
+    refused.TokenConnections() << e;
+    try {
+        refused.Deserialize(stored(over));
+        ADD_FAILURE() << "read past its budget";
+    } catch (const DAerror::Exception& x) {
+        EXPECT_EQ(x.message(), QStringLiteral("Uložený seznam přihlášení k identitě občana je příliš rozsáhlý: jeho "
+                                              "záznamy by v paměti zabraly více než %1 bajtů (záznam %2). Nebyl načten.")
+                                   .arg(TDACrzp::StoredListBudget(stored(over).size()))
+                                   .arg(over));
+    }
+    ASSERT_EQ(refused.TokenConnections().size(), 1);
+    EXPECT_EQ(refused.TokenConnections()[0].UserAttributes.Login, "jnovak");
+}
+
 TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheArrival) {
     TTokenConnection e;
     // No "expires_in": 300 s from now, when there is no ID token (a renewal).
