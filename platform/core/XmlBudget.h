@@ -4,8 +4,8 @@
 // node is an object of 176 bytes (an element 240 with its empty map of attributes), every
 // string it holds a block of its own (a header and two bytes a character, rounded up by the
 // allocator: 32 bytes for one to three characters, 48 for four to eleven), the first
-// attribute of an element adds some 1.8 kB (the element's map), each attribute 384 bytes
-// besides its strings. A text made of nothing but small nodes (texts between empty
+// attribute of an element adds some 1.8 kB (the element's map), each attribute some 420
+// bytes besides its strings (its node, its place in the map). A text made of nothing but small nodes (texts between empty
 // comments, attributes of unknown elements, empty instructions) takes 30 to 60 times its
 // size, empty elements with one attribute each 270 times. The reader that charges each
 // token before it (or the document parser after it) builds anything refuses the text once
@@ -34,8 +34,8 @@
 //  - the reader's own copy of the longest text so far (its buffer keeps that size): two
 //    bytes a character of what a text, comment or instruction is longer than all before.
 // The budget is kBudgetMultiple (32) times the size of the text plus kBudgetReserve (4 MB):
-// an ordinary report (elements without attributes) takes 14 (laid out over lines) to 19
-// times its size (written on one line), the reserve covers a short text whose few nodes
+// an ordinary report (elements without attributes) takes 13 to 16 times its size (laid
+// out over lines or on one line, read with namespaces or without), the reserve covers a short text whose few nodes
 // weigh more than its bytes. A format that puts attributes on its elements takes more
 // (a GPX route some 70 times, a SOAP answer of nil values some 100 times): its reader
 // gives a multiple of its own.
@@ -51,7 +51,7 @@ namespace xmlguard {
 constexpr qint64 kBudgetMultiple = 32;
 constexpr qint64 kBudgetReserve = qint64(4) * 1024 * 1024;
 constexpr qint64 kElementCost = 288;
-constexpr qint64 kAttributeCost = 384;
+constexpr qint64 kAttributeCost = 420;
 constexpr qint64 kNodeCost = 176;
 constexpr qint64 kAttributeMapCost = 1792;
 

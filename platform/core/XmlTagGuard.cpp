@@ -236,6 +236,21 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 i = j;
                 if (i == n) break;
             }
+            if (l.st == Lane::Text && n - i >= 9) {
+                // A comment or a CDATA section whose opening is here whole: entered at once.
+                const bool comment = std::memcmp(p + i, "<!--", 4) == 0;
+                if (comment || std::memcmp(p + i, "<![CDATA[", 9) == 0) {
+                    const int len = comment ? 4 : 9;
+                    l.tagStart = l.pos;
+                    l.tagLine = l.line;
+                    l.tagCol = l.col + 1;
+                    l.pos += len;
+                    l.col += len;
+                    l.st = comment ? Lane::Comment : Lane::CData;
+                    l.run = 0;
+                    i += len;
+                }
+            }
             if (l.st == Lane::Comment || l.st == Lane::CData || (l.st == Lane::PI && !l.declaration)) {
                 // The inside of a comment, a CDATA section or an instruction: nothing but
                 // its end matters ("-->", "]]>", "?>"), whatever its length.

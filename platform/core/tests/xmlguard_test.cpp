@@ -292,7 +292,7 @@ TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
     // with one empty attribute each, 70 times that of empty elements, 40 times that of
     // empty instructions, 36 times that of texts of four characters between empty
     // comments, 30 times that of text and CDATA alternating, 25 times that of empty
-    // comments, 14 to 19 times an ordinary report; the budget is 32 times the text.
+    // comments, 13 to 16 times an ordinary report; the budget is 32 times the text.
     const int n = 40 * 1024;
     const auto fill = [n](const QByteArray& unit) { return unit.repeated(n / unit.size()); };
     QByteArray tag = "<x";
