@@ -218,8 +218,9 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
     for (const auto& p : pripady) {
         DAXmlSoubor::NastavRezervuRozpoctu(p.sRezervou ? -1 : 0);
         const QString f = soubor(QStringLiteral("rozpocet.xml"), p.xml);
-        // The check with the caller's Pruchod, the whole document, the head without the list
-        // and with the unknown elements skipped, the walk of the list.
+        // The check with the caller's Pruchod, the whole document (of the file and of its
+        // bytes in memory), the head without the list and with the unknown elements skipped,
+        // the walk of the list.
         qint64 tokenu = 0;
         DAXmlSoubor::TVolby kontrola;
         kontrola.Pruchod = [&](const QXmlStreamReader&) { ++tokenu; };
@@ -230,6 +231,7 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
         const std::function<void()> cesty[] = {
             [&] { DAXmlSoubor::Zkontroluj(f, kontrola); },
             [&] { DAXmlSoubor::Nacti(f); },
+            [&] { DAXmlSoubor::NactiData(p.xml, f); },
             [&] { DAXmlSoubor::Nacti(f, hlava); },
             [&] {
                 DAXmlSoubor::Projdi(f, {QStringLiteral("sekce2/odpadSeq")}, [&](int, const QDomElement&) { return ++videno > 0; });
