@@ -10,6 +10,7 @@
 #include <QFile>
 #include <exception>
 
+#include "DAXmlSoubor.h"
 #include "DAzipArchive.h"
 #include "FuzzBoxes.h"
 #include "uCteckaHlaseni2012.h"
@@ -55,11 +56,21 @@ QByteArray obalka(const char* pKod, const QByteArray& pTabulky) {
            archiv.toBase64() + "</data></obsah></f_odphlas_s>\n";
 }
 
+
+// What the target holds of an envelope beside the loader's document, in bytes per input
+// byte: the bytes of the input as the replay reads them (with room for as many again), and
+// of the envelope's archive the text the reader takes from the document (two bytes a
+// character), its bytes and the archive decoded (three quarters of them).
+constexpr long long kKopieVstupu = 2 + 2 + 1 + 1;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
     TCteckaHlaseni2012::Install();
+    // Every load of the envelope refuses a file whose document would take more than the
+    // loader's budget.
+    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + kKopieVstupu, DAXmlSoubor::kVychoziRezervaRozpoctu);
     return 0;
 }
 

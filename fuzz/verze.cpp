@@ -2,11 +2,22 @@
 // as the printing service reads the version of the user's modified copy of a template
 // before it warns that the copy is outdated: the copy is the user's file, of any content.
 #include "DAFastReportTisk.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "FuzzBoxes.h"
 
+namespace {
+
+// What the target holds of the input beside the loader's check: the bytes of the input as
+// the replay reads them (with room for as many again), in bytes per input byte.
+constexpr long long kKopieVstupu = 2;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
+    // The check pass builds nothing but the version's text, within the loader's budget.
+    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + kKopieVstupu, DAXmlSoubor::kVychoziRezervaRozpoctu);
     return 0;
 }
 

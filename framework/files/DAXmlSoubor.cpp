@@ -192,7 +192,11 @@ class TZname {
 // namespaces: texts of white space alone left out, CDATA kept as such, except that texts
 // and CDATA sections next to each other become one text (the same text of the element
 // as the parser's nodes give, in one node: a flood of them would otherwise take some 30
-// times its bytes). Tracks the path
+// times its bytes), and that comments and processing instructions are not built (the
+// import and the envelopes read neither; the XML declaration is kept): the texts around a
+// comment are then next to each other and one text too. With HodnotyMezer (the parts the
+// reader's print forms read as they read a whole document of the document parser, where
+// a comment makes an element hold something) they are built. Tracks the path
 // of the open elements, so that the elements at some paths can be left out of it or
 // handed over one at a time.
 class TStavba {
@@ -218,7 +222,11 @@ class TStavba {
     // Into pDoc below pKam (a null node: at the document's level), from the current token.
     void token(const QXmlStreamReader& r, QDomDocument& pDoc, QDomNode& pKam) {
         const auto pridej = [&](const QDomNode& n) { return pKam.isNull() ? pDoc.appendChild(n) : pKam.appendChild(n); };
-        if (r.tokenType() != QXmlStreamReader::Characters) m_text.clear();
+        // What is not built does not part the texts around it.
+        const QXmlStreamReader::TokenType t = r.tokenType();
+        const bool nestavene =
+            !m_hodnotyMezer && (t == QXmlStreamReader::Comment || t == QXmlStreamReader::ProcessingInstruction);
+        if (t != QXmlStreamReader::Characters && !nestavene) m_text.clear();
         switch (r.tokenType()) {
             case QXmlStreamReader::StartDocument: {
                 // The declaration as the document parser keeps it.
@@ -271,11 +279,12 @@ class TStavba {
                 }
                 break;
             case QXmlStreamReader::Comment:
-                pridej(pDoc.createComment(r.text().toString()));
+                if (m_hodnotyMezer) pridej(pDoc.createComment(r.text().toString()));
                 break;
             case QXmlStreamReader::ProcessingInstruction:
-                pridej(pDoc.createProcessingInstruction(r.processingInstructionTarget().toString(),
-                                                     r.processingInstructionData().toString()));
+                if (m_hodnotyMezer)
+                    pridej(pDoc.createProcessingInstruction(r.processingInstructionTarget().toString(),
+                                                         r.processingInstructionData().toString()));
                 break;
             default:
                 break;
@@ -301,6 +310,16 @@ class TStavba {
     // The text or CDATA section the last tokens built, while texts follow it.
     QDomNode m_text;
 };
+
+// The document of the whole text built in the check pass itself, as the document parser
+// builds it without namespaces (see TStavba): one reading of the text, not two.
+QDomDocument celyVPruchodu(QIODevice& f, const QString& pSoubor, const TVolby& pVolby) {
+    QDomDocument doc;
+    QDomNode kam;
+    TStavba stavba({});
+    pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) { stavba.token(r, doc, kam); });
+    return doc;
+}
 
 struct TPreklad {
     const char* vzor;  // the English text as a pattern; its captures fill %1, %2
@@ -438,6 +457,7 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         });
         return doc;
     }
+    if (!pVolby.JmenneProstory) return celyVPruchodu(f, pSoubor, pVolby);
     pruchod(f, pSoubor, pVolby);
     if (!f.seek(0))
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze přečíst: %2").arg(pSoubor, f.errorString()), pSoubor);
@@ -455,6 +475,7 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
     QBuffer b;
     b.setData(pData);
     b.open(QIODevice::ReadOnly);
+    if (!pVolby.JmenneProstory) return celyVPruchodu(b, pNazev, pVolby);
     pruchod(b, pNazev, pVolby);
     b.seek(0);
     return dokument(b, pNazev, pVolby);

@@ -27,15 +27,19 @@
 //    charged as the pass reads it by its characters plus the overhead of its node
 //    (platform/core/XmlBudget.h), whichever part of the document the caller builds, against
 //    kNasobekRozpoctu (32, TVolby::NasobekRozpoctu for a format of another kind) times the
-//    file's size plus RezervaRozpoctu() (4 MB): an ordinary report takes 13 to 17 times its
-//    size, a file made of 256 empty attributes on unknown elements 60 times, of empty
-//    elements with one attribute each 270 times (text and CDATA alternating 30 times: it
-//    reads, and the head and the walked elements join them into one text);
-//    "… obsah by v paměti zabral více než …";
+//    file's size plus RezervaRozpoctu() (4 MB): an ordinary report takes 13 to 16 times its
+//    size, a file made of 256 empty attributes on unknown elements 62 times, of empty
+//    elements with one attribute each 270 times, of texts between empty comments 36 times
+//    (text and CDATA alternating 30 times: it reads, and a document built in the pass
+//    joins them into one text); "… obsah by v paměti zabral více než …";
 //  - a file that is not well formed: the parser's English text becomes a Czech one and
 //    follows it for support ("Původní hlášení: …").
-// The document is then read from the file itself (no copy of its bytes in memory). The
-// encoding comes from the file's declaration (UTF-8, UTF-16, Windows-1250, ISO-8859-2 …).
+// Without namespaces (TVolby::JmenneProstory) the document is built in that pass itself, as
+// the document parser would build it except that texts and CDATA sections next to each
+// other are one text and that comments and instructions are not built (the XML declaration
+// is); with namespaces the document parser then reads it from the file itself (no copy of
+// its bytes in memory). The encoding comes from the file's declaration (UTF-8, UTF-16,
+// Windows-1250, ISO-8859-2 …).
 //
 // Which element view to read the document through is the caller's: TXmlElement
 // (reports/reader/zaklad/uXmlElement.h; asking for an absent child creates it, names

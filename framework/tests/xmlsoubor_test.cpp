@@ -193,11 +193,19 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
     atributy += "/>";
     const QByteArray bilance = "<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><mnozstviOdpadu>"
                                "<celkem>12.5</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq>";
+    // Texts between empty comments take 36 times their bytes (a text node of four
+    // characters 224 bytes, a comment 176): with the reserve, a megabyte of them is the
+    // least that is over its budget (32 MB and 4 MB).
+    QByteArray texty = "<hlaseni><sekce1><rok>2024</rok></sekce1><sekce2><odpadSeq><kod>200301</kod></odpadSeq>";
+    texty += QByteArray("text<!---->").repeated(1024 * 1024 / 11) + "</sekce2></hlaseni>";
     const struct {
         const char* jmeno;
         QByteArray xml;
         bool odmitnut;
+        bool sRezervou = false;  // the reserve of the setting (4 MB), not none
     } pripady[] = {
+        {"text a prázdné komentáře", zaplava("text<!---->"), true},
+        {"text a prázdné komentáře, 1 MB s rezervou", texty, true, true},
         {"atributy neznámých prvků", zaplava(atributy), true},
         {"prvky s jedním atributem", zaplava("<x a=\"\"/>"), true},
         {"instrukce", zaplava("<?a?>"), true},
@@ -208,9 +216,11 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
         {"obyčejné hlášení", zaplava(bilance), false},
     };
     for (const auto& p : pripady) {
+        DAXmlSoubor::NastavRezervuRozpoctu(p.sRezervou ? -1 : 0);
         const QString f = soubor(QStringLiteral("rozpocet.xml"), p.xml);
-        // The check with the caller's Pruchod, the whole document, the head without the list
-        // and with the unknown elements skipped, the walk of the list.
+        // The check with the caller's Pruchod, the whole document (of the file and of its
+        // bytes in memory), the head without the list and with the unknown elements skipped,
+        // the walk of the list.
         qint64 tokenu = 0;
         DAXmlSoubor::TVolby kontrola;
         kontrola.Pruchod = [&](const QXmlStreamReader&) { ++tokenu; };
@@ -221,6 +231,7 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
         const std::function<void()> cesty[] = {
             [&] { DAXmlSoubor::Zkontroluj(f, kontrola); },
             [&] { DAXmlSoubor::Nacti(f); },
+            [&] { DAXmlSoubor::NactiData(p.xml, f); },
             [&] { DAXmlSoubor::Nacti(f, hlava); },
             [&] {
                 DAXmlSoubor::Projdi(f, {QStringLiteral("sekce2/odpadSeq")}, [&](int, const QDomElement&) { return ++videno > 0; });
@@ -243,10 +254,11 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
             EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor '%1' nelze načíst: obsah by v paměti zabral více než ").arg(f)))
                 << p.jmeno << ", road " << i << ": " << chyba.toStdString();
             EXPECT_TRUE(chyba.contains(QStringLiteral(", kolik lze souboru této velikosti přidělit (32násobek "
-                                                      "velikosti a 0 bajtů): na svou velikost má příliš mnoho prvků, "
-                                                      "atributů nebo textů (řádek 1, sloupec ")))
+                                                      "velikosti a %1): na svou velikost má příliš mnoho prvků, "
+                                                      "atributů nebo textů (řádek 1, sloupec ")
+                                           .arg(p.sRezervou ? QStringLiteral("4 MB") : QStringLiteral("0 bajtů"))))
                 << p.jmeno << ": " << chyba.toStdString();
-            // Where the budget ran out: some way into the flood (each of these weighs 35 to
+            // Where the budget ran out: some way into the flood (each of these weighs 36 to
             // 270 times its bytes: 32 / 270 of it at the least), never past its end.
             EXPECT_GT(sloupec, p.xml.size() / 10) << p.jmeno << ", road " << i;
             EXPECT_LT(sloupec, p.xml.size()) << p.jmeno << ", road " << i;
@@ -260,27 +272,43 @@ TEST_F(XmlSoubor, WhatTheDocumentTakesIsChargedToOneBudgetOnEveryRoad) {
     }
 }
 
-// The head built in the check pass joins texts and CDATA sections next to each other into
-// one text node (a flood of them is one string, not a node for every few bytes): the
-// element's text is the document parser's, a CDATA section alone stays one.
+// The document built in the check pass (the head, the whole document without namespaces)
+// joins texts and CDATA sections next to each other into one text node (a flood of them is
+// one string, not a node for every few bytes) and builds no comments and instructions, so
+// that the texts around them are one text too: the element's text is the document
+// parser's, a CDATA section alone stays one, the XML declaration is kept. The reader's head
+// (HodnotyMezer) keeps the comments, as its whole document does.
 TEST_F(XmlSoubor, TextsAndCDATANextToEachOtherAreOneTextOfTheHead) {
-    const QString f = soubor(QStringLiteral("texty.xml"),
-                             "<r><h><p>a<![CDATA[<b>]]>c\n<![CDATA[d]]><!--k-->e</p><q><![CDATA[x&y]]></q></h><o/></r>");
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?><r><h><p>a<![CDATA[<b>]]>c\n<![CDATA[d]]><!--k-->e<?i x?>f</p><q><![CDATA[x&y]]></q>"
+        "</h><o/></r>";
+    const QString f = soubor(QStringLiteral("texty.xml"), xml);
     DAXmlSoubor::TVolby v;
     v.Vynechat = QStringList{QStringLiteral("o")};
-    const QDomDocument hlava = DAXmlSoubor::Nacti(f, v);
-    const QDomDocument cely = DAXmlSoubor::Nacti(f);
-    const QDomElement p = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("p"));
-    ASSERT_EQ(p.childNodes().size(), 3);
-    EXPECT_TRUE(p.firstChild().isText() && !p.firstChild().isCDATASection());
+    QDomDocument parser;
+    ASSERT_TRUE(parser.setContent(xml));
+    const QString text = parser.documentElement().firstChildElement().firstChildElement(QStringLiteral("p")).text();
+    ASSERT_EQ(text, QStringLiteral("a<b>c\ndef"));
+    for (const QDomDocument& d : {DAXmlSoubor::Nacti(f, v), DAXmlSoubor::Nacti(f), DAXmlSoubor::NactiData(xml, f)}) {
+        ASSERT_TRUE(d.firstChild().isProcessingInstruction());
+        EXPECT_EQ(d.firstChild().toProcessingInstruction().target(), QStringLiteral("xml"));
+        const QDomElement p = d.documentElement().firstChildElement().firstChildElement(QStringLiteral("p"));
+        ASSERT_EQ(p.childNodes().size(), 1);
+        EXPECT_TRUE(p.firstChild().isText() && !p.firstChild().isCDATASection());
+        EXPECT_EQ(p.firstChild().nodeValue(), text);
+        const QDomNode q = d.documentElement().firstChildElement().firstChildElement(QStringLiteral("q")).firstChild();
+        EXPECT_TRUE(q.isCDATASection());
+        EXPECT_EQ(q.nodeValue(), QStringLiteral("x&y"));
+        EXPECT_EQ(q.nextSibling().isNull(), true);
+    }
+    v.HodnotyMezer = true;
+    const QDomElement p =
+        DAXmlSoubor::Nacti(f, v).documentElement().firstChildElement().firstChildElement(QStringLiteral("p"));
+    ASSERT_EQ(p.childNodes().size(), 5);
     EXPECT_EQ(p.firstChild().nodeValue(), QStringLiteral("a<b>c\nd"));
     EXPECT_TRUE(p.childNodes().at(1).isComment());
-    EXPECT_EQ(p.childNodes().at(2).nodeValue(), QStringLiteral("e"));
-    EXPECT_EQ(p.text(), cely.documentElement().firstChildElement().firstChildElement(QStringLiteral("p")).text());
-    const QDomNode q = hlava.documentElement().firstChildElement().firstChildElement(QStringLiteral("q")).firstChild();
-    EXPECT_TRUE(q.isCDATASection());
-    EXPECT_EQ(q.nodeValue(), QStringLiteral("x&y"));
-    EXPECT_EQ(q.nextSibling().isNull(), true);
+    EXPECT_TRUE(p.childNodes().at(3).isProcessingInstruction());
+    EXPECT_EQ(p.text(), text);
 }
 
 // A format whose elements carry attributes (the points of a GPX route, some 60 times its
@@ -515,10 +543,10 @@ TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
         return videno;
     };
     // a: one line of blanks, its value; b: blanks over lines, layout; c and e: blanks
-    // beside a child or a comment, layout (the writer ends a comment with a line); f:
-    // CDATA as it is; g: empty.
+    // beside a child or a comment, layout (the writer ends a comment with a line; without
+    // HodnotyMezer no comment is built); f: CDATA as it is; g: empty.
     EXPECT_EQ(hlava(true), "<h><a>  </a><b/><c><d>1</d></c><e><!--x-->\n</e><f><![CDATA[ ]]></f><g/></h>");
-    EXPECT_EQ(hlava(false), "<h><a/><b/><c><d>1</d></c><e><!--x-->\n</e><f><![CDATA[ ]]></f><g/></h>");
+    EXPECT_EQ(hlava(false), "<h><a/><b/><c><d>1</d></c><e/><f><![CDATA[ ]]></f><g/></h>");
     EXPECT_EQ(seznam(true), QStringList{QStringLiteral("0:<o><m> </m><n/><k>2</k></o>")});
     EXPECT_EQ(seznam(false), QStringList{QStringLiteral("0:<o><m/><n/><k>2</k></o>")});
 

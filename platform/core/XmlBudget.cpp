@@ -21,34 +21,57 @@ bool BuildBudget::charge(qint64 pBytes) {
 bool BuildBudget::charge(const QXmlStreamReader& r) {
     if (m_spent > m_limit) return false;
     qint64 c = 0;
+    // The reader's buffer grows to the longest text it has held, and keeps that size.
+    const auto held = [&](qint64 pChars) {
+        if (pChars > m_longest) {
+            c += 2 * (pChars - m_longest);
+            m_longest = pChars;
+        }
+    };
+    const bool namespaces = r.namespaceProcessing();
     switch (r.tokenType()) {
         case QXmlStreamReader::StartElement: {
             c = kElementCost + 2 * r.qualifiedName().size();
+            if (namespaces) c += stringCost(r.namespaceUri().size()) + stringCost(r.prefix().size());
             const QXmlStreamAttributes attributes = r.attributes();
-            for (const QXmlStreamAttribute& a : attributes)
-                c += kAttributeCost + 2 * (a.qualifiedName().size() + a.value().size());
+            for (const QXmlStreamAttribute& a : attributes) {
+                c += kAttributeCost + stringCost(a.qualifiedName().size()) + stringCost(a.value().size());
+                if (namespaces) c += stringCost(a.namespaceUri().size()) + stringCost(a.prefix().size());
+            }
+            // As the attribute xmlns:prefix in the namespace of xmlns (29 characters).
             const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
             for (const QXmlStreamNamespaceDeclaration& d : declarations)
-                c += kAttributeCost + 2 * (d.prefix().size() + d.namespaceUri().size());
+                c += kAttributeCost + stringCost(6 + d.prefix().size()) + stringCost(d.namespaceUri().size()) +
+                     stringCost(29) + stringCost(d.prefix().size());
             if (!attributes.isEmpty() || !declarations.isEmpty()) c += kAttributeMapCost;
             break;
         }
         case QXmlStreamReader::Characters: {
             const QStringView text = r.text();
             if (r.isWhitespace() && !r.isCDATA() && (text.contains(u'\n') || text.contains(u'\r'))) break;
-            c = kNodeCost + 2 * text.size();
+            c = kNodeCost + stringCost(text.size());
+            held(text.size());
             break;
         }
         case QXmlStreamReader::Comment:
+            c = kNodeCost + stringCost(r.text().size());
+            held(r.text().size());
+            break;
         case QXmlStreamReader::EntityReference:
-            c = kNodeCost + 2 * (r.name().size() + r.text().size());
+            c = kNodeCost + stringCost(r.name().size()) + stringCost(r.text().size());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            c = kNodeCost + 2 * (r.processingInstructionTarget().size() + r.processingInstructionData().size());
+            c = kNodeCost + stringCost(r.processingInstructionTarget().size()) +
+                stringCost(r.processingInstructionData().size());
+            held(r.processingInstructionData().size());
             break;
         case QXmlStreamReader::StartDocument:
+            // The declaration as an instruction: "xml", "version='1.0' encoding='…' standalone='…'".
+            c = kNodeCost + stringCost(3) +
+                stringCost(48 + r.documentVersion().size() + r.documentEncoding().size());
+            break;
         case QXmlStreamReader::DTD:
-            c = kNodeCost;
+            c = kNodeCost + stringCost(r.text().size());
             break;
         default:
             break;

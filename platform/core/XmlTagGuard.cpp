@@ -236,6 +236,53 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 i = j;
                 if (i == n) break;
             }
+            if (l.st == Lane::Text && n - i >= 9) {
+                // A comment or a CDATA section whose opening is here whole: entered at once.
+                const bool comment = std::memcmp(p + i, "<!--", 4) == 0;
+                if (comment || std::memcmp(p + i, "<![CDATA[", 9) == 0) {
+                    const int len = comment ? 4 : 9;
+                    l.tagStart = l.pos;
+                    l.tagLine = l.line;
+                    l.tagCol = l.col + 1;
+                    l.pos += len;
+                    l.col += len;
+                    l.st = comment ? Lane::Comment : Lane::CData;
+                    l.run = 0;
+                    i += len;
+                }
+            }
+            if (l.st == Lane::Comment || l.st == Lane::CData || (l.st == Lane::PI && !l.declaration)) {
+                // The inside of a comment, a CDATA section or an instruction: nothing but
+                // its end matters ("-->", "]]>", "?>"), whatever its length.
+                const unsigned char mark = l.st == Lane::Comment ? '-' : l.st == Lane::CData ? ']' : '?';
+                const int marks = l.st == Lane::PI ? 1 : 2;
+                const bool u8 = utf8;
+                qint64 line = l.line, col = l.col;
+                int run = l.run;
+                qsizetype j = i;
+                bool closed = false;
+                while (j < n) {
+                    const unsigned char c = p[j++];
+                    if (c == '\n') {
+                        ++line;
+                        col = 0;
+                    } else if (!u8 || (c & 0xC0) != 0x80) {
+                        ++col;
+                    }
+                    if (c == '>' && run >= marks) {
+                        closed = true;
+                        break;
+                    }
+                    run = c == mark ? run + 1 : 0;
+                }
+                l.pos += j - i;
+                l.line = line;
+                l.col = col;
+                l.run = closed ? 0 : run;
+                if (closed) l.st = Lane::Text;
+                i = j;
+                continue;
+            }
             if (l.st == Lane::StartTag || l.st == Lane::EndTag) {
                 // The inside of a tag, the rest of the bytes: up to its '>' or its bound.
                 const bool start = l.st == Lane::StartTag;
@@ -362,19 +409,22 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
             return;
         case Lane::Bang: {
             l.bang[l.bangLen++] = c < 0x80 ? char(c) : '?';
-            static const QByteArray comment("--"), cdata("[CDATA[");
-            const QByteArray bang = l.bangText();
-            if (bang == comment) {
+            // What "<!" opens, compared as it comes (no string made for each character).
+            static constexpr char kComment[] = "--", kCData[] = "[CDATA[";
+            const auto opens = [&](const char* pWhat, int pLen) {
+                return l.bangLen <= pLen && std::memcmp(l.bang, pWhat, size_t(l.bangLen)) == 0;
+            };
+            if (l.bangLen == 2 && opens(kComment, 2)) {
                 l.st = Lane::Comment;
                 l.run = 0;
-            } else if (bang == cdata) {
+            } else if (l.bangLen == 7 && opens(kCData, 7)) {
                 l.st = Lane::CData;
                 l.run = 0;
-            } else if (!comment.startsWith(bang) && !cdata.startsWith(bang)) {
+            } else if (!opens(kComment, 2) && !opens(kCData, 7)) {
                 // A markup declaration: what was held goes through its reading (which
                 // keeps its keyword, "DOCTYPE", in bang).
                 l.st = Lane::Decl;
-                const QByteArray held = bang;
+                const QByteArray held = l.bangText();
                 l.bangLen = 0;
                 l.nameDone = false;
                 for (const char h : held)

@@ -290,8 +290,9 @@ TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
     // 40 kB of each shape, the reserve left out: a document of QDomDocument takes some 60
     // times the text of 256 empty attributes on each element, 270 times that of elements
     // with one empty attribute each, 70 times that of empty elements, 40 times that of
-    // empty instructions, some 30 times that of text and CDATA alternating or of empty
-    // comments, 13 to 17 times an ordinary report; the budget is 32 times the text.
+    // empty instructions, 36 times that of texts of four characters between empty
+    // comments, 30 times that of text and CDATA alternating, 25 times that of empty
+    // comments, 13 to 16 times an ordinary report; the budget is 32 times the text.
     const int n = 40 * 1024;
     const auto fill = [n](const QByteArray& unit) { return unit.repeated(n / unit.size()); };
     QByteArray tag = "<x";
@@ -315,6 +316,7 @@ TEST(XmlBudget, ChargesWhatTheDocumentOfTheTextWouldTake) {
         {"namespace declarations, processed", "<r>" + fill(declarations) + "</r>", true, true},
         {"empty instructions", "<r>" + fill("<?a?>") + "</r>", false, true},
         {"text and CDATA alternating", "<r>" + fill("t<![CDATA[c]]>") + "</r>", false, false},
+        {"texts between empty comments", "<r>" + fill("text<!---->") + "</r>", false, true},
         {"empty comments", "<r>" + fill("<!---->") + "</r>", false, false},
         {"an ordinary report on one line", "<r>" + fill(report) + "</r>", false, false},
         {"an ordinary report over lines", "<r>" + fill("\n  " + report) + "\n</r>", false, false},

@@ -134,11 +134,11 @@ TDSMzpVerze TCteckaHlaseni2012::p_GetMzpVerze() {
     if (base != TDSMzpVerze::mvUnknown) return base;
 
     // An envelope whose header holds a bare "&" does not load: its copy in the work
-    // folder is repaired first, so that it can be recognised at all.
-    {
-        QDomDocument probe;
-        if (!loadXml(FFileTmp, probe)) p_OpravXml(FFileTmp);
-    }
+    // folder is repaired first, so that it can be recognised at all. The document that
+    // loaded is the one read below (the file is not loaded twice).
+    QDomDocument doc;
+    const bool nacten = loadXml(FFileTmp, doc);
+    if (!nacten) p_OpravXml(FFileTmp);
 
     FDS2012HlaseniType = DS2012_GetHlaseniTypeHandler ? DS2012_GetHlaseniTypeHandler(FFileTmp) : hlasUnknown;
     if (FDS2012HlaseniType == hlasMzp3) {
@@ -150,8 +150,7 @@ TDSMzpVerze TCteckaHlaseni2012::p_GetMzpVerze() {
         return FMzpVerze;
     }
 
-    QDomDocument doc;
-    if (!loadXml(FFileTmp, doc)) {
+    if (!nacten && !loadXml(FFileTmp, doc)) {
         FMzpVerze = TDSMzpVerze::mvUnknown;
         return FMzpVerze;
     }
