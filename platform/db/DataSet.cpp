@@ -183,11 +183,13 @@ QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
     if (r.held) return r.vals.value(index);
     if (r.raw && memory) return memValue(r.raw, index);
     if (!r.raw || index >= int(layout.size())) return {};
-    const unsigned char* p = r.raw;
-    const size_t bitmap = (layout.size() + 7) / 8;
-    auto isNull = [&](int i) { return (r.raw[i / 8] >> (i % 8)) & 1; };
+    return compactValue(r.raw, index);
+}
+
+QVariant DataSet::Impl::compactValue(const unsigned char* raw, int index) const {
+    auto isNull = [raw](int i) { return (raw[i / 8] >> (i % 8)) & 1; };
     if (isNull(index)) return {};
-    p += bitmap;
+    const unsigned char* p = raw + (layout.size() + 7) / 8;
     for (int i = 0; i < index; ++i)
         if (!isNull(i)) p += compactSize(layout[size_t(i)], p);
     return internal::decodeValue(layout[size_t(index)], p);
@@ -263,13 +265,18 @@ void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query
     r.id = nextId++;
     const size_t n = layout.size();
     const size_t bitmap = (n + 7) / 8;
-    size_t size = bitmap;
-    for (const internal::OutField& f : layout) {
-        short null;
-        std::memcpy(&null, buf + f.nullOffset, sizeof(short));
-        if (!null) size += compactSize(f, buf + f.offset);
+    // The row is written in one pass into the most it can take, then cut to what it took
+    // (a row whose most does not fit the chunk's rest is measured first instead).
+    size_t most = rowMost;
+    if (most > a.room()) {
+        most = bitmap;
+        for (const internal::OutField& f : layout) {
+            short null;
+            std::memcpy(&null, buf + f.nullOffset, sizeof(short));
+            if (!null) most += compactSize(f, buf + f.offset);
+        }
     }
-    unsigned char* p = a.allocate(size);
+    unsigned char* p = a.allocate(most);
     std::memset(p, 0, bitmap);
     unsigned char* out = p + bitmap;
     for (size_t i = 0; i < n; ++i) {
@@ -280,10 +287,22 @@ void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query
             p[i / 8] |= (unsigned char)(1u << (i % 8));
             continue;
         }
-        const size_t s = compactSize(f, buf + f.offset);
-        std::memcpy(out, buf + f.offset, s);
-        out += s;
+        const unsigned char* v = buf + f.offset;
+        switch (const size_t s = compactSize(f, v)) {
+            case 4:
+                std::memcpy(out, v, 4);
+                out += 4;
+                break;
+            case 8:
+                std::memcpy(out, v, 8);
+                out += 8;
+                break;
+            default:
+                std::memcpy(out, v, s);
+                out += s;
+        }
     }
+    a.growLast(p, most, size_t(out - p));
     r.raw = p;
     if (fields.size() > size_t(serverFields)) {
         // Calculated fields: the values are kept with the row.
@@ -330,6 +349,12 @@ int DataSet::Impl::fetchRows(int n) {
         notify(Change::RowsFetched, filterOn ? viewRowOfPhys(first) : first);
     }
     return got;
+}
+
+void DataSet::Impl::setLayout(const std::vector<internal::OutField>& l) {
+    layout = l;
+    rowMost = (layout.size() + 7) / 8;
+    for (const internal::OutField& f : layout) rowMost += f.type == SQL_VARYING ? 2 + size_t(f.length) : f.length;
 }
 
 void DataSet::Impl::dropCursor() {
@@ -458,6 +483,7 @@ bool DataSet::Impl::reread(QVector<QVariant>& values, const QVector<QVariant>& n
 
 std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
     std::vector<DataSetField> out;
+    out.reserve(size_t(q.fieldCount()));
     Database* database = requireTransaction()->defaultDatabase();
     QHash<QString, QHash<QString, ColumnMeta>> local;
     QHash<QString, QHash<QString, ColumnMeta>>* cache = &local;
@@ -496,13 +522,14 @@ std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
             // An expression of the select: nothing to write it back to.
             f.readOnly = true;
         } else {
-            const QString alias = info.relationAlias.trimmed().isEmpty() ? f.relation : info.relationAlias.trimmed();
-            f.origin = alias + QLatin1Char('.') + f.fieldName;
+            const QString alias = info.relationAlias.trimmed();
+            f.origin = (alias.isEmpty() ? f.relation : alias) + QLatin1Char('.') + f.fieldName;
+            // One look-up under the lock for a table already known (the metadata of a
+            // table not yet known is read without it).
             lock.lock();
-            auto it = cache->find(f.relation);
-            const bool known = it != cache->end();
-            lock.unlock();
-            if (!known) {
+            auto it = cache->constFind(f.relation);
+            if (it == cache->constEnd()) {
+                lock.unlock();
                 QHash<QString, ColumnMeta> meta;
                 Query mq(requireTransaction());
                 mq.setSql(QStringLiteral(
@@ -523,15 +550,13 @@ std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
                 mq.close();
                 lock.lock();
                 it = cache->insert(f.relation, meta);
-                lock.unlock();
             }
-            lock.lock();
-            const ColumnMeta m = cache->value(f.relation).value(f.fieldName);
+            const ColumnMeta m = it->value(f.fieldName);
             lock.unlock();
             f.readOnly = m.computed;
             f.required = !m.computed && (m.notNull || !info.nullable);
         }
-        out.push_back(f);
+        out.push_back(std::move(f));
     }
     return out;
 }
@@ -883,7 +908,7 @@ void DataSet::open() {
     d->setFields(std::move(server));
     d->columns.clear();
     for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
-    d->layout = internal::outFields(*q);
+    d->setLayout(internal::outFields(*q));
     d->records.clear();
     d->textCache.clear();
     d->arena = std::make_unique<internal::RowArena>();
@@ -941,7 +966,7 @@ void DataSet::close() {
     d->fields.clear();
     d->serverFields = 0;
     d->columns.clear();
-    d->layout.clear();
+    d->setLayout({});
     d->cur = -1;
     d->bof = d->eof = true;
     d->active = false;
@@ -1065,10 +1090,23 @@ QVector<QVariant> DataSet::recordValues() const {
 }
 
 QVariant DataSet::valueAt(int row, int index) const {
-    d->checkIndex(index);
-    if (row < 0 || !d->ensureRow(row)) return {};
-    if (row == d->cur && d->editing()) return value(index);
-    return d->recordValue(d->phys(row), index);
+    const Impl& i = *d;
+    // A row fetched by the cursor and not being edited, as nearly every read is (a grid's
+    // cells, a loop over the rows): its compact row read in place, without the ways
+    // round for rows of other kinds.
+    if (!i.filterOn && !i.memory && unsigned(index) < unsigned(i.serverFields) && index < int(i.layout.size()) &&
+        row >= 0 && size_t(row) < i.records.size() && !(row == i.cur && i.editing())) {
+        const DsRecord& r = i.records[size_t(row)];
+        if (r.raw && !i.fields[size_t(index)].isBlob) return i.compactValue(r.raw, index);
+    }
+    return d->valueAtOther(row, index);
+}
+
+QVariant DataSet::Impl::valueAtOther(int row, int index) {
+    checkIndex(index);
+    if (row < 0 || !ensureRow(row)) return {};
+    if (row == cur && editing()) return self->value(index);
+    return recordValue(phys(row), index);
 }
 
 QVariant DataSet::oldValue(int index) const {
@@ -1386,7 +1424,7 @@ void DataSet::refresh() {
         d->setFields(d->buildFields(*q));
         d->columns = std::move(cols);
     }
-    d->layout = internal::outFields(*q);
+    d->setLayout(internal::outFields(*q));
     d->dropCursor();
     d->records.clear();
     d->textCache.clear();

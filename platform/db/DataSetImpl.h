@@ -50,6 +50,8 @@ class RowArena {
         return true;
     }
     size_t bytes() const { return m_total; }
+    // What the last chunk has left.
+    size_t room() const { return m_size - m_used; }
 
   private:
     void newChunk(size_t n);
@@ -422,6 +424,8 @@ struct DataSet::Impl {
     std::unique_ptr<internal::RowArena> arena;
     std::unique_ptr<Query> cursor;  // open while rows remain
     std::vector<internal::OutField> layout;  // the cursor's columns
+    size_t rowMost = 0;  // the most bytes a compact row of layout takes
+    void setLayout(const std::vector<internal::OutField>& l);
     bool exhausted = true;
     // Why the cursor ended before its last row (empty: it did not, or it has not ended).
     QString fetchFailure;
@@ -511,6 +515,11 @@ struct DataSet::Impl {
 
     // Rows
     QVariant rawValue(const DsRecord& r, int index) const;
+    // A value of a compact row of the cursor (layout).
+    QVariant compactValue(const unsigned char* raw, int index) const;
+    // valueAt of a row that is not a fetched compact row of the cursor (held values, the
+    // memory mode, a filter, a blob, the row being edited, a row still to be fetched).
+    [[gnu::noinline]] QVariant valueAtOther(int row, int index);
     QVariant recordValue(int physRow, int index) const;  // blob fields resolved
     QVariant storedValue(int index) const;  // of the current row as stored (NULL past the rows)
     QVector<QVariant> recordValues(int physRow, bool resolveBlobs) const;
