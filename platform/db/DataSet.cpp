@@ -187,12 +187,14 @@ QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
 }
 
 QVariant DataSet::Impl::compactValue(const unsigned char* raw, int index) const {
-    auto isNull = [raw](int i) { return (raw[i / 8] >> (i % 8)) & 1; };
-    if (isNull(index)) return {};
+    auto isNull = [raw](size_t i) { return (raw[i / 8] >> (i % 8)) & 1u; };
+    const size_t at = size_t(index);
+    if (isNull(at)) return {};
     const unsigned char* p = raw + (layout.size() + 7) / 8;
-    for (int i = 0; i < index; ++i)
-        if (!isNull(i)) p += compactSize(layout[size_t(i)], p);
-    return internal::decodeValue(layout[size_t(index)], p);
+    const internal::OutField* f = layout.data();
+    for (size_t i = 0; i < at; ++i)
+        if (!isNull(i)) p += compactSize(f[i], p);
+    return internal::decodeValue(f[at], p);
 }
 
 QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
@@ -261,8 +263,7 @@ QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) co
 
 void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query& q) {
     const unsigned char* buf = internal::rowBuffer(q);
-    DsRecord r;
-    r.id = nextId++;
+    const Bookmark id = nextId++;
     const size_t n = layout.size();
     const size_t bitmap = (n + 7) / 8;
     // The row is written in one pass into the most it can take, then cut to what it took
@@ -277,43 +278,52 @@ void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query
         }
     }
     unsigned char* p = a.allocate(most);
-    std::memset(p, 0, bitmap);
     unsigned char* out = p + bitmap;
+    if (bitmap == 1)
+        p[0] = 0;  // up to eight fields, the most common (no call to clear one byte)
+    else
+        std::memset(p, 0, bitmap);
     for (size_t i = 0; i < n; ++i) {
         const internal::OutField& f = layout[i];
         short null;
         std::memcpy(&null, buf + f.nullOffset, sizeof(short));
         if (null) {
             p[i / 8] |= (unsigned char)(1u << (i % 8));
-            continue;
-        }
-        const unsigned char* v = buf + f.offset;
-        switch (const size_t s = compactSize(f, v)) {
-            case 4:
-                std::memcpy(out, v, 4);
-                out += 4;
-                break;
-            case 8:
-                std::memcpy(out, v, 8);
-                out += 8;
-                break;
-            default:
-                std::memcpy(out, v, s);
-                out += s;
+        } else {
+            const unsigned char* v = buf + f.offset;
+            switch (const size_t s = compactSize(f, v)) {
+                case 4:
+                    std::memcpy(out, v, 4);
+                    out += 4;
+                    break;
+                case 8:
+                    std::memcpy(out, v, 8);
+                    out += 8;
+                    break;
+                default:
+                    std::memcpy(out, v, s);
+                    out += s;
+            }
         }
     }
     a.growLast(p, most, size_t(out - p));
-    r.raw = p;
     if (fields.size() > size_t(serverFields)) {
         // Calculated fields: the values are kept with the row.
+        DsRecord r;
+        r.id = id;
+        r.raw = p;
         QVector<QVariant> v(qsizetype(fields.size()));
         for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
         r.held = true;
         r.raw = nullptr;
         calculate(r.vals);
+        rows.push_back(std::move(r));
+        return;
     }
-    rows.push_back(std::move(r));
+    DsRecord& r = rows.emplace_back();
+    r.id = id;
+    r.raw = p;
 }
 
 int DataSet::Impl::fetchRows(int n) {
@@ -661,7 +671,7 @@ void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
         records.push_back(std::move(r));
         textCache.clear();
     } else {
-        records.insert(records.begin() + physPos, std::move(r));
+        records.insert(size_t(physPos), std::move(r));
         rowsChanged();
     }
     if (filterOn) {
@@ -672,7 +682,7 @@ void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
 }
 
 void DataSet::Impl::erasePhys(int physPos) {
-    records.erase(records.begin() + physPos);
+    records.erase(size_t(physPos));
     rowsChanged();
     if (filterOn) {
         auto it = std::lower_bound(view.begin(), view.end(), physPos);

@@ -488,7 +488,14 @@ void Query::Impl::describeOutput(StatusGuard& st) {
         f.charLength = int(f.length) / bytesPerChar(f.charset);
 
         FieldInfo& info = infos[i];
-        auto meta = [&](const char* s) { return s ? decodeText(codec, s, std::strlen(s)) : QString(); };
+        // Names are mostly ASCII, the same in every character set.
+        auto meta = [&](const char* s) {
+            if (!s) return QString();
+            const size_t n = std::strlen(s);
+            for (size_t k = 0; k < n; ++k)
+                if (static_cast<unsigned char>(s[k]) >= 0x80) return decodeText(codec, s, n);
+            return QString::fromLatin1(s, qsizetype(n));
+        };
         info.name = meta(outMeta->getAlias(&st, i));
         info.relation = meta(outMeta->getRelation(&st, i));
         info.fieldName = meta(outMeta->getField(&st, i));
