@@ -20,7 +20,13 @@
 //
 // Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a ratio is over its bound, 2 when some work failed.
+//
+// Instruction counts of the first rows: `valgrind --tool=callgrind --instr-atstart=no
+// --collect-atstart=no dataset_bench --callgrind dataset|bare [UNITS]` runs only that
+// side's counted work, UNITS times (default 20), and collects nothing else (no fixture,
+// no close).
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -98,12 +104,24 @@ qint64 bareFetch(std::optional<bench::BareCursor>& c, int maxRows, Sums& s) {
 
 // ---------------------------------------------------------------------------
 
+// Set by --callgrind: the first rows' counted work is collected, nothing else.
+bool g_collect = false;
+
+template <class F>
+double counted(F&& f) {
+    if (!g_collect) return bench::timed(f);
+    CALLGRIND_TOGGLE_COLLECT;
+    const double ms = bench::timed(f);
+    CALLGRIND_TOGGLE_COLLECT;
+    return ms;
+}
+
 double firstRowsDataSet() {
     Fixture& f = Fixture::get();
     db::DataSet ds(f.tr);
     ds.setSelectSql(kSelect);
     Sums s;
-    const double ms = bench::timed([&] {
+    const double ms = counted([&] {
         ds.open();
         for (int r = 0; r < kFirst; ++r) readDataSetRow(ds, r, s);
     });
@@ -117,7 +135,7 @@ double firstRowsBare() {
     Sums s;
     qint64 rows = 0;
     std::optional<bench::BareCursor> c;
-    const double ms = bench::timed([&] { rows = bareFetch(c, kFirst, s); });
+    const double ms = counted([&] { rows = bareFetch(c, kFirst, s); });
     c.reset();
     if (rows != kFirst || s.total() == 0) throw std::runtime_error("bare: wrong row count");
     return ms;
@@ -224,10 +242,38 @@ void memoryPerRow(double& perRow, double& raw) {
     ds.close();
 }
 
+// --callgrind dataset|bare [UNITS]: the first rows of one side, for callgrind.
+int profileFirstRows(const QStringList& args) {
+    const bool dataset = args.value(2) == QLatin1String("dataset");
+    if (!dataset && args.value(2) != QLatin1String("bare")) {
+        std::fprintf(stderr, "--callgrind dataset|bare [UNITS]\n");
+        return 2;
+    }
+    const int units = args.size() > 3 ? args.value(3).toInt() : 20;
+    Fixture::get();
+    // One unit uncounted first: what the first open of the process does once (metadata
+    // of the table read, the engine's caches filled) is no part of a unit.
+    dataset ? firstRowsDataSet() : firstRowsBare();
+    CALLGRIND_START_INSTRUMENTATION;
+    g_collect = true;
+    for (int i = 0; i < units; ++i) dataset ? firstRowsDataSet() : firstRowsBare();
+    g_collect = false;
+    Fixture::get().t.reset();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--callgrind")) {
+        try {
+            return profileFirstRows(app.arguments());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+    }
     bench::Verdicts v("dataset_bench");
     try {
         Fixture::get();

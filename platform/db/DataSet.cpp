@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <new>
 #include <utility>
 
@@ -41,24 +40,6 @@ constexpr size_t kFirstChunk = 16 * 1024;
 constexpr size_t kChunk = 1024 * 1024;
 
 std::atomic<quint64> g_schemaGeneration{1};
-
-// Column metadata of tables and views (NOT NULL, computed), per database, kept until
-// a schema change runs through the layer or the database goes.
-struct ColumnMeta {
-    bool notNull = false;
-    bool computed = false;
-};
-struct MetaCache {
-    quint64 generation = 0;
-    QHash<QString, QHash<QString, ColumnMeta>> byRelation;
-    int listener = 0;
-};
-std::mutex g_metaMutex;
-std::unordered_map<const Database*, MetaCache> g_meta;
-
-bool isBlobType(FieldType t) {
-    return t == FieldType::BlobText || t == FieldType::BlobBinary;
-}
 
 bool isBlobId(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<BlobId>();
@@ -183,14 +164,18 @@ QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
     if (r.held) return r.vals.value(index);
     if (r.raw && memory) return memValue(r.raw, index);
     if (!r.raw || index >= int(layout.size())) return {};
-    const unsigned char* p = r.raw;
-    const size_t bitmap = (layout.size() + 7) / 8;
-    auto isNull = [&](int i) { return (r.raw[i / 8] >> (i % 8)) & 1; };
-    if (isNull(index)) return {};
-    p += bitmap;
-    for (int i = 0; i < index; ++i)
-        if (!isNull(i)) p += compactSize(layout[size_t(i)], p);
-    return internal::decodeValue(layout[size_t(index)], p);
+    return compactValue(r.raw, index);
+}
+
+QVariant DataSet::Impl::compactValue(const unsigned char* raw, int index) const {
+    auto isNull = [raw](size_t i) { return (raw[i / 8] >> (i % 8)) & 1u; };
+    const size_t at = size_t(index);
+    if (isNull(at)) return {};
+    const unsigned char* p = raw + (layout.size() + 7) / 8;
+    const internal::OutField* f = layout.data();
+    for (size_t i = 0; i < at; ++i)
+        if (!isNull(i)) p += compactSize(f[i], p);
+    return internal::decodeValue(f[at], p);
 }
 
 QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
@@ -259,42 +244,67 @@ QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) co
 
 void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query& q) {
     const unsigned char* buf = internal::rowBuffer(q);
-    DsRecord r;
-    r.id = nextId++;
+    const Bookmark id = nextId++;
     const size_t n = layout.size();
     const size_t bitmap = (n + 7) / 8;
-    size_t size = bitmap;
-    for (const internal::OutField& f : layout) {
-        short null;
-        std::memcpy(&null, buf + f.nullOffset, sizeof(short));
-        if (!null) size += compactSize(f, buf + f.offset);
+    // The row is written in one pass into the most it can take, then cut to what it took
+    // (a row whose most does not fit the chunk's rest is measured first instead).
+    size_t most = rowMost;
+    if (most > a.room()) {
+        most = bitmap;
+        for (const internal::OutField& f : layout) {
+            short null;
+            std::memcpy(&null, buf + f.nullOffset, sizeof(short));
+            if (!null) most += compactSize(f, buf + f.offset);
+        }
     }
-    unsigned char* p = a.allocate(size);
-    std::memset(p, 0, bitmap);
+    unsigned char* p = a.allocate(most);
     unsigned char* out = p + bitmap;
+    if (bitmap == 1)
+        p[0] = 0;  // up to eight fields, the most common (no call to clear one byte)
+    else
+        std::memset(p, 0, bitmap);
     for (size_t i = 0; i < n; ++i) {
         const internal::OutField& f = layout[i];
         short null;
         std::memcpy(&null, buf + f.nullOffset, sizeof(short));
         if (null) {
             p[i / 8] |= (unsigned char)(1u << (i % 8));
-            continue;
+        } else {
+            const unsigned char* v = buf + f.offset;
+            switch (const size_t s = compactSize(f, v)) {
+                case 4:
+                    std::memcpy(out, v, 4);
+                    out += 4;
+                    break;
+                case 8:
+                    std::memcpy(out, v, 8);
+                    out += 8;
+                    break;
+                default:
+                    std::memcpy(out, v, s);
+                    out += s;
+            }
         }
-        const size_t s = compactSize(f, buf + f.offset);
-        std::memcpy(out, buf + f.offset, s);
-        out += s;
     }
-    r.raw = p;
+    a.growLast(p, most, size_t(out - p));
     if (fields.size() > size_t(serverFields)) {
         // Calculated fields: the values are kept with the row.
+        DsRecord r;
+        r.id = id;
+        r.raw = p;
         QVector<QVariant> v(qsizetype(fields.size()));
         for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
         r.held = true;
         r.raw = nullptr;
         calculate(r.vals);
+        rows.push_back(std::move(r));
+        return;
     }
-    rows.push_back(std::move(r));
+    DsRecord& r = rows.emplace_back();
+    r.id = id;
+    r.raw = p;
 }
 
 int DataSet::Impl::fetchRows(int n) {
@@ -330,6 +340,12 @@ int DataSet::Impl::fetchRows(int n) {
         notify(Change::RowsFetched, filterOn ? viewRowOfPhys(first) : first);
     }
     return got;
+}
+
+void DataSet::Impl::setLayout(const std::vector<internal::OutField>& l) {
+    layout = l;
+    rowMost = (layout.size() + 7) / 8;
+    for (const internal::OutField& f : layout) rowMost += f.type == SQL_VARYING ? 2 + size_t(f.length) : f.length;
 }
 
 void DataSet::Impl::dropCursor() {
@@ -454,105 +470,7 @@ bool DataSet::Impl::reread(QVector<QVariant>& values, const QVector<QVariant>& n
 }
 
 // ---------------------------------------------------------------------------
-// Opening
-
-std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
-    std::vector<DataSetField> out;
-    Database* database = requireTransaction()->defaultDatabase();
-    QHash<QString, QHash<QString, ColumnMeta>> local;
-    QHash<QString, QHash<QString, ColumnMeta>>* cache = &local;
-    std::unique_lock<std::mutex> lock(g_metaMutex);
-    if (database) {
-        auto it = g_meta.find(database);
-        if (it == g_meta.end()) {
-            it = g_meta.emplace(database, MetaCache{}).first;
-            const Database* key = database;
-            it->second.listener = internal::addListener(*database, [key](internal::Event) {
-                // Disconnecting or destroyed: the metadata may differ next time.
-                std::lock_guard<std::mutex> l(g_metaMutex);
-                g_meta.erase(key);
-            });
-        }
-        if (it->second.generation != internal::schemaGeneration()) {
-            it->second.byRelation.clear();
-            it->second.generation = internal::schemaGeneration();
-        }
-        cache = &it->second.byRelation;
-    }
-    lock.unlock();
-    for (int c = 0; c < q.fieldCount(); ++c) {
-        const FieldInfo& info = q.fieldInfo(c);
-        DataSetField f;
-        f.name = info.name;
-        f.displayName = info.name;
-        f.type = info.type;
-        f.size = info.size;
-        f.scale = info.scale;
-        f.isBlob = isBlobType(info.type);
-        f.relation = info.relation.trimmed();
-        f.fieldName = info.fieldName.trimmed();
-        f.alignment = internal::fieldAlignment(info.type);
-        if (f.relation.isEmpty()) {
-            // An expression of the select: nothing to write it back to.
-            f.readOnly = true;
-        } else {
-            const QString alias = info.relationAlias.trimmed().isEmpty() ? f.relation : info.relationAlias.trimmed();
-            f.origin = alias + QLatin1Char('.') + f.fieldName;
-            lock.lock();
-            auto it = cache->find(f.relation);
-            const bool known = it != cache->end();
-            lock.unlock();
-            if (!known) {
-                QHash<QString, ColumnMeta> meta;
-                Query mq(requireTransaction());
-                mq.setSql(QStringLiteral(
-                    "SELECT RF.RDB$FIELD_NAME, COALESCE(RF.RDB$NULL_FLAG, 0), COALESCE(F.RDB$NULL_FLAG, 0),\r\n"
-                    "CASE WHEN F.RDB$COMPUTED_SOURCE IS NULL AND F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END\r\n"
-                    "FROM RDB$RELATION_FIELDS RF\r\n"
-                    "LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r\n"
-                    "WHERE RF.RDB$RELATION_NAME = :RELATION"));
-                mq.setParam(QStringLiteral("RELATION"), f.relation);
-                mq.execQuery();
-                while (!mq.eof()) {
-                    ColumnMeta m;
-                    m.computed = mq.asInt64(3) != 0;
-                    m.notNull = !m.computed && (mq.asInt64(1) != 0 || mq.asInt64(2) != 0);
-                    meta.insert(mq.asString(0).trimmed(), m);
-                    mq.next();
-                }
-                mq.close();
-                lock.lock();
-                it = cache->insert(f.relation, meta);
-                lock.unlock();
-            }
-            lock.lock();
-            const ColumnMeta m = cache->value(f.relation).value(f.fieldName);
-            lock.unlock();
-            f.readOnly = m.computed;
-            f.required = !m.computed && (m.notNull || !info.nullable);
-        }
-        out.push_back(f);
-    }
-    return out;
-}
-
-void DataSet::Impl::setFields(std::vector<DataSetField> server) {
-    for (DataSetField& f : server) {
-        auto it = keptSettings.constFind(f.name.toUpper());
-        if (it != keptSettings.constEnd()) {
-            f.displayName = it->first;
-            f.visible = it->second;
-        }
-    }
-    serverFields = int(server.size());
-    fields = std::move(server);
-    for (const DataSetField& c : calcDefs) fields.push_back(c);
-}
-
-void DataSet::Impl::keepSettings() {
-    for (int i = 0; i < serverFields; ++i)
-        keptSettings.insert(fields[size_t(i)].name.toUpper(), {fields[size_t(i)].displayName, fields[size_t(i)].visible});
-}
+// Opening (the column list: DataSetFields.cpp)
 
 // Fields the modify statements use as ":OLD_..." (the key of the record); failing
 // that, the fields that the refresh statement selects by.
@@ -636,7 +554,7 @@ void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
         records.push_back(std::move(r));
         textCache.clear();
     } else {
-        records.insert(records.begin() + physPos, std::move(r));
+        records.insert(size_t(physPos), std::move(r));
         rowsChanged();
     }
     if (filterOn) {
@@ -647,7 +565,7 @@ void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
 }
 
 void DataSet::Impl::erasePhys(int physPos) {
-    records.erase(records.begin() + physPos);
+    records.erase(size_t(physPos));
     rowsChanged();
     if (filterOn) {
         auto it = std::lower_bound(view.begin(), view.end(), physPos);
@@ -883,7 +801,7 @@ void DataSet::open() {
     d->setFields(std::move(server));
     d->columns.clear();
     for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
-    d->layout = internal::outFields(*q);
+    d->setLayout(internal::outFields(*q));
     d->records.clear();
     d->textCache.clear();
     d->arena = std::make_unique<internal::RowArena>();
@@ -941,7 +859,7 @@ void DataSet::close() {
     d->fields.clear();
     d->serverFields = 0;
     d->columns.clear();
-    d->layout.clear();
+    d->setLayout({});
     d->cur = -1;
     d->bof = d->eof = true;
     d->active = false;
@@ -1065,10 +983,23 @@ QVector<QVariant> DataSet::recordValues() const {
 }
 
 QVariant DataSet::valueAt(int row, int index) const {
-    d->checkIndex(index);
-    if (row < 0 || !d->ensureRow(row)) return {};
-    if (row == d->cur && d->editing()) return value(index);
-    return d->recordValue(d->phys(row), index);
+    const Impl& i = *d;
+    // A row fetched by the cursor and not being edited, as nearly every read is (a grid's
+    // cells, a loop over the rows): its compact row read in place, without the ways
+    // round for rows of other kinds.
+    if (!i.filterOn && !i.memory && unsigned(index) < unsigned(i.serverFields) && index < int(i.layout.size()) &&
+        row >= 0 && size_t(row) < i.records.size() && !(row == i.cur && i.editing())) {
+        const DsRecord& r = i.records[size_t(row)];
+        if (r.raw && !i.fields[size_t(index)].isBlob) return i.compactValue(r.raw, index);
+    }
+    return d->valueAtOther(row, index);
+}
+
+QVariant DataSet::Impl::valueAtOther(int row, int index) {
+    checkIndex(index);
+    if (row < 0 || !ensureRow(row)) return {};
+    if (row == cur && editing()) return self->value(index);
+    return recordValue(phys(row), index);
 }
 
 QVariant DataSet::oldValue(int index) const {
@@ -1386,7 +1317,7 @@ void DataSet::refresh() {
         d->setFields(d->buildFields(*q));
         d->columns = std::move(cols);
     }
-    d->layout = internal::outFields(*q);
+    d->setLayout(internal::outFields(*q));
     d->dropCursor();
     d->records.clear();
     d->textCache.clear();

@@ -16,7 +16,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -50,6 +49,8 @@ class RowArena {
         return true;
     }
     size_t bytes() const { return m_total; }
+    // What the last chunk has left.
+    size_t room() const { return m_size - m_used; }
 
   private:
     void newChunk(size_t n);
@@ -340,9 +341,74 @@ struct DsRecord {
     qint64 seq = 0;  // memory mode: place in the order the rows were put in (while an index is current)
 };
 
-// The records in blocks: growing by a fetch never moves the records already held
-// (a vector of a million records would be copied again at every doubling).
-using DsRecords = std::deque<DsRecord>;
+// The records in blocks of a fixed size: growing by a fetch never moves the records
+// already held (a vector of a million records would be copied again at every doubling),
+// and a row's record is found by a shift and a mask (where a deque of records divides
+// by the few that fit its blocks, on every read of a value).
+class DsRecords {
+    static constexpr size_t kShift = 6, kBlock = size_t(1) << kShift, kMask = kBlock - 1;
+
+    template <typename Owner, typename Rec>
+    class Iter {
+      public:
+        Iter(Owner* o, size_t i) : m_o(o), m_i(i) {}
+        Rec& operator*() const { return (*m_o)[m_i]; }
+        Rec* operator->() const { return &(*m_o)[m_i]; }
+        Iter& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const Iter& other) const { return m_i == other.m_i; }
+
+      private:
+        Owner* m_o;
+        size_t m_i;
+    };
+
+  public:
+    using iterator = Iter<DsRecords, DsRecord>;
+    using const_iterator = Iter<const DsRecords, const DsRecord>;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    DsRecord& operator[](size_t i) { return m_blocks[i >> kShift][i & kMask]; }
+    const DsRecord& operator[](size_t i) const { return m_blocks[i >> kShift][i & kMask]; }
+    DsRecord& back() { return (*this)[m_size - 1]; }
+    const DsRecord& back() const { return (*this)[m_size - 1]; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, m_size}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+    // A new empty record at the end.
+    DsRecord& emplace_back() {
+        if (m_size == m_blocks.size() * kBlock) [[unlikely]]
+            grow();
+        return (*this)[m_size++];
+    }
+    void push_back(DsRecord&& r) { emplace_back() = std::move(r); }
+    void pop_back() { (*this)[--m_size] = DsRecord(); }
+    // r before the record at pos (the records from pos on move up one).
+    void insert(size_t pos, DsRecord&& r) {
+        emplace_back();
+        for (size_t i = m_size - 1; i > pos; --i) (*this)[i] = std::move((*this)[i - 1]);
+        (*this)[pos] = std::move(r);
+    }
+    // Drops the record at pos (the records after it move down one).
+    void erase(size_t pos) {
+        for (size_t i = pos; i + 1 < m_size; ++i) (*this)[i] = std::move((*this)[i + 1]);
+        pop_back();
+    }
+    void clear() {
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+  private:
+    [[gnu::noinline]] void grow() { m_blocks.push_back(std::make_unique<DsRecord[]>(kBlock)); }
+    std::vector<std::unique_ptr<DsRecord[]>> m_blocks;
+    size_t m_size = 0;
+};
 
 struct DsCondition {
     QString name;
@@ -422,6 +488,8 @@ struct DataSet::Impl {
     std::unique_ptr<internal::RowArena> arena;
     std::unique_ptr<Query> cursor;  // open while rows remain
     std::vector<internal::OutField> layout;  // the cursor's columns
+    size_t rowMost = 0;  // the most bytes a compact row of layout takes
+    void setLayout(const std::vector<internal::OutField>& l);
     bool exhausted = true;
     // Why the cursor ended before its last row (empty: it did not, or it has not ended).
     QString fetchFailure;
@@ -511,6 +579,11 @@ struct DataSet::Impl {
 
     // Rows
     QVariant rawValue(const DsRecord& r, int index) const;
+    // A value of a compact row of the cursor (layout).
+    QVariant compactValue(const unsigned char* raw, int index) const;
+    // valueAt of a row that is not a fetched compact row of the cursor (held values, the
+    // memory mode, a filter, a blob, the row being edited, a row still to be fetched).
+    [[gnu::noinline]] QVariant valueAtOther(int row, int index);
     QVariant recordValue(int physRow, int index) const;  // blob fields resolved
     QVariant storedValue(int index) const;  // of the current row as stored (NULL past the rows)
     QVector<QVariant> recordValues(int physRow, bool resolveBlobs) const;

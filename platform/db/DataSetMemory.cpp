@@ -401,8 +401,8 @@ void DataSet::Impl::memPost() {
             // The record takes its place in the order of the current index.
             const int to = memSortedPos(rec, r.seq, p);
             DsRecord moving = std::move(r);
-            records.erase(records.begin() + p);
-            records.insert(records.begin() + to, std::move(moving));
+            records.erase(size_t(p));
+            records.insert(size_t(to), std::move(moving));
             rowsChanged();
             if (filterOn) applyFilter();
             p = to;
@@ -495,7 +495,7 @@ void DataSet::Impl::memAddRow(DsRecord&& r, const QVector<QVariant>* values) {
         viewRaw.clear();
         r.id = nextId++;
         r.seq = nextSeq++;
-        records.insert(records.begin() + p, std::move(r));
+        records.insert(size_t(p), std::move(r));
         rowsChanged();
     }
     if (!indexes.empty()) uniqueAdd(records[size_t(p)].id, *values);

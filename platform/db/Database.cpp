@@ -46,6 +46,9 @@ qint64 infoInt(const unsigned char* p, int len) {
 struct Database::Impl {
     QString name;
     QStringList params;
+    // The text codec of "lc_ctype", made once for each state of the parameters (every
+    // statement prepared asks for it); -1: to be made.
+    mutable int textCodec = -1;
     int dialect = 3;
     bool loginPrompt = false;
     Firebird::IAttachment* att = nullptr;
@@ -109,6 +112,7 @@ bool Database::isRemote() const {
 
 void Database::setParams(const QStringList& lines) {
     d->params = lines;
+    d->textCodec = -1;
 }
 
 QStringList Database::params() const {
@@ -123,6 +127,7 @@ QString Database::param(const QString& name) const {
 
 void Database::setParam(const QString& name, const QString& value) {
     const QString line = name + QLatin1Char('=') + value;
+    d->textCodec = -1;
     for (QString& l : d->params) {
         if (paramName(l).compare(name, Qt::CaseInsensitive) == 0) {
             l = line;
@@ -133,6 +138,7 @@ void Database::setParam(const QString& name, const QString& value) {
 }
 
 void Database::removeParam(const QString& name) {
+    d->textCodec = -1;
     d->params.erase(std::remove_if(d->params.begin(), d->params.end(),
                                    [&](const QString& l) {
                                        return paramName(l).compare(name, Qt::CaseInsensitive) == 0;
@@ -400,6 +406,12 @@ QStringList Database::attachedUsers() const {
 // Internals for the rest of the layer
 
 namespace internal {
+
+TextCodec codec(const Database& db) {
+    const Database::Impl* d = db.impl();
+    if (d->textCodec < 0) d->textCodec = int(codecFor(db.charset()));
+    return TextCodec(d->textCodec);
+}
 
 Firebird::IAttachment* attachment(const Database& db) {
     return db.impl()->att;

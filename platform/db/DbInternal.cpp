@@ -18,10 +18,6 @@ TextCodec codecFor(const QString& charset) {
     return TextCodec::Utf8;  // UTF8, UNICODE_FSS and anything we do not convert ourselves
 }
 
-TextCodec codec(const Database& db) {
-    return codecFor(db.charset());
-}
-
 QByteArray encodeText(TextCodec c, const QString& text) {
     switch (c) {
         case TextCodec::Win1250:

@@ -22,9 +22,11 @@ using namespace internal;
 // Named parameters
 
 ParsedSql parseParams(const QString& sql) {
+    // The text is kept as it is but for the parameters' names, each made a "?": the runs
+    // between them are copied whole (a text without parameters is shared, not copied).
     ParsedSql out;
-    out.sql.reserve(sql.size());
     const qsizetype n = sql.size();
+    qsizetype copied = 0;  // the text before this is in out.sql
     auto isNameStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
     auto isNamePart = [](QChar c) {
         return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
@@ -48,7 +50,6 @@ ParsedSql parseParams(const QString& sql) {
             qsizetype j = i + 3;
             while (j + 1 < n && !(sql.at(j) == close && sql.at(j + 1) == QLatin1Char('\''))) ++j;
             j = std::min(n, j + 2);
-            out.sql += QStringView(sql).mid(i, j - i);
             i = j;
             continue;
         }
@@ -66,21 +67,18 @@ ParsedSql parseParams(const QString& sql) {
                 }
                 ++j;
             }
-            out.sql += QStringView(sql).mid(i, j - i);
             i = j;
             continue;
         }
         if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
             qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
             j = j < 0 ? n : j + 1;
-            out.sql += QStringView(sql).mid(i, j - i);
             i = j;
             continue;
         }
         if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
             qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
             j = j < 0 ? n : j + 2;
-            out.sql += QStringView(sql).mid(i, j - i);
             i = j;
             continue;
         }
@@ -88,13 +86,18 @@ ParsedSql parseParams(const QString& sql) {
             qsizetype j = i + 1;
             while (j < n && isNamePart(sql.at(j))) ++j;
             out.names.append(sql.mid(i + 1, j - i - 1).toUpper());
+            if (copied == 0) out.sql.reserve(n);
+            out.sql += QStringView(sql).mid(copied, i - copied);
             out.sql += QLatin1Char('?');
-            i = j;
+            copied = i = j;
             continue;
         }
-        out.sql += c;
         ++i;
     }
+    if (copied == 0)
+        out.sql = sql;
+    else
+        out.sql += QStringView(sql).mid(copied);
     return out;
 }
 
@@ -157,11 +160,14 @@ int bytesPerChar(unsigned cs) {
 }
 
 void registerDecimalConversions() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    // Once per process (a static's guarded start: a load and a test on every later call,
+    // where a once flag took a lock for every value of a decimal column read).
+    static const bool registered = [] {
         QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
         QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
-    });
+        return true;
+    }();
+    (void)registered;
 }
 
 // Text of a decimal number in C notation ("-12.50", "3", "1e3" not accepted) -> Decimal.
@@ -482,11 +488,18 @@ void Query::Impl::describeOutput(StatusGuard& st) {
         f.charLength = int(f.length) / bytesPerChar(f.charset);
 
         FieldInfo& info = infos[i];
-        auto meta = [&](const char* s) { return s ? decodeText(codec, s, std::strlen(s)) : QString(); };
+        // Names are mostly ASCII, the same in every character set.
+        auto meta = [&](const char* s) {
+            if (!s) return QString();
+            const size_t n = std::strlen(s);
+            for (size_t k = 0; k < n; ++k)
+                if (static_cast<unsigned char>(s[k]) >= 0x80) return decodeText(codec, s, n);
+            return QString::fromLatin1(s, qsizetype(n));
+        };
         info.name = meta(outMeta->getAlias(&st, i));
-        if (info.name.isEmpty()) info.name = meta(outMeta->getField(&st, i));
         info.relation = meta(outMeta->getRelation(&st, i));
         info.fieldName = meta(outMeta->getField(&st, i));
+        if (info.name.isEmpty()) info.name = info.fieldName;
         info.type = fieldTypeOf(f);
         info.scale = f.scale;
         info.size = (f.type == SQL_TEXT || f.type == SQL_VARYING) ? f.charLength : int(f.length);
@@ -1414,7 +1427,7 @@ QVariant decodeValue(const OutField& f, const unsigned char* p) {
                 registerDecimalConversions();
                 return QVariant::fromValue(Decimal{rawInt(), f.scale});
             }
-            return QVariant::fromValue<qlonglong>(rawInt() * pow10(f.scale));
+            return QVariant(qlonglong(rawInt() * pow10(f.scale)));
         case SQL_FLOAT:
             return double(load<float>(p));
         case SQL_DOUBLE:

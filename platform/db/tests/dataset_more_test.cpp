@@ -82,6 +82,79 @@ TEST(FetchOnDemand, FirstRowsAtOpenTheRestAsAsked) {
     r.t.transaction().commit();
 }
 
+// Rows of every length (NULL, empty, short, longer than what the store's chunk has
+// left) fetched in batches that end anywhere, over many blocks of records: each value
+// reads back as stored, also after a record is deleted and another inserted between
+// the rows held.
+TEST(FetchOnDemand, RowsOfEveryLengthReadBackAsStored) {
+    TestDatabase t(
+        "CREATE TABLE L (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(6000), S SMALLINT);"
+        "SET TERM ^;"
+        "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
+        "  WHILE (N <= 300) DO BEGIN"
+        "    INSERT INTO L VALUES (:N, IIF(MOD(:N, 7) = 0, NULL, IIF(MOD(:N, 5) = 0, '',"
+        "      IIF(MOD(:N, 11) = 0, LPAD('', 5000, 'ž') || :N, 'Řádek ' || :N))), IIF(MOD(:N, 3) = 0, NULL, -:N));"
+        "    N = N + 1;"
+        "  END "
+        "END^"
+        "SET TERM ;^");
+    // The values of the row of this ID as the rule above makes them (NULL: no value).
+    auto text = [](qlonglong n) -> QVariant {
+        if (n % 7 == 0) return {};
+        if (n % 5 == 0) return QString("");
+        if (n % 11 == 0) return QString(5000, QChar(0x017E)) + QString::number(n);
+        return QString::fromUtf8("Řádek %1").arg(n);
+    };
+    auto small = [](qlonglong n) -> QVariant { return n % 3 == 0 ? QVariant() : QVariant(-n); };
+    DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT L.ID, L.T, L.S FROM L ORDER BY L.ID");
+    ds.setInsertSql("INSERT INTO L (ID, T, S) VALUES (:ID, :T, :S)");
+    ds.setDeleteSql("DELETE FROM L WHERE ID = :OLD_ID");
+    ds.setFetchBatch(13);
+    ds.open();
+    // Every row as the rule says, the rows in the order given; the IDs of the rows.
+    auto check = [&](const QList<qlonglong>& want) {
+        ASSERT_EQ(ds.recordCount(), want.size());
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            const qlonglong id = want[r];
+            SCOPED_TRACE(QStringLiteral("row %1, ID %2").arg(r).arg(id).toStdString());
+            ASSERT_EQ(ds.valueAt(r, 0), QVariant(id));
+            const QVariant v = ds.valueAt(r, 1), s = ds.valueAt(r, 2);
+            const QVariant wantText = id == 1000 ? QVariant(QString::fromUtf8("Nový")) : text(id);
+            const QVariant wantSmall = id == 1000 ? QVariant(qlonglong(5)) : small(id);
+            EXPECT_EQ(v.isValid(), wantText.isValid());
+            if (wantText.isValid()) {
+                EXPECT_EQ(v.metaType(), QMetaType::fromType<QString>());
+                EXPECT_EQ(v.toString(), wantText.toString());
+            }
+            EXPECT_EQ(s, wantSmall);
+        }
+    };
+    QList<qlonglong> want;
+    for (qlonglong n = 1; n <= 300; ++n) want << n;
+    // Read row by row, fetching as it goes; then again from the rows held.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "fetching" : "held");
+        EXPECT_EQ(ds.fetchedCount(), pass == 0 ? 13 : 300);
+        check(want);
+        EXPECT_TRUE(ds.allFetched());
+    }
+    ds.setRecNo(101);
+    ASSERT_EQ(ds.value("ID"), QVariant(qlonglong(101)));
+    ds.remove();
+    want.removeAt(100);
+    check(want);
+    ds.setRecNo(66);
+    ds.insert();
+    ds.setValue("ID", 1000);
+    ds.setValue("T", QString::fromUtf8("Nový"));
+    ds.setValue("S", 5);
+    ds.post();
+    want.insert(65, 1000);
+    check(want);
+    t.transaction().rollback();
+}
+
 TEST(FetchOnDemand, CommitWhileTheCursorIsOpenKeepsEveryRowAndBlob) {
     Rows r;
     r.ds.open();
