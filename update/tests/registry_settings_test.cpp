@@ -294,9 +294,10 @@ TEST_F(RegistrySettings, AnUnusableSettingsFileIsNamedOnce) {
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("[IBServer]\r\nDatabaseName=/data/dbvargo.idb\r\nUserName=SYSDBA\r\n");
          },
-         QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry Editor Version 5.00“)")},
+         QStringLiteral("nemá formát exportu registrů (nezačíná záhlavím „Windows Registry Editor Version 5.00“)"),
+         QString()},
         {"not a file", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
-         QStringLiteral("soubor nelze otevřít pro čtení")},
+         QStringLiteral("soubor nelze otevřít pro čtení"), QString()},
         // Over the store's bound: the store's own sentence names the file and both sizes.
         {"too large",
          [](const QString& path) {
