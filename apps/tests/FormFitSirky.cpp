@@ -246,9 +246,11 @@ TEST(FormFitSirky, TheTransportSettingsAdrNoteIsAsHighAsItsText) {
                 EXPECT_EQ(m->verticalScrollBar()->maximum() > 0, radkuTextu(m) > 6);
                 // The fit check tells no fault of the default note (six lines hide the rest
                 // of a longer one by the rule).
-                if (radkuTextu(m) <= 6)
-                    for (const QString& c : formfit::Chyby(w))
+                if (radkuTextu(m) <= 6) {
+                    for (const QString& c : formfit::Chyby(w)) {
                         EXPECT_FALSE(c.contains(QStringLiteral("memAdrPoznamka"))) << c.toStdString();
+                    }
+                }
             };
             zkontroluj("opening width", -1);
             const int predtim = radkuTextu(m);

@@ -219,7 +219,13 @@ TKoren korenHlaseni(const QString& pFileName) {
                     jmena.insert(QString());  // full: the names are not all known any more
                 }
             }
-            otevrene.push_back({opakovany, opakovany, cesta.size(), klic && r.prefix().isEmpty(), false, QString()});
+            TOtevreny novy;
+            novy.radek = opakovany;
+            novy.opakovany = opakovany;
+            novy.konecCesty = cesta.size();
+            novy.klic = klic && r.prefix().isEmpty();
+            novy.maKlic = false;
+            otevrene.push_back(std::move(novy));
             otevrene.back().volba = DS_CestaVolby(cesta);
             otevrene.back().prvniJmenem = prvniJmenem;
         } else if (r.isCharacters() && !otevrene.empty() && (otevrene.back().klic || !otevrene.back().volba.isEmpty())) {

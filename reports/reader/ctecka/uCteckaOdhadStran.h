@@ -72,17 +72,17 @@ struct TTiskSeznamu {
     // the rows are counted only below such first elements.
     QString Cesta;
     QString DataSet;
-    QString Pole;
-    QString Vyhledani;
+    QString Pole{};
+    QString Vyhledani{};
     // The rows print only when the list at Spolu has rows too (the form shows the page of
     // its tables only when both have some).
-    QString Spolu;
+    QString Spolu{};
     // The rows print only when no element at Bez holds anything (a section that the form
     // fills the same tables from in their place when it holds something).
-    QString Bez;
+    QString Bez{};
     // The rows print only when the choice at Kdyz says true ("true" or "1", a text alone):
     // counted only when every element there in any letter case says so, one at least.
-    QString Kdyz;
+    QString Kdyz{};
 };
 
 // The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:

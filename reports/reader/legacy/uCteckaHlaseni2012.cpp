@@ -98,7 +98,7 @@ void TCteckaHlaseni2012::Install() {
     // bands that print them (the partner's text made by the conversion, not measured).
     for (int rok = 2012; rok <= 2015; ++rok) {
         const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
-            DS_InstalujTiskSeznamu(rok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
+            DS_InstalujTiskSeznamu(rok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}, {}});
         };
         seznam(TDSMzpKod::F_ODP_PROD, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");
         seznam(TDSMzpKod::F_ODP_PROD_EL, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");

@@ -121,7 +121,9 @@ inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky, d
             EXPECT_GT(o, 0);
             EXPECT_LE(stran, pFaktor * o) << o << " of " << stran;
         }
-        if (pFaktor <= 0) EXPECT_EQ(o, 0) << "rows of a table the form hides";
+        if (pFaktor <= 0) {
+            EXPECT_EQ(o, 0) << "rows of a table the form hides";
+        }
         std::printf("%s, %d rows: %d estimated, %d printed\n", p.nazev, n, o, stran);
     }
 }
