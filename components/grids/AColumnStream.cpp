@@ -1,6 +1,7 @@
 #include "AColumnStream.h"
 
 #include <QHash>
+#include <utility>
 
 #include "ADBGridAddons20.h"
 #include "Cp1250.h"
@@ -34,6 +35,18 @@ enum : quint8 {
 
 const char kSignature[] = "TPF0";
 
+// A text as whole UTF-16: a surrogate without its partner becomes the replacement
+// character, as broken bytes of a UTF-8 string do when read. No UTF-8 holds a lone
+// surrogate (Qt writes it as '?'), so a text with one would be written otherwise than
+// it was read.
+QString wellFormed(QString s) {
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (s.at(k).isHighSurrogate() && k + 1 < s.size() && s.at(k + 1).isLowSurrogate()) ++k;
+        else if (s.at(k).isSurrogate()) s[k] = QChar::ReplacementCharacter;  // the only copy
+    }
+    return s;
+}
+
 // --- writing ---------------------------------------------------------------------------
 
 void putInt32(QByteArray& out, qint32 v) {
@@ -63,7 +76,8 @@ void putInteger(QByteArray& out, qint64 v) {
     }
 }
 
-void putString(QByteArray& out, const QString& s) {
+void putString(QByteArray& out, const QString& text) {
+    const QString s = wellFormed(text);
     const QByteArray u8 = s.toUtf8();
     if (u8.size() >= 2 * s.size()) {  // also the empty string
         out.append(char(vaWString));
@@ -179,13 +193,17 @@ class Reader {
                 return TStreamValue::Str(QString::fromUtf8(bytes(n)));
             }
             case vaWString: {
+                // UTF-16 LE as the class library writes it; its wide strings may hold a
+                // lone surrogate (a text cut inside a pair), read as the replacement
+                // character so that the caption is damaged in one place and the layout
+                // still loads and writes back the same.
                 const qint32 n = int32();
                 textLength(qint64(n) * 2);
                 const QByteArray raw = bytes(qsizetype(n) * 2);
                 QString s(n, Qt::Uninitialized);
                 for (qint32 i = 0; i < n; ++i)
                     s[i] = QChar(char16_t(quint8(raw[2 * i]) | (quint8(raw[2 * i + 1]) << 8)));
-                return TStreamValue::Str(s);
+                return TStreamValue::Str(wellFormed(std::move(s)));
             }
             case vaIdent:
                 return TStreamValue::Ident(shortString());

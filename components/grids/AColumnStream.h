@@ -17,7 +17,9 @@
 //   UTF-8 form would be at least twice as long as its character count, as UTF-16 LE
 //   with a four-byte character count; 7 an identifier as a short string; 8 False,
 //   9 True; 11 a set (identifiers ended by an empty one); 1 a list of values ended
-//   by a byte 0 (the strings of a pick list).
+//   by a byte 0 (the strings of a pick list). A surrogate of a text without its
+//   partner is read and written as the replacement character U+FFFD, so that a text
+//   reads back as written in every one of these forms.
 //
 // The layout text kept in TLM$PARAMS is those bytes taken as characters of the
 // system's ANSI code page (Windows-1250, one character per byte) and turned back

@@ -352,6 +352,58 @@ TEST(ColumnStream, DamagedStreamsRaise) {
     EXPECT_EQ(AColumnStream::DecodeColumns(good).size(), 2);
 }
 
+// A wide string of the stream is read as whole UTF-16: a surrogate without its partner
+// is the replacement character, so that a layout that loads writes back to the same
+// columns (a lone surrogate was written as '?' in UTF-8), and the rest of the layout
+// keeps loading.
+TEST(ColumnStream, WideTextsAreReadAsWholeUtf16) {
+    const char16_t R = 0xFFFD;
+    const struct {
+        const char* why;
+        std::u16string units;
+        std::u16string text;
+    } cases[] = {
+        {"a Czech text", u"N\u00e1zev", u"N\u00e1zev"},
+        {"a pair of surrogates", {0xD83D, 0xDE00}, {0xD83D, 0xDE00}},
+        {"a lone low surrogate first", {0xDE4E, 0x021E}, {R, 0x021E}},
+        {"a high surrogate at the end", {'a', 0xD83D}, {'a', R}},
+        {"a high surrogate before no low one", {0xD83D, 'a'}, {R, 'a'}},
+        {"a pair in the wrong order", {0xDE00, 0xD83D}, {R, R}},
+        {"a pair after a lone high surrogate", {0xD83D, 0xD83D, 0xDE00}, {R, 0xD83D, 0xDE00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QByteArray wide(4, '\0');
+        for (int i = 0; i < 4; ++i) wide[i] = char((c.units.size() >> (8 * i)) & 0xFF);
+        for (char16_t u : c.units) {
+            wide.append(char(u & 0xFF));
+            wide.append(char(u >> 8));
+        }
+        const QByteArray bytes = stream(char(1) + ss("FieldName") + char(6) + ss("NAZEV") + ss("Title.Caption") +
+                                        char(18) + wide + ss("PickList.Strings") + char(1) + char(18) + wide +
+                                        char(0) + char(0));
+        const auto cols = AColumnStream::DecodeColumns(bytes);
+        const QString text = QString::fromStdU16String(c.text);
+        const TColumnProps expected = {{"FieldName", TStreamValue::Str("NAZEV")},
+                                       {"Title.Caption", TStreamValue::Str(text)},
+                                       {"PickList.Strings", [&] {
+                                            TStreamValue v;
+                                            v.Kind = TStreamValue::vkList;
+                                            v.Items = {text};
+                                            return v;
+                                        }()}};
+        ASSERT_EQ(cols.size(), 1);
+        EXPECT_EQ(cols[0], expected);
+        const QByteArray again = AColumnStream::EncodeColumns(cols);
+        EXPECT_EQ(AColumnStream::DecodeColumns(again), cols);
+        EXPECT_EQ(AColumnStream::EncodeColumns(AColumnStream::DecodeColumns(again)), again);
+    }
+    // A text given to the writer with a lone surrogate is written as it is read.
+    QByteArray out;
+    AColumnStream::WriteValue(out, TStreamValue::Str(QString(QChar(char16_t(0xDE4E)))));
+    EXPECT_EQ(out, QByteArray("\x12\x01\x00\x00\x00\xFD\xFF", 7));  // three UTF-8 bytes for one character: wide
+}
+
 // --- Rows of TLM$PARAMS -----------------------------------------------------------------------
 
 TEST(GridLayout, NameIsFormOrFrameGridAndExpansion) {
