@@ -19,19 +19,27 @@ struct TSeznamyRozpoznaneho {
     QString soubor;  // its canonical path, empty when none
     qint64 velikost = -1;
     QDateTime zmena;
-    int odpadu = 0, partneru = 0;
+    std::vector<std::pair<QString, int>> pocty;  // the children of "sekce2" by name
 };
 TSeznamyRozpoznaneho g_seznamy;
 
 }  // namespace
 
-bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, int& pOdpadu, int& pPartneru) {
+bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, const QStringList& pCesty, QList<int>& pPocty) {
     const QFileInfo fi(pSoubor);
     if (g_seznamy.soubor.isEmpty() || fi.canonicalFilePath() != g_seznamy.soubor || fi.size() != g_seznamy.velikost ||
         fi.lastModified() != g_seznamy.zmena)
         return false;
-    pOdpadu = g_seznamy.odpadu;
-    pPartneru = g_seznamy.partneru;
+    const QString sekce2 = QStringLiteral("sekce2/");
+    QList<int> pocty;
+    for (const QString& c : pCesty) {
+        if (!c.startsWith(sekce2) || c.indexOf(QLatin1Char('/'), sekce2.size()) >= 0) return false;
+        int n = 0;
+        for (const auto& [nazev, pocet] : g_seznamy.pocty)
+            if (QStringView(c).mid(sekce2.size()) == nazev) n = pocet;
+        pocty << n;
+    }
+    pPocty = pocty;
     return true;
 }
 
@@ -68,7 +76,8 @@ struct TKoren {
     QString rok;
     bool popis = false;
     QXmlStreamAttributes atributyPopisu;
-    int odpadu = 0, partneru = 0;  // the elements of "sekce2/odpadSeq" and "sekce2/partnerSeq"
+    // The child elements of "sekce2" by name (the lists: wastes, partners), each counted.
+    std::vector<std::pair<QString, int>> sekce2;
 };
 
 class TCteniKorene {
@@ -94,8 +103,14 @@ class TCteniKorene {
                 m_rok = true;
                 m_vRoku = m_hloubka;
             } else if (m_hloubka == 3 && m_vSekci2) {
-                if (n == QLatin1String("odpadSeq")) ++m_koren.odpadu;
-                else if (n == QLatin1String("partnerSeq")) ++m_koren.partneru;
+                // A list's elements follow each other: the name of the last one first.
+                auto& s = m_koren.sekce2;
+                if (m_posledni >= s.size() || n != s[m_posledni].first) {
+                    m_posledni = 0;
+                    while (m_posledni < s.size() && n != s[m_posledni].first) ++m_posledni;
+                    if (m_posledni == s.size()) s.emplace_back(n.toString(), 0);
+                }
+                ++s[m_posledni].second;
             }
             if (m_hloubka == 2 && n == QLatin1String("sekce2")) m_vSekci2 = true;
         } else if (r.isEndElement()) {
@@ -114,6 +129,7 @@ class TCteniKorene {
     bool m_sekce1 = false, m_rok = false;  // the first ones were seen
     int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
     bool m_vSekci2 = false;                // inside a "sekce2" below the root
+    size_t m_posledni = 0;                 // the name of section 2's last child in m_koren.sekce2
 };
 
 bool versionAccepted(const QString& v) {
@@ -158,7 +174,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     const QFileInfo po(XmlFile);
     // The counts hold for the file as it was read (not when it changed meanwhile).
     if (pred.size() == po.size() && pred.lastModified() == po.lastModified())
-        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), koren.odpadu, koren.partneru};
+        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.sekce2)};
     if (koren.nazev.isEmpty())
         throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 
