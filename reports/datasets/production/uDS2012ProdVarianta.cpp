@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "RUdurov.h"
 #include "uDS2012ProdXml.h"
@@ -68,7 +69,15 @@ bool TDS2012ProdVarianta::Import2Object() {
         if (!FJedenPruchod) p_PoNacteni();
         return true;
     }
-    QDomDocument doc = DS_NactiXmlDokument(FXmlFile);
+    // For what section 1 tells (the header dialog) the lists are left out.
+    QDomDocument doc;
+    if (FJenSekce1) {
+        DAXmlSoubor::TVolby volby;
+        volby.Vynechat = p_Seznamy().Cesty();
+        doc = DAXmlSoubor::Nacti(FXmlFile, volby);
+    } else {
+        doc = DS_NactiXmlDokument(FXmlFile);
+    }
     if (doc.documentElement().tagName() != Formular())
         throw DAerror::Exception(p_Seznamy().ChybaKorene.arg(FXmlFile));
     FDokument = doc;
