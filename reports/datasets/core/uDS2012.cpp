@@ -14,12 +14,18 @@ QString gVerzeDS;
 
 namespace {
 
+// The children of a section (an element below the root) of one name, counted.
+struct TDSSeznamRozpoznaneho {
+    QString sekce, nazev;
+    int pocet = 0;
+};
+
 // The lists of the file last recognised.
 struct TSeznamyRozpoznaneho {
     QString soubor;  // its canonical path, empty when none
     qint64 velikost = -1;
     QDateTime zmena;
-    std::vector<std::pair<QString, int>> pocty;  // the children of "sekce2" by name
+    std::vector<TDSSeznamRozpoznaneho> pocty;
 };
 TSeznamyRozpoznaneho g_seznamy;
 
@@ -30,13 +36,13 @@ bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, const QStringList& pCest
     if (g_seznamy.soubor.isEmpty() || fi.canonicalFilePath() != g_seznamy.soubor || fi.size() != g_seznamy.velikost ||
         fi.lastModified() != g_seznamy.zmena)
         return false;
-    const QString sekce2 = QStringLiteral("sekce2/");
     QList<int> pocty;
     for (const QString& c : pCesty) {
-        if (!c.startsWith(sekce2) || c.indexOf(QLatin1Char('/'), sekce2.size()) >= 0) return false;
+        const qsizetype lomitko = c.indexOf(QLatin1Char('/'));
+        if (lomitko <= 0 || c.indexOf(QLatin1Char('/'), lomitko + 1) >= 0) return false;
         int n = 0;
-        for (const auto& [nazev, pocet] : g_seznamy.pocty)
-            if (QStringView(c).mid(sekce2.size()) == nazev) n = pocet;
+        for (const TDSSeznamRozpoznaneho& z : g_seznamy.pocty)
+            if (QStringView(c).left(lomitko) == z.sekce && QStringView(c).mid(lomitko + 1) == z.nazev) n += z.pocet;
         pocty << n;
     }
     pPocty = pocty;
@@ -76,8 +82,8 @@ struct TKoren {
     QString rok;
     bool popis = false;
     QXmlStreamAttributes atributyPopisu;
-    // The child elements of "sekce2" by name (the lists: wastes, partners), each counted.
-    std::vector<std::pair<QString, int>> sekce2;
+    // The children of each section by name (the lists: wastes, partners), each counted.
+    std::vector<TDSSeznamRozpoznaneho> seznamy;
 };
 
 class TCteniKorene {
@@ -102,21 +108,23 @@ class TCteniKorene {
             } else if (m_hloubka == 3 && m_vSekci1 && !m_rok && n == QLatin1String("rok")) {
                 m_rok = true;
                 m_vRoku = m_hloubka;
-            } else if (m_hloubka == 3 && m_vSekci2) {
+            } else if (m_hloubka == 3 && m_vSekci1) {
+                // Section 1 holds no list.
+            } else if (m_hloubka == 3) {
                 // A list's elements follow each other: the name of the last one first.
-                auto& s = m_koren.sekce2;
-                if (m_posledni >= s.size() || n != s[m_posledni].first) {
+                auto& s = m_koren.seznamy;
+                if (m_posledni >= s.size() || n != s[m_posledni].nazev || m_sekce != s[m_posledni].sekce) {
                     m_posledni = 0;
-                    while (m_posledni < s.size() && n != s[m_posledni].first) ++m_posledni;
-                    if (m_posledni == s.size()) s.emplace_back(n.toString(), 0);
+                    while (m_posledni < s.size() && (n != s[m_posledni].nazev || m_sekce != s[m_posledni].sekce))
+                        ++m_posledni;
+                    if (m_posledni == s.size()) s.push_back({m_sekce, n.toString(), 0});
                 }
-                ++s[m_posledni].second;
+                ++s[m_posledni].pocet;
             }
-            if (m_hloubka == 2 && n == QLatin1String("sekce2")) m_vSekci2 = true;
+            if (m_hloubka == 2) m_sekce = n.toString();
         } else if (r.isEndElement()) {
             if (m_hloubka == m_vRoku) m_vRoku = 0;
             if (m_hloubka == m_vSekci1) m_vSekci1 = 0;
-            if (m_hloubka == 2) m_vSekci2 = false;
             --m_hloubka;
         } else if (r.isCharacters() && m_vRoku) {
             m_koren.rok += r.text();
@@ -128,8 +136,8 @@ class TCteniKorene {
     int m_hloubka = 0;
     bool m_sekce1 = false, m_rok = false;  // the first ones were seen
     int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
-    bool m_vSekci2 = false;                // inside a "sekce2" below the root
-    size_t m_posledni = 0;                 // the name of section 2's last child in m_koren.sekce2
+    QString m_sekce;                       // the section (an element below the root) read
+    size_t m_posledni = 0;                 // the last list counted, in m_koren.seznamy
 };
 
 bool versionAccepted(const QString& v) {
@@ -174,7 +182,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     const QFileInfo po(XmlFile);
     // The counts hold for the file as it was read (not when it changed meanwhile).
     if (pred.size() == po.size() && pred.lastModified() == po.lastModified())
-        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.sekce2)};
+        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.seznamy)};
     if (koren.nazev.isEmpty())
         throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 

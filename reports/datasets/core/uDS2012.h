@@ -52,7 +52,7 @@ using TPripravaOdpaduProExport = std::function<void(
 extern qint16 gRokDS;
 // The "version" attribute of the last recognised report.
 extern QString gVerzeDS;
-// How many elements of each list of section 2 (pCesty: children of "sekce2", as
+// How many elements of each list (pCesty: children of a section below the root, as
 // "sekce2/odpadSeq", "sekce2/partnerSeq") the report file pSoubor has, into pPocty, as the
 // last recognition (GetHlaseniType) counted them while it read the file: true only when
 // that was this file, unchanged since (its size and time of change). An import of the
@@ -458,8 +458,11 @@ class TDS2012 {
     // (its lists counted by the recognition just before: FJedenPruchod).
     bool FSeznamyZeSouboru = false;
     bool FJedenPruchod = false;
-    // p_ImportPresPracovniTabulky with FSeznamyZeSouboru set; the kept lines go with the
-    // import, stored or not (a call refused while an import runs leaves them to it).
+    // pImport with FSeznamyZeSouboru set; the kept lines go with the import, stored or not
+    // (pUklid clears what the form kept of its own; a call refused while an import runs
+    // leaves them to it).
+    bool p_ZeSouboru(const std::function<bool()>& pImport, const std::function<void()>& pUklid = {});
+    // p_ImportPresPracovniTabulky so.
     bool p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
                                   const std::function<bool(TDS2012Subjekt&)>& pImport2Db);
     // Before the walk of the lists: pSeznamu kept lists of lines (one per waste list of the
@@ -467,6 +470,8 @@ class TDS2012 {
     void p_ZacniOdkladatBilance(int pSeznamu);
     // A line of the waste list pSeznam kept apart, its partner noted.
     void p_OdlozBilanci(int pSeznam, const TDS2012Odpad& pRadek);
+    // The partner index of a line kept apart (p_OdkazyPartneru).
+    void p_PoznamenejPartnera(qint64 pIndex);
     // The partner indexes the kept lines name, in the order they were first named.
     const std::vector<qint64>& p_OdkazyPartneru() const { return FOdkazyPartneru; }
     // Every partner the kept lines name is among the working subjects, as the check of

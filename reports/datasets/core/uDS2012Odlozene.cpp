@@ -13,6 +13,10 @@
 
 bool TDS2012::p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
                                        const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
+    return p_ZeSouboru([&] { return p_ImportPresPracovniTabulky(pImportDatabase, pImport2Db); });
+}
+
+bool TDS2012::p_ZeSouboru(const std::function<bool()>& pImport, const std::function<void()>& pUklid) {
     // (A call made while an import runs, which is refused, leaves the running one as it was.)
     struct TZeSouboru {
         bool& f;
@@ -22,15 +26,17 @@ bool TDS2012::p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
     } zeSouboru(FSeznamyZeSouboru);
     struct TBezBilanci {
         TDS2012& ds;
+        const std::function<void()>& uklid;
         const bool moje;
         ~TBezBilanci() {
             if (!moje) return;
             ds.FOdlozeneBilance.clear();
             ds.FOdkazyPartneru.clear();
             ds.FOdkazy.clear();
+            if (uklid) uklid();
         }
-    } bezBilanci{*this, !StillWorking};
-    return p_ImportPresPracovniTabulky(pImportDatabase, pImport2Db);
+    } bezBilanci{*this, pUklid, !StillWorking};
+    return pImport();
 }
 
 void TDS2012::p_ZacniOdkladatBilance(int pSeznamu) {
@@ -42,10 +48,13 @@ void TDS2012::p_ZacniOdkladatBilance(int pSeznamu) {
 
 void TDS2012::p_OdlozBilanci(int pSeznam, const TDS2012Odpad& pRadek) {
     FOdlozeneBilance.at(size_t(pSeznam))->Pridej(pRadek);
-    if (!FOdkazy.contains(pRadek.partnerIndex)) {
-        FOdkazy.insert(pRadek.partnerIndex);
-        FOdkazyPartneru.push_back(pRadek.partnerIndex);
-    }
+    p_PoznamenejPartnera(pRadek.partnerIndex);
+}
+
+void TDS2012::p_PoznamenejPartnera(qint64 pIndex) {
+    if (FOdkazy.contains(pIndex)) return;
+    FOdkazy.insert(pIndex);
+    FOdkazyPartneru.push_back(pIndex);
 }
 
 void TDS2012::p_KontrolaOdkazuPartneru() {

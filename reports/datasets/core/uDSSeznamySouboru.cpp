@@ -43,7 +43,7 @@ bool DS_PripravSeznamySouboru(const QString& pSoubor, TDSSeznamySouboru& pSeznam
 void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pSeznamy, bool pJedenPruchod,
                              const std::function<void(const QDomDocument&)>& pDokument,
                              const std::function<void(bool pCely)>& pHlava,
-                             const std::function<void(int pSeznam, const TDSXml&)>& pOdpad,
+                             const std::function<void(int pSeznam, const TDSXml&, const QString& pMisto)>& pOdpad,
                              const std::function<void()>& pPartneriOd,
                              const std::function<void(const TDSXml&)>& pPartner) {
     // A partner is taken once all wastes were (the counts say how many), one that comes
@@ -92,8 +92,9 @@ void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pS
                         .arg(pSoubor)
                         .arg(odpadu));
             const TDSSeznamySouboru::TSeznam& s = pSeznamy.Odpady[size_t(pCesta)];
-            DS_KontrolujCisla(e, s.Cisla, misto(pCesta, s.Cesta));
-            pOdpad(pCesta, TDSXml(e));
+            const QString kde = misto(pCesta, s.Cesta);
+            DS_KontrolujCisla(e, s.Cisla, kde);
+            pOdpad(pCesta, TDSXml(e), kde);
             if (++odpaduVidenych >= odpadu) zacniPartnery();
         } else {
             // The entry's index is checked where the entry is seen, named by its place.

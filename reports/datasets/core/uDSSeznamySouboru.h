@@ -2,7 +2,8 @@
 // lines, its partners) read from the file one element at a time, so that an import never
 // holds a report of a million lines as one tree. The forms that store lines (production,
 // vehicle wrecks, electrical equipment) read through it: they name their root, their waste
-// lists with the numbers of each waste's lines, and the partner list.
+// lists with the numbers of each waste's lines, and the partner list. The composting
+// report reads its quantities and partners through it too (its "wastes" are the quantities).
 //
 //     TDSSeznamySouboru s;
 //     s.Koren = "F_ODP_PROD_EL";  s.ChybaKorene = "Soubor '%1' není …";
@@ -60,10 +61,11 @@ bool DS_PripravSeznamySouboru(const QString& pSoubor, TDSSeznamySouboru& pSeznam
 // document of all but the lists is given to pDokument twice (when what precedes the lists
 // is read, and whole at the end), its root checked; pHlava(false) after the first,
 // pHlava(true) after the whole one. pOdpad gets each waste with the index of its list in
-// Odpady; pPartneriOd runs once, after the last waste, before the first partner.
+// Odpady and its place in the file ("/F_ODP_PROD/sekce2/odpadSeq[3]", as DS_KontrolujCisla
+// takes it); pPartneriOd runs once, after the last waste, before the first partner.
 void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pSeznamy, bool pJedenPruchod,
                              const std::function<void(const QDomDocument&)>& pDokument,
                              const std::function<void(bool pCely)>& pHlava,
-                             const std::function<void(int pSeznam, const TDSXml&)>& pOdpad,
+                             const std::function<void(int pSeznam, const TDSXml&, const QString& pMisto)>& pOdpad,
                              const std::function<void()>& pPartneriOd,
                              const std::function<void(const TDSXml&)>& pPartner);

@@ -191,7 +191,7 @@ bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, co
                 }
                 DS_ParametryOhlasovateleProdukce(Koren(), Ohlasovatel, GetSubParamsFromOhlasovatel());
             },
-            [&](int pSeznam, const TDSXml& o) {
+            [&](int pSeznam, const TDSXml& o, const QString&) {
                 if (pSeznam != seznam) p_Log(seznamy[size_t(seznam = pSeznam)].Popis);
                 p_BilanceOdpadu(pSeznam, o, Ohlasovatel.subjekt.uIdSub,
                                 [&](const TDS2012Odpad& r) { p_OdlozBilanci(pSeznam, r); });

@@ -339,7 +339,7 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
             FDokument = pDokument;
             p_PoNacteni();
         },
-        pHlava, [&](int, const TDSXml& e) { pOdpad(e); }, pPartneriOd, pPartner);
+        pHlava, [&](int, const TDSXml& e, const QString&) { pOdpad(e); }, pPartneriOd, pPartner);
 }
 
 int TDS2012_prod::p_PocetSeznamu(const QString& pCesta) const {
