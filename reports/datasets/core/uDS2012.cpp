@@ -19,6 +19,10 @@ struct TDSSeznamRozpoznaneho {
     QString sekce, nazev;
     int pocet = 0;
 };
+// The most names counted: a report has a few lists; a file of more names is counted no
+// further (its import counts its lists as it loads it), so that a file of many names
+// costs no look-up growing with them.
+constexpr size_t kMaxSeznamu = 64;
 
 // The lists of the file last recognised.
 struct TSeznamyRozpoznaneho {
@@ -26,6 +30,7 @@ struct TSeznamyRozpoznaneho {
     qint64 velikost = -1;
     QDateTime zmena;
     std::vector<TDSSeznamRozpoznaneho> pocty;
+    bool vsechny = true;  // every name was counted (no more than kMaxSeznamu)
 };
 TSeznamyRozpoznaneho g_seznamy;
 
@@ -34,7 +39,7 @@ TSeznamyRozpoznaneho g_seznamy;
 bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, const QStringList& pCesty, QList<int>& pPocty) {
     const QFileInfo fi(pSoubor);
     if (g_seznamy.soubor.isEmpty() || fi.canonicalFilePath() != g_seznamy.soubor || fi.size() != g_seznamy.velikost ||
-        fi.lastModified() != g_seznamy.zmena)
+        fi.lastModified() != g_seznamy.zmena || !g_seznamy.vsechny)
         return false;
     QList<int> pocty;
     for (const QString& c : pCesty) {
@@ -84,6 +89,7 @@ struct TKoren {
     QXmlStreamAttributes atributyPopisu;
     // The children of each section by name (the lists: wastes, partners), each counted.
     std::vector<TDSSeznamRozpoznaneho> seznamy;
+    bool vsechny = true;
 };
 
 class TCteniKorene {
@@ -117,9 +123,12 @@ class TCteniKorene {
                     m_posledni = 0;
                     while (m_posledni < s.size() && (n != s[m_posledni].nazev || m_sekce != s[m_posledni].sekce))
                         ++m_posledni;
-                    if (m_posledni == s.size()) s.push_back({m_sekce, n.toString(), 0});
+                    if (m_posledni == s.size() && s.size() < kMaxSeznamu) s.push_back({m_sekce, n.toString(), 0});
                 }
-                ++s[m_posledni].pocet;
+                if (m_posledni < s.size())
+                    ++s[m_posledni].pocet;
+                else
+                    m_koren.vsechny = false;
             }
             if (m_hloubka == 2) m_sekce = n.toString();
         } else if (r.isEndElement()) {
@@ -182,7 +191,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     const QFileInfo po(XmlFile);
     // The counts hold for the file as it was read (not when it changed meanwhile).
     if (pred.size() == po.size() && pred.lastModified() == po.lastModified())
-        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.seznamy)};
+        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.seznamy), koren.vsechny};
     if (koren.nazev.isEmpty())
         throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 
