@@ -19,12 +19,15 @@
 // times). Goal: at 200 MB at most 1.5x the file (the lines are stored in parts, the import
 // holds the partners' subjects, not the lines); the peak per balance line may grow at most
 // 1.3x from 20 MB to 200 MB. The time's sizes stay smaller (the 200 MB import alone takes
-// minutes of the processors: seven rounds of it on both sides would take hours). Exit
-// code 1 when a goal is missed, 2 when some work failed.
+// minutes of the processors: seven rounds of it on both sides would take hours). The same
+// goal for a vehicle-wreck report of 200 MB of the same shape (lists 2 and 3, every
+// partner imported), which the import reads and stores as it does the production report.
+// Exit code 1 when a goal is missed, 2 when some work failed.
 //
 //     datasets_import_bench
 //     datasets_import_bench --memory FILE   (the child: the import's peak, its start and
-//                                           whether the peak was reset, kB)
+//                                           whether the peak was reset, kB; the class
+//                                           the report's form takes)
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -50,8 +53,8 @@
 namespace {
 
 // pRadku balance lines over pRadku/20 wastes naming pRadku/4 partners.
-QString zprava(const QString& pSoubor, int pRadku) {
-    if (fixtures::velkaZprava(pSoubor, pRadku) < 0) throw std::runtime_error("soubor");
+QString zprava(const QString& pSoubor, int pRadku, fixtures::TFormularZpravy pFormular = fixtures::TFormularZpravy::Produkce) {
+    if (fixtures::velkaZprava(pSoubor, pRadku, pFormular) < 0) throw std::runtime_error("soubor");
     return pSoubor;
 }
 
@@ -256,9 +259,11 @@ double holyCtenar(const QString& pSoubor) {
 int pametImportu(const QString& pSoubor) {
     auto d = databaze();
     const bench::PhasePeak peak;
-    TDS2012::GetHlaseniType(pSoubor);
-    TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
-    if (!ds.ImportData(&d->db(), nullptr)) return 3;
+    // The recognition and the class choice, as the program takes a file.
+    const std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(pSoubor);
+    if (!ds) return 3;
+    ds->SetDb(&d->db());
+    if (!ds->ImportData(&d->db(), nullptr)) return 3;
     std::printf("%ld %ld %d\n", peak.grownKb(), peak.startKb(), peak.reset() ? 1 : 0);
     return 0;
 }
@@ -299,40 +304,54 @@ int main(int argc, char** argv) {
                  0);
         // The import's peak memory at 10x and 100x a usual report of 2 MB, each in a
         // process of its own. The file grows by the same bytes a line (a line, its share of
-        // a waste and of a partner): the lines for a size from the two larger files above.
-        const double b2 = double(QFileInfo(soubory[1]).size()), b3 = double(QFileInfo(soubory[2]).size());
-        const double naRadekSouboru = (b3 - b2) / (kZaklad * 100 - kZaklad * 10), hlava = b3 - naRadekSouboru * kZaklad * 100;
+        // a waste and of a partner): the lines for a size from two larger files of the form.
         constexpr double kObvykla = 2.0 * 1048576;  // a usual producers' report, bytes
-        double naRadek[2] = {0, 0};
-        int radkuPamet[2] = {0, 0};
-        for (int k = 0; k < 2; ++k) {
-            const double nasobek = k == 0 ? 10 : 100;
+        struct TPamet {
+            int radku;
+            double kb, velikost, naRadek;
+        };
+        const auto pamet = [&](fixtures::TFormularZpravy pFormular, const QString& pMensi, const QString& pVetsi,
+                               double pNasobek) {
+            const double b2 = double(QFileInfo(pMensi).size()), b3 = double(QFileInfo(pVetsi).size());
+            const int r2 = radkuSouboru(pMensi), r3 = radkuSouboru(pVetsi);
+            const double naRadekSouboru = (b3 - b2) / (r3 - r2), hlava = b3 - naRadekSouboru * r3;
             // The bytes of a line grow a little with the numbers' digits: the count from the
             // smaller files is mended once by the size of the file it made.
-            const double cil = kObvykla * nasobek;
+            const double cil = kObvykla * pNasobek;
             int radku = int((cil - hlava) / naRadekSouboru + 0.5);
-            QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku);
+            QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku, pFormular);
             const double prvni = double(QFileInfo(soubor).size());
             if (std::abs(prvni - cil) > cil / 100) {
                 QFile::remove(soubor);
                 radku = int(radku * cil / prvni + 0.5);
-                soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku);
+                soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku, pFormular);
             }
             const std::vector<double> m = bench::childNumbers({QStringLiteral("--memory"), soubor});
             if (m.size() != 3 || m[0] <= 0) throw std::runtime_error("import memory: the child printed no peak");
             const double kb = m[0], velikost = double(QFileInfo(soubor).size());
             QFile::remove(soubor);
-            radkuPamet[k] = radku;
-            naRadek[k] = kb * 1024.0 / radku;
-            v.note(bench::format("import peak memory, %dx a usual 2 MB report (%d balance lines, %.1f MB): %.1f MB over "
-                                 "the %.1f MB the process held before it%s, %.0f B per balance line, %.2fx the file",
-                                 int(nasobek), radku, velikost / 1048576.0, kb / 1024.0, m[1] / 1024.0,
-                                 m[2] > 0 ? "" : " (the process's peak)", naRadek[k], kb * 1024.0 / velikost));
-            if (k == 1)
-                v.atMost("import peak memory at 100x a usual 2 MB report, over the file", kb * 1024.0 / velikost, 1.5, "x");
-        }
-        v.atMost(bench::format("import peak memory per balance line, growth %d -> %d lines", radkuPamet[0], radkuPamet[1]),
-                 naRadek[1] / naRadek[0], 1.3);
+            v.note(bench::format("%s import peak memory, %dx a usual 2 MB report (%d balance lines, %.1f MB): %.1f MB "
+                                 "over the %.1f MB the process held before it%s, %.0f B per balance line, %.2fx the file",
+                                 pFormular == fixtures::TFormularZpravy::Vraky ? "vehicle-wreck" : "production",
+                                 int(pNasobek), radku, velikost / 1048576.0, kb / 1024.0, m[1] / 1024.0,
+                                 m[2] > 0 ? "" : " (the process's peak)", kb * 1024.0 / radku, kb * 1024.0 / velikost));
+            return TPamet{radku, kb, velikost, kb * 1024.0 / radku};
+        };
+        const TPamet p10 = pamet(fixtures::TFormularZpravy::Produkce, soubory[1], soubory[2], 10);
+        const TPamet p100 = pamet(fixtures::TFormularZpravy::Produkce, soubory[1], soubory[2], 100);
+        v.atMost("import peak memory at 100x a usual 2 MB report, over the file", p100.kb * 1024.0 / p100.velikost, 1.5,
+                 "x");
+        v.atMost(bench::format("import peak memory per balance line, growth %d -> %d lines", p10.radku, p100.radku),
+                 p100.naRadek / p10.naRadek, 1.3);
+        // The vehicle-wreck report of 200 MB (its line's bytes from two files of its own).
+        QTemporaryDir dirVraky;
+        const QString vraky2 = zprava(dirVraky.filePath(QStringLiteral("%1.xml").arg(kZaklad * 10)), kZaklad * 10,
+                                      fixtures::TFormularZpravy::Vraky);
+        const QString vraky3 = zprava(dirVraky.filePath(QStringLiteral("%1.xml").arg(kZaklad * 100)), kZaklad * 100,
+                                      fixtures::TFormularZpravy::Vraky);
+        const TPamet av = pamet(fixtures::TFormularZpravy::Vraky, vraky2, vraky3, 100);
+        v.atMost("vehicle-wreck import peak memory at 100x a usual 2 MB report, over the file",
+                 av.kb * 1024.0 / av.velikost, 1.5, "x");
     } catch (const std::exception& e) {
         v.failed("import", e.what());
     }

@@ -14,24 +14,43 @@ QString gVerzeDS;
 
 namespace {
 
+// The children of a section (an element below the root) of one name, counted.
+struct TDSSeznamRozpoznaneho {
+    QString sekce, nazev;
+    int pocet = 0;
+};
+// The most names counted: a report has a few lists; a file of more names is counted no
+// further (its import counts its lists as it loads it), so that a file of many names
+// costs no look-up growing with them.
+constexpr size_t kMaxSeznamu = 64;
+
 // The lists of the file last recognised.
 struct TSeznamyRozpoznaneho {
     QString soubor;  // its canonical path, empty when none
     qint64 velikost = -1;
     QDateTime zmena;
-    int odpadu = 0, partneru = 0;
+    std::vector<TDSSeznamRozpoznaneho> pocty;
+    bool vsechny = true;  // every name was counted (no more than kMaxSeznamu)
 };
 TSeznamyRozpoznaneho g_seznamy;
 
 }  // namespace
 
-bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, int& pOdpadu, int& pPartneru) {
+bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, const QStringList& pCesty, QList<int>& pPocty) {
     const QFileInfo fi(pSoubor);
     if (g_seznamy.soubor.isEmpty() || fi.canonicalFilePath() != g_seznamy.soubor || fi.size() != g_seznamy.velikost ||
-        fi.lastModified() != g_seznamy.zmena)
+        fi.lastModified() != g_seznamy.zmena || !g_seznamy.vsechny)
         return false;
-    pOdpadu = g_seznamy.odpadu;
-    pPartneru = g_seznamy.partneru;
+    QList<int> pocty;
+    for (const QString& c : pCesty) {
+        const qsizetype lomitko = c.indexOf(QLatin1Char('/'));
+        if (lomitko <= 0 || c.indexOf(QLatin1Char('/'), lomitko + 1) >= 0) return false;
+        int n = 0;
+        for (const TDSSeznamRozpoznaneho& z : g_seznamy.pocty)
+            if (QStringView(c).left(lomitko) == z.sekce && QStringView(c).mid(lomitko + 1) == z.nazev) n += z.pocet;
+        pocty << n;
+    }
+    pPocty = pocty;
     return true;
 }
 
@@ -68,7 +87,9 @@ struct TKoren {
     QString rok;
     bool popis = false;
     QXmlStreamAttributes atributyPopisu;
-    int odpadu = 0, partneru = 0;  // the elements of "sekce2/odpadSeq" and "sekce2/partnerSeq"
+    // The children of each section by name (the lists: wastes, partners), each counted.
+    std::vector<TDSSeznamRozpoznaneho> seznamy;
+    bool vsechny = true;
 };
 
 class TCteniKorene {
@@ -93,15 +114,26 @@ class TCteniKorene {
             } else if (m_hloubka == 3 && m_vSekci1 && !m_rok && n == QLatin1String("rok")) {
                 m_rok = true;
                 m_vRoku = m_hloubka;
-            } else if (m_hloubka == 3 && m_vSekci2) {
-                if (n == QLatin1String("odpadSeq")) ++m_koren.odpadu;
-                else if (n == QLatin1String("partnerSeq")) ++m_koren.partneru;
+            } else if (m_hloubka == 3 && m_vSekci1) {
+                // Section 1 holds no list.
+            } else if (m_hloubka == 3) {
+                // A list's elements follow each other: the name of the last one first.
+                auto& s = m_koren.seznamy;
+                if (m_posledni >= s.size() || n != s[m_posledni].nazev || m_sekce != s[m_posledni].sekce) {
+                    m_posledni = 0;
+                    while (m_posledni < s.size() && (n != s[m_posledni].nazev || m_sekce != s[m_posledni].sekce))
+                        ++m_posledni;
+                    if (m_posledni == s.size() && s.size() < kMaxSeznamu) s.push_back({m_sekce, n.toString(), 0});
+                }
+                if (m_posledni < s.size())
+                    ++s[m_posledni].pocet;
+                else
+                    m_koren.vsechny = false;
             }
-            if (m_hloubka == 2 && n == QLatin1String("sekce2")) m_vSekci2 = true;
+            if (m_hloubka == 2) m_sekce = n.toString();
         } else if (r.isEndElement()) {
             if (m_hloubka == m_vRoku) m_vRoku = 0;
             if (m_hloubka == m_vSekci1) m_vSekci1 = 0;
-            if (m_hloubka == 2) m_vSekci2 = false;
             --m_hloubka;
         } else if (r.isCharacters() && m_vRoku) {
             m_koren.rok += r.text();
@@ -113,7 +145,8 @@ class TCteniKorene {
     int m_hloubka = 0;
     bool m_sekce1 = false, m_rok = false;  // the first ones were seen
     int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
-    bool m_vSekci2 = false;                // inside a "sekce2" below the root
+    QString m_sekce;                       // the section (an element below the root) read
+    size_t m_posledni = 0;                 // the last list counted, in m_koren.seznamy
 };
 
 bool versionAccepted(const QString& v) {
@@ -158,7 +191,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     const QFileInfo po(XmlFile);
     // The counts hold for the file as it was read (not when it changed meanwhile).
     if (pred.size() == po.size() && pred.lastModified() == po.lastModified())
-        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), koren.odpadu, koren.partneru};
+        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), std::move(koren.seznamy), koren.vsechny};
     if (koren.nazev.isEmpty())
         throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
 #include <functional>
@@ -25,6 +26,7 @@
 class TfrmXmlHlavicka2012;
 struct TProvozniCelek;
 class TDbTlmZujCache;
+class TOdlozeneBilance;
 class QDomNode;
 namespace db {
 class TransactionGuard;
@@ -50,11 +52,12 @@ using TPripravaOdpaduProExport = std::function<void(
 extern qint16 gRokDS;
 // The "version" attribute of the last recognised report.
 extern QString gVerzeDS;
-// How many wastes and partners ("sekce2/odpadSeq", "sekce2/partnerSeq") the report file
-// pSoubor has, as the last recognition (GetHlaseniType) counted them while it read the
-// file: true only when that was this file, unchanged since (its size and time of change).
-// An import of the file just recognised then needs no pass of its own to count them.
-bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, int& pOdpadu, int& pPartneru);
+// How many elements of each list (pCesty: children of a section below the root, as
+// "sekce2/odpadSeq", "sekce2/partnerSeq") the report file pSoubor has, into pPocty, as the
+// last recognition (GetHlaseniType) counted them while it read the file: true only when
+// that was this file, unchanged since (its size and time of change). An import of the
+// file just recognised then needs no pass of its own to count them.
+bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, const QStringList& pCesty, QList<int>& pPocty);
 
 // Sets the flag for the scope, clears it when the scope ends (also on an error).
 struct TPriznak {
@@ -438,6 +441,59 @@ class TDS2012 {
     // and pImport2Db with the reporter read, each raising its error when it fails.
     bool p_ImportPresPracovniTabulky(db::Database* pImportDatabase,
                                      const std::function<bool(TDS2012Subjekt&)>& pImport2Db);
+    // --- An import that reads its lists from the file (uDS2012Odlozene.cpp) ---------
+    // The forms that store balance lines read the lists of section 2 from the file one
+    // element at a time while their ImportData runs (uDSSeznamySouboru): the document
+    // holds the rest. The lines are kept apart (TOdlozeneBilance, a work file) until the
+    // subjects are stored, and in memory only the partners they name; then they are stored
+    // a part at a time, so that neither the document nor the working table ever holds the
+    // whole report.
+    //
+    //     bool ImportData(...) { return p_ImportSeznamuZeSouboru(db, [&](auto& o) { return Import2Db(...); }); }
+    //     // Import2MemTable: p_ZacniOdkladatBilance(2); … p_OdlozBilanci(seznam, radek) …;
+    //     //                  after the checks of the subjects p_KontrolaOdkazuPartneru()
+    //     // Import2Db: DS_UlozPracovniTabulky(…, [&] { return p_UlozOdlozeneBilance(…); })
+    //
+    // Set while such an import runs (FSeznamyZeSouboru), and when the file is read once
+    // (its lists counted by the recognition just before: FJedenPruchod).
+    bool FSeznamyZeSouboru = false;
+    bool FJedenPruchod = false;
+    // pImport with FSeznamyZeSouboru set; the kept lines go with the import, stored or not
+    // (pUklid clears what the form kept of its own; a call refused while an import runs
+    // leaves them to it).
+    bool p_ZeSouboru(const std::function<bool()>& pImport, const std::function<void()>& pUklid = {});
+    // p_ImportPresPracovniTabulky so.
+    bool p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
+                                  const std::function<bool(TDS2012Subjekt&)>& pImport2Db);
+    // Before the walk of the lists: pSeznamu kept lists of lines (one per waste list of the
+    // form, stored in their order), none noted partner.
+    void p_ZacniOdkladatBilance(int pSeznamu);
+    // A line of the waste list pSeznam kept apart, its partner noted.
+    void p_OdlozBilanci(int pSeznam, const TDS2012Odpad& pRadek);
+    // The partner index of a line kept apart (p_OdkazyPartneru).
+    void p_PoznamenejPartnera(qint64 pIndex);
+    // The partner indexes the kept lines name, in the order they were first named.
+    const std::vector<qint64>& p_OdkazyPartneru() const { return FOdkazyPartneru; }
+    // Every partner the kept lines name is among the working subjects, as the check of
+    // the lines in the table requires (p_KontrolaPartneruOdpadu): raises "Nebyl nalezen
+    // partner s indexem …!" for the first line's partner that is not.
+    void p_KontrolaOdkazuPartneru();
+    // The kept lines into the database (after the subjects), in parts of RadkuVCasti: each
+    // part taken into the working table, paired with its partners and stored through the
+    // one prepared statement before the next is taken. False after the box of a line the
+    // database refused.
+    bool p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
+                               TJePovolenyOdpad pJePovolenyOdpad);
+    std::vector<std::unique_ptr<TOdlozeneBilance>> FOdlozeneBilance;
+    std::vector<qint64> FOdkazyPartneru;
+    QSet<qint64> FOdkazy;
+
+  public:
+    // The most balance lines an import from the file holds before it stores them (tests
+    // lower it).
+    static inline int RadkuVCasti = 4096;
+
+  protected:
     // One row of SUB_PARAMS (nothing for an empty value).
     static void p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
                                const QString& pSekce, qint64 pId);

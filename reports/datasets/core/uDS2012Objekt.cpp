@@ -20,6 +20,7 @@
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
+#include "uDSOdlozeneBilance.h"
 #include "uDS2012_do.h"
 #include "uDS2015_do.h"
 #include "uDS2015_zar.h"

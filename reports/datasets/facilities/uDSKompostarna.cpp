@@ -16,6 +16,7 @@
 #include "fXmlHlavicka2012.h"
 #include "TransactionGuard.h"
 #include "uDSKontrolaCisel.h"
+#include "uDSOdlozeneBilance.h"
 #include "uDSZarSkl.h"
 
 using namespace dszarskl;
@@ -23,7 +24,25 @@ using namespace dszarskl;
 namespace {
 const QString kZaklad = QStringLiteral("sekceZakladniUdaje/");
 const QString kAdresa = QStringLiteral("adresa/adresaVyber/adresaNonIszr/adresaCr");
+const QString kMnozstvi = QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq");
+const QString kPartneri = QStringLiteral("sekceHlaseniMnozstvi/partnerSeq");
 }  // namespace
+
+// The quantities of an import kept apart in a work file until they are stored.
+class TOdlozenaMnozstvi : public TOdlozeneZaznamy {
+  public:
+    void Pridej(const TKompostMnozstvi& m) {
+        pridej([&m](QDataStream& s) { s << m.Poradi << m.Mnozstvi << m.PartnerIndex; });
+    }
+    void Projdi(const std::function<void(const TKompostMnozstvi&)>& pKazde) {
+        projdi([&pKazde](QDataStream& s) {
+            TKompostMnozstvi m;
+            s >> m.Poradi >> m.Mnozstvi >> m.PartnerIndex;
+            if (s.status() == QDataStream::Ok) pKazde(m);
+            return true;
+        });
+    }
+};
 
 TDSKompostarna::TDSKompostarna(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                                TLogProcedure pLogProcedure, bool pPscCislem)
@@ -31,16 +50,42 @@ TDSKompostarna::TDSKompostarna(const QString& pXmlFile, db::Database* pDb, const
 
 TDSKompostarna::~TDSKompostarna() = default;
 
+TDSSeznamySouboru TDSKompostarna::p_Seznamy() const {
+    TDSSeznamySouboru s;
+    s.Koren = QStringLiteral("F_ODP_KOMPOST");
+    s.ChybaKorene = QStringLiteral("Soubor '%1' není hlášení kompostárny!");
+    s.Odpady = {{kMnozstvi,
+                 {{QStringLiteral("mnozstvi"), TDSDruhCisla::Mnozstvi},
+                  {QStringLiteral("partnerIndex"), TDSDruhCisla::Index}}}};
+    s.Partneri = kPartneri;
+    return s;
+}
+
 bool TDSKompostarna::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
+    if (FSeznamyZeSouboru) {
+        // The file just recognised is read once more, its document built while its lists
+        // are walked (Import2Db); else the document of all but the lists is loaded.
+        FSeznamy = p_Seznamy();
+        FJedenPruchod = DS_PripravSeznamySouboru(FXmlFile, FSeznamy, FDokument);
+        if (!FJedenPruchod) p_PoNacteni();
+        return true;
+    }
+    FJedenPruchod = false;
     FDokument = DS_NactiXmlDokument(FXmlFile);
-    // The year is read here already: one that is no year is named as the import names it.
-    DS_KontrolujCisla(FDokument.documentElement(), {{kZaklad + QStringLiteral("rok"), TDSDruhCisla::Rok}});
-    FRokHlaseni = GetRokHlaseni();
+    p_PoNacteni();
     return true;
 }
 
+void TDSKompostarna::p_PoNacteni() {
+    // The year is read here already: one that is no year is named as the import names it.
+    DS_KontrolujCisla(FDokument.documentElement(), {{kZaklad + QStringLiteral("rok"), TDSDruhCisla::Rok}});
+    FRokHlaseni = GetRokHlaseni();
+}
+
 void TDSKompostarna::KontrolujCislaImportu() const {
+    // In the one pass the document comes with the walk, the quantities are checked as they come.
+    if (FJedenPruchod && FDokument.isNull()) return;
     // The year was checked by Import2Object, which every import runs first.
     DS_KontrolujCisla(FDokument.documentElement(),
                       {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi},
@@ -108,19 +153,19 @@ QList<TObecProKompostarnu> TDSKompostarna::p_NactiObce() {
 
 QList<TKompostMnozstvi> TDSKompostarna::p_NactiMnozstvi() {
     QList<TKompostMnozstvi> r;
-    for (TDSXml m = Xml_ODP_KOMPOST().Prvni(QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq")); !m.isNull();
-         m = m.Dalsi()) {
-        TKompostMnozstvi k;
-        k.Poradi = m.Int(QStringLiteral("poradoveCislo"));
-        const QString text = m.Text(QStringLiteral("mnozstvi"));
-        if (text.trimmed().isEmpty())
-            throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
-        k.Mnozstvi = std::round(m.Cislo(QStringLiteral("mnozstvi")) * 10000.0) / 10000.0;
-        // A missing index is refused as a balance line's, by the path it would have.
-        k.PartnerIndex = DS_IndexZeSeznamuPartneru(m.dom());
-        r << k;
-    }
+    for (TDSXml m = Xml_ODP_KOMPOST().Prvni(kMnozstvi); !m.isNull(); m = m.Dalsi()) r << p_Mnozstvi(m);
     return r;
+}
+
+TKompostMnozstvi TDSKompostarna::p_Mnozstvi(const TDSXml& m, const QString& pMisto) {
+    TKompostMnozstvi k;
+    k.Poradi = m.Int(QStringLiteral("poradoveCislo"));
+    const QString text = m.Text(QStringLiteral("mnozstvi"));
+    if (text.trimmed().isEmpty()) throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo").arg(text));
+    k.Mnozstvi = std::round(m.Cislo(QStringLiteral("mnozstvi")) * 10000.0) / 10000.0;
+    // A missing index is refused as a balance line's, by the path it would have.
+    k.PartnerIndex = DS_IndexZeSeznamuPartneru(m.dom(), pMisto);
+    return k;
 }
 
 TDS2012Subjekt TDSKompostarna::p_PartnerDoSubjektu(const TDSXml& pPartner, qint64 pIndex) {
@@ -144,15 +189,16 @@ TDS2012Subjekt TDSKompostarna::p_PartnerDoSubjektu(const TDSXml& pPartner, qint6
 
 void TDSKompostarna::p_ImportPartneru() {
     int i = 0;
-    for (TDSXml p = Xml_ODP_KOMPOST().Prvni(QStringLiteral("sekceHlaseniMnozstvi/partnerSeq")); !p.isNull();
-         p = p.Dalsi(), ++i) {
-        if (i % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), i);
-        const qint64 index = DS_IndexZeSeznamuPartneru(p.dom());
-        TDS2012Subjekt s;
-        s.Clear();
-        s = p_PartnerDoSubjektu(p.Najdi(QStringLiteral("partner")), index);
-        if (!p_ImportSubjektu(s)) throw DAerror::Exception(QString());
-    }
+    for (TDSXml p = Xml_ODP_KOMPOST().Prvni(kPartneri); !p.isNull(); p = p.Dalsi()) p_ImportPartnera(p, i++);
+}
+
+void TDSKompostarna::p_ImportPartnera(const TDSXml& p, int i) {
+    if (i % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), i);
+    const qint64 index = DS_IndexZeSeznamuPartneru(p.dom());
+    TDS2012Subjekt s;
+    s.Clear();
+    s = p_PartnerDoSubjektu(p.Najdi(QStringLiteral("partner")), index);
+    if (!p_ImportSubjektu(s)) throw DAerror::Exception(QString());
 }
 
 qint64 TDSKompostarna::p_IdSubPartnera(qint64 pPartnerIndex) {
@@ -228,28 +274,62 @@ qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 p
 }
 
 bool TDSKompostarna::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
+    // The quantities and partners are read from the file as the import goes.
+    return p_ZeSouboru([&] { return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); }); },
+                       [this] { FMnozstvi.reset(); });
 }
 
 bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
-    if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FDokument.isNull() && !FJedenPruchod) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
     if (FDunselAvailable && FDbDunsel) {
         db::Transaction* t = FDbDunsel->defaultTransaction();
         if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi Dunsel!"));
         // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
     }
-    p_Log(QStringLiteral("Import Ohlašovatele"));
     TDS2012Subjekt o;
     o.Clear();
-    o.subjekt = GetSubjektFromOhlasovatel(subProvoz);
-    // Not a partner index of the report.
-    o.partnerIndex = -1;
-    if (!p_ImportSubjektu(o)) return false;
-    o.subParams = p_NactiSubParams();
-    p_Log(QStringLiteral("Import Partnerů"));
-    p_ImportPartneru();
+    // The reporter, then the partners; false when the reporter is refused (after its box).
+    const auto ohlasovatel = [&] {
+        p_Log(QStringLiteral("Import Ohlašovatele"));
+        o.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+        // Not a partner index of the report.
+        o.partnerIndex = -1;
+        if (!p_ImportSubjektu(o)) return false;
+        o.subParams = p_NactiSubParams();
+        p_Log(QStringLiteral("Import Partnerů"));
+        return true;
+    };
+    if (!FSeznamyZeSouboru) {
+        if (!ohlasovatel()) return false;
+        p_ImportPartneru();
+    } else {
+        // One walk of the file: the quantities kept apart, every partner among the
+        // subjects as it comes (in the one pass the reporter once section 1 is read).
+        if (!FJedenPruchod && !ohlasovatel()) return false;
+        p_ZacniOdkladatBilance(0);
+        FMnozstvi = std::make_unique<TOdlozenaMnozstvi>();
+        int partneru = 0;
+        DS_ProjdiSeznamySouboru(
+            FXmlFile, FSeznamy, FJedenPruchod,
+            [this](const QDomDocument& pDokument) {
+                FDokument = pDokument;
+                p_PoNacteni();
+            },
+            [&](bool pCely) {
+                // A refused reporter (after its box) ends the walk and the import, as the
+                // frame ends it when the reporter read before the walk is refused.
+                if (!pCely && !ohlasovatel())
+                    throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+            },
+            [&](int, const TDSXml& m, const QString& pMisto) {
+                const TKompostMnozstvi k = p_Mnozstvi(m, pMisto);
+                FMnozstvi->Pridej(k);
+                p_PoznamenejPartnera(k.PartnerIndex);
+            },
+            [] {}, [&](const TDSXml& p) { p_ImportPartnera(p, partneru++); });
+    }
     p_Log(QStringLiteral("Kontrola podle DUNSEL"));
     if (FDunselAvailable && !p_KontrolaSubjektuDleDunsel())
         throw DAerror::Exception(QStringLiteral("Chyba při opravě subjektů!"));
@@ -260,12 +340,26 @@ bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {
     p_Log(QStringLiteral("Import subjektů do databáze"));
     o.subjekt.uIdSub = p_PriradIdSubjektu(ImportDatabase, o.subjekt.uIdSub);
     // Every quantity names a partner of the list, or nothing is stored.
-    const QList<TKompostMnozstvi> mnozstvi = p_NactiMnozstvi();
-    for (const TKompostMnozstvi& m : mnozstvi) p_IdSubPartnera(m.PartnerIndex);
+    QList<TKompostMnozstvi> mnozstvi;
+    if (FSeznamyZeSouboru) {
+        for (const qint64 idx : p_OdkazyPartneru()) p_IdSubPartnera(idx);
+    } else {
+        mnozstvi = p_NactiMnozstvi();
+        for (const TKompostMnozstvi& m : mnozstvi) p_IdSubPartnera(m.PartnerIndex);
+    }
     if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
     SubParams_SaveToDb(ImportDatabase, o.subjekt.uIdSub, o.subParams);
     p_UlozObce(ImportDatabase, o.subjekt.uIdSub, p_NactiObce());
-    p_UlozMnozstvi(ImportDatabase, mnozstvi, o.subjekt.uIdSub);
+    if (FSeznamyZeSouboru)
+        p_UlozMnozstvi(ImportDatabase, FMnozstvi->Pocet(), [this](const auto& f) { FMnozstvi->Projdi(f); },
+                       o.subjekt.uIdSub);
+    else
+        p_UlozMnozstvi(
+            ImportDatabase, mnozstvi.size(),
+            [&mnozstvi](const auto& f) {
+                for (const TKompostMnozstvi& m : std::as_const(mnozstvi)) f(m);
+            },
+            o.subjekt.uIdSub);
     return true;
 }
 
@@ -287,16 +381,17 @@ void TDSKompostarna::p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, con
     commitUvnitrImportu(guard);
 }
 
-void TDSKompostarna::p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi,
-                                    qint64 pIdSub) {
-    if (pMnozstvi.isEmpty()) return;
+void TDSKompostarna::p_UlozMnozstvi(
+    db::Database* ImportDatabase, qint64 pPocet,
+    const std::function<void(const std::function<void(const TKompostMnozstvi&)>&)>& pMnozstvi, qint64 pIdSub) {
+    if (pPocet == 0) return;
     if (FDbType != RUdurov::dbtTlm)
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit množství."));
     p_ZapisDbSession(ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
     db::TransactionGuard guard(tr);
     const QDate datum(FRokHlaseni, 12, 31);
-    for (const TKompostMnozstvi& m : pMnozstvi) {
+    pMnozstvi([&](const TKompostMnozstvi& m) {
         TRadek r;
         r.hodnota(QStringLiteral("KPR_DATUM"), datum);
         r.hodnota(QStringLiteral("KPR_IDSUB"), pIdSub);
@@ -304,7 +399,7 @@ void TDSKompostarna::p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TK
         r.hodnota(QStringLiteral("KPR_PORADI"), m.Poradi);
         r.hodnota(QStringLiteral("KPR_MNOZ"), m.Mnozstvi);
         r.vloz(tr, QStringLiteral("KOMPOST_PRIJEM"));
-    }
+    });
     commitUvnitrImportu(guard);
 }
 

@@ -3,14 +3,23 @@
 // partner municipalities, the municipalities served (KOMPOST_OBCE) and the quantities
 // taken over (KOMPOST_PRIJEM). The editions differ only in how postcodes are written
 // (uDs2021_kompostarna, uDs2022_kompostarna, uDs2023_kompostarna).
+// The import (ImportData) reads the quantities and the partners from the file one element
+// at a time (uDSSeznamySouboru), keeps the quantities apart in a work file until the
+// subjects are stored and stores them from it: a report of hundreds of thousands of
+// quantities is never held as one tree nor as one list.
 #pragma once
 
 #include <QDomDocument>
 #include <QHash>
 #include <QList>
+#include <functional>
+#include <memory>
 
 #include "uDS2012.h"
+#include "uDSSeznamySouboru.h"
 #include "uDSXml.h"
+
+class TOdlozenaMnozstvi;
 
 // A municipality the facility serves.
 struct TObecProKompostarnu {
@@ -60,9 +69,19 @@ class TDSKompostarna : public TDS2012 {
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
     QString psc(const TDSXml& pUzel);
     void p_ImportPartneru();
+    // One entry of the partner list (the pPoradi-th, from 0) among the subjects.
+    void p_ImportPartnera(const TDSXml& pPartnerSeq, int pPoradi);
+    // One quantity element; pMisto its place in the file when it was read out of it alone.
+    TKompostMnozstvi p_Mnozstvi(const TDSXml& pMnozstviSeq, const QString& pMisto = QString());
     TDS2012Subjekt p_PartnerDoSubjektu(const TDSXml& pPartner, qint64 pIndex);
     void p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, const QList<TObecProKompostarnu>& pObce);
-    void p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi, qint64 pIdSub);
+    // The pPocet quantities pMnozstvi gives (each to the function it is given) into KOMPOST_PRIJEM.
+    void p_UlozMnozstvi(db::Database* ImportDatabase, qint64 pPocet,
+                        const std::function<void(const std::function<void(const TKompostMnozstvi&)>&)>& pMnozstvi,
+                        qint64 pIdSub);
+    // What the loading reads of the document once it is there: the year, checked.
+    void p_PoNacteni();
+    TDSSeznamySouboru p_Seznamy() const;
     // The subject of the partner of that index; raises "Nebyl nalezen partner s indexem
     // …!" when no partner of the list carries it.
     qint64 p_IdSubPartnera(qint64 pPartnerIndex);
@@ -80,4 +99,7 @@ class TDSKompostarna : public TDS2012 {
     bool FPscCislem;
     int FRokHlaseni = 0;
     QDomDocument FDokument;
+    // The import's lists with their counts, and its quantities kept apart.
+    TDSSeznamySouboru FSeznamy;
+    std::unique_ptr<TOdlozenaMnozstvi> FMnozstvi;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "RUdurov.h"
 #include "uDS2012ProdXml.h"
@@ -47,18 +48,48 @@ TDS2012ProdVarianta::TDS2012ProdVarianta(const QString& pXmlFile, db::Database* 
 
 TDS2012ProdVarianta::~TDS2012ProdVarianta() = default;
 
+TDSSeznamySouboru TDS2012ProdVarianta::p_Seznamy() const {
+    TDSSeznamySouboru s;
+    s.Koren = Formular();
+    s.ChybaKorene = QStringLiteral("Soubor '%1' není hlášení o ") + GetHlaseniDesc(TypHlaseni()) + QLatin1Char('!');
+    for (const TSeznamOdpadu& o : p_SeznamyOdpadu()) s.Odpady.push_back({o.Cesta, o.Cisla});
+    s.Partneri = prodxml::kPartner;
+    return s;
+}
+
 bool TDS2012ProdVarianta::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
-    QDomDocument doc = DS_NactiXmlDokument(FXmlFile);
+    FJedenPruchod = false;
+    if (FSeznamyZeSouboru) {
+        // The file just recognised is read once more, its document built while its lists
+        // are walked (p_NaplnPracovniTabulky); else the document of all but the lists is
+        // loaded.
+        FSeznamy = p_Seznamy();
+        FJedenPruchod = DS_PripravSeznamySouboru(FXmlFile, FSeznamy, FDokument);
+        if (!FJedenPruchod) p_PoNacteni();
+        return true;
+    }
+    // For what section 1 tells (the header dialog) the lists are left out.
+    QDomDocument doc;
+    if (FJenSekce1) {
+        DAXmlSoubor::TVolby volby;
+        volby.Vynechat = p_Seznamy().Cesty();
+        doc = DAXmlSoubor::Nacti(FXmlFile, volby);
+    } else {
+        doc = DS_NactiXmlDokument(FXmlFile);
+    }
     if (doc.documentElement().tagName() != Formular())
-        throw DAerror::Exception(
-            QStringLiteral("Soubor '%1' není hlášení o %2!").arg(FXmlFile, GetHlaseniDesc(TypHlaseni())));
+        throw DAerror::Exception(p_Seznamy().ChybaKorene.arg(FXmlFile));
     FDokument = doc;
+    p_PoNacteni();
+    return true;
+}
+
+void TDS2012ProdVarianta::p_PoNacteni() {
     const TDSXml root = Koren();
     // No mark (or an empty one) reads as a regular report.
     if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
         DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
-    return true;
 }
 
 int TDS2012ProdVarianta::GetRokHlaseni() { return Koren().Int(prodxml::kRok); }
@@ -97,7 +128,8 @@ TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
 }
 
 bool TDS2012ProdVarianta::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
-    return p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+    // The lists of section 2 are read from the file as the import goes.
+    return p_ImportSeznamuZeSouboru(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
         return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
     });
 }
@@ -105,21 +137,67 @@ bool TDS2012ProdVarianta::ImportData(db::Database* ImportDatabase, TJePovolenyOd
 bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& k) {
     Ohlasovatel.Clear();
     if (!TDS2012::Import2MemTable(Ohlasovatel)) return false;
-    const TDSXml root = Koren();
     const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
-
-    DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(); });
-
-    // Every partner, also one no line names, before the wastes.
-    p_Log(QStringLiteral("Import Partnerů (%1)").arg(root.Pocet(prodxml::kPartner)));
-    for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi()) {
+    // The reporter before the wastes; in the one pass of the file it is read once the
+    // document holds what precedes the lists, its report parameters once it is whole.
+    const auto ohlasovatel = [&] {
+        DS_ImportOhlasovateleProdukce(*this, Koren(), Ohlasovatel, [&] {
+            if (!FJedenPruchod) return GetSubParamsFromOhlasovatel();
+            TDS2012SubParams r;
+            SubParams_Init(r);
+            return r;
+        });
+    };
+    const auto partner = [&](const TDSXml& pPartner) {
         TDS2012Subjekt s;
         s.Clear();
-        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), DS_IndexZeSeznamuPartneru(partner.dom()));
+        s = GetSubjektFromPartner(pPartner.Najdi(QStringLiteral("partner")), DS_IndexZeSeznamuPartneru(pPartner.dom()));
         if (!p_ImportSubjektu(s)) odmitnuto();
-    }
+    };
+    const std::vector<TSeznamOdpadu> seznamy = p_SeznamyOdpadu();
+    const auto partneriOd = [this](int pPocet) { p_Log(QStringLiteral("Import Partnerů (%1)").arg(pPocet)); };
 
-    p_ImportOdpaduFormulare(Ohlasovatel);
+    if (!FSeznamyZeSouboru) {
+        const TDSXml root = Koren();
+        ohlasovatel();
+        // Every partner, also one no line names, before the wastes.
+        partneriOd(root.Pocet(prodxml::kPartner));
+        for (TDSXml p = root.Prvni(prodxml::kPartner); !p.isNull(); p = p.Dalsi()) partner(p);
+        for (int i = 0; i < int(seznamy.size()); ++i) {
+            p_Log(seznamy[size_t(i)].Popis);
+            for (TDSXml o = root.Prvni(seznamy[size_t(i)].Cesta); !o.isNull(); o = o.Dalsi())
+                p_BilanceOdpadu(i, o, Ohlasovatel.subjekt.uIdSub,
+                                [&](const TDS2012Odpad& r) { p_ImportOdpadu(memOdp, r, Ohlasovatel); });
+        }
+    } else {
+        // One walk of the file: the lines kept apart, every partner (also one no line
+        // names) among the subjects as it comes, after the wastes.
+        if (!FJedenPruchod) ohlasovatel();
+        p_ZacniOdkladatBilance(int(seznamy.size()));
+        int seznam = -1;
+        DS_ProjdiSeznamySouboru(
+            FXmlFile, FSeznamy, FJedenPruchod,
+            [this](const QDomDocument& pDokument) {
+                FDokument = pDokument;
+                p_PoNacteni();
+            },
+            [&](bool pCely) {
+                // What precedes the lists (section 1: the year the reporter is read by)
+                // checked before the reporter is read, the rest once it is there.
+                KontrolujCislaImportu();
+                if (!pCely) {
+                    ohlasovatel();
+                    return;
+                }
+                DS_ParametryOhlasovateleProdukce(Koren(), Ohlasovatel, GetSubParamsFromOhlasovatel());
+            },
+            [&](int pSeznam, const TDSXml& o, const QString&) {
+                if (pSeznam != seznam) p_Log(seznamy[size_t(seznam = pSeznam)].Popis);
+                p_BilanceOdpadu(pSeznam, o, Ohlasovatel.subjekt.uIdSub,
+                                [&](const TDS2012Odpad& r) { p_OdlozBilanci(pSeznam, r); });
+            },
+            [&] { partneriOd(FSeznamy.Pocty.value(int(seznamy.size()))); }, partner);
+    }
 
     p_Log(QStringLiteral("Kontrola podle DUNSEL"));
     if (FDunselAvailable && !p_KontrolaSubjektuDleDunsel())
@@ -129,14 +207,18 @@ bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, co
     p_Log(k.value(1));
     if (!p_KontrolaVyplneniZuj()) return false;
     p_Log(QStringLiteral("Kontrola odpadů"));
-    return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+    if (!FSeznamyZeSouboru) return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+    p_KontrolaOdkazuPartneru();
+    return true;
 }
 
 bool TDS2012ProdVarianta::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
                                     TJePovolenyOdpad pJePovolenyOdpad) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
-    return DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad);
+    const auto bilance = [&] { return p_UlozOdlozeneBilance(ImportDatabase, Ohlasovatel, pJePovolenyOdpad); };
+    return DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad,
+                                  FSeznamyZeSouboru ? std::function<bool()>(bilance) : std::function<bool()>());
 }
 
 TDS2012Odpad DS_OdpadZBilance(qint64 pIdSub, const QString& pKodOdpadu, const QString& pNazevOdpadu,

@@ -3,12 +3,18 @@
 // transaction, the reporter of their establishment element (only the IČZ among the
 // establishment identifiers), their report parameters and the import of every partner
 // before the wastes. Each form adds its root, its waste lists and what it stores more.
+// The import (ImportData) reads the waste lists and the partner list from the file one
+// element at a time and stores the balance lines a part at a time, as the production form
+// does (uDSSeznamySouboru, TDS2012::p_UlozOdlozeneBilance): a report of hundreds of MB is
+// never held as one tree. Import2Object and Import2MemTable called on their own (the
+// report reader's conversion, tests) work on the whole document.
 #pragma once
 
 #include <QDomDocument>
 
 #include "uDAProvozniCelky.h"
 #include "uDS2012.h"
+#include "uDSSeznamySouboru.h"
 #include "uDSXml.h"
 
 // The partner's columns of an export query of the two forms over the prepared table T,
@@ -75,10 +81,26 @@ class TDS2012ProdVarianta : public TDS2012 {
     void ExportovatSekci1Subjekt(const TSubjekt& pSubjekt);
     void ExportovatSekci1Pc(const TProvozniCelek& pPc);
 
-    // The reporter, its seat, every partner, the form's wastes and the checks.
+    // The reporter, its seat, every partner, the form's wastes and the checks; in the
+    // import the lists come from the file and the lines are kept apart until they are stored.
     bool p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& pKontroly);
-    // The form's wastes into memOdp.
-    virtual void p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) = 0;
+    // One waste list of the form: its path below the root, the log line before its wastes,
+    // the numbers of a waste's lines below the waste's element (checked as a waste is read
+    // from the file; the form's KontrolujCislaImportu checks them in a whole document).
+    struct TSeznamOdpadu {
+        QString Cesta;
+        QString Popis;
+        std::vector<TDSCiselnyPrvek> Cisla;
+    };
+    // The form's waste lists, in the order of the file.
+    virtual std::vector<TSeznamOdpadu> p_SeznamyOdpadu() const = 0;
+    // The balance lines of one waste of the list pSeznam as waste records of the reporter
+    // pIdSub, each given to pBilance.
+    virtual void p_BilanceOdpadu(int pSeznam, const TDSXml& pOdpad, qint64 pIdSub,
+                                 const std::function<void(const TDS2012Odpad&)>& pBilance) = 0;
+    // In the import's one pass the document comes with the walk: the checks of a whole
+    // document wait for it.
+    bool p_DokumentPrijde() const { return FJedenPruchod && FDokument.isNull(); }
     // The establishment identifiers of the form (from sekce1/provozovna).
     virtual void p_IdentifikatoryProvozovny(const TDSXml& pProvozovna, int pRok, QString& pIcz, QString& pIcp) = 0;
     // The ZÚJ code of an address is read without a guard (a conversion error ends).
@@ -89,6 +111,13 @@ class TDS2012ProdVarianta : public TDS2012 {
     void p_Adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
 
     QDomDocument FDokument;
+
+  private:
+    // What the loading reads of the document once it is there: the supplement's number.
+    void p_PoNacteni();
+    TDSSeznamySouboru p_Seznamy() const;
+    // The lists of the import, with their counts.
+    TDSSeznamySouboru FSeznamy;
 };
 
 // The report number of lists 4 and 5: the first "." read as the decimal comma ("," is

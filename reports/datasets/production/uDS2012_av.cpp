@@ -67,26 +67,31 @@ bool TDS2012_av::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
                                   {QStringLiteral("Kontrola Sídel"), QStringLiteral("Kontrola klíčových údajů")});
 }
 
-void TDS2012_av::p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) {
-    const TDSXml root = Koren();
-    const qint64 id = Ohlasovatel.subjekt.uIdSub;
-    p_Log(QStringLiteral("Import Odpadů List 2"));
-    for (TDSXml o = root.Prvni(kList2); !o.isNull(); o = o.Dalsi()) {
-        const QString kod = o.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
-        const QString nazev = o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
-        const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+std::vector<TDS2012ProdVarianta::TSeznamOdpadu> TDS2012_av::p_SeznamyOdpadu() const {
+    const auto m = TDSDruhCisla::Mnozstvi;
+    const QString b = prodxml::kBilance + QLatin1Char('/');
+    std::vector<TDSCiselnyPrvek> list3{{b + QStringLiteral("mnozstviOdpadu/plus"), m},
+                                       {b + QStringLiteral("mnozstviOdpadu/minus"), m},
+                                       {b + QStringLiteral("partnerIndex"), TDSDruhCisla::Index}};
+    std::vector<TDSCiselnyPrvek> list2 = list3;
+    list2.push_back({b + QStringLiteral("pocetKusuSesbiranychAutovraku"), TDSDruhCisla::Pocet});
+    return {{kList2, QStringLiteral("Import Odpadů List 2"), list2},
+            {kList3, QStringLiteral("Import Odpadů List 3"), list3}};
+}
+
+void TDS2012_av::p_BilanceOdpadu(int pSeznam, const TDSXml& o, qint64 pIdSub,
+                                 const std::function<void(const TDS2012Odpad&)>& pBilance) {
+    const QString kod = o.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
+    const QString nazev = o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
+    const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+    if (pSeznam == 0) {
         const QString znacka = o.Text(QStringLiteral("tovarniZnackaAutovraku"));
         for (TDSXml b = o.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-            p_ImportOdpadu(memOdp, GetOdpadFromOdpad2Seq(id, kod, nazev, ktg, znacka, b), Ohlasovatel);
+            pBilance(GetOdpadFromOdpad2Seq(pIdSub, kod, nazev, ktg, znacka, b));
+        return;
     }
-    p_Log(QStringLiteral("Import Odpadů List 3"));
-    for (TDSXml o = root.Prvni(kList3); !o.isNull(); o = o.Dalsi()) {
-        const QString kod = o.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
-        const QString nazev = o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
-        const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-        for (TDSXml b = o.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-            p_ImportOdpadu(memOdp, GetOdpadFromOdpad3Seq(id, kod, nazev, ktg, b), Ohlasovatel);
-    }
+    for (TDSXml b = o.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
+        pBilance(GetOdpadFromOdpad3Seq(pIdSub, kod, nazev, ktg, b));
 }
 
 bool TDS2012_av::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
@@ -169,6 +174,7 @@ bool maSekci(const TDSXml& pKoren, const QString& pNazev) {
 }  // namespace
 
 void TDS2012_av::KontrolujCislaImportu() const {
+    if (p_DokumentPrijde()) return;
     const auto m = TDSDruhCisla::Mnozstvi;
     std::vector<TDSCiselnyPrvek> prvky{{prodxml::kRok, TDSDruhCisla::Rok}};
     for (const QString& list : {kList2, kList3}) {

@@ -118,7 +118,10 @@ class TDS2012_av : public TDS2012ProdVarianta {
     TDSXml Xml_F_ODP_PROD_AV() const { return Koren(); }
 
   protected:
-    void p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) override;
+    // Lists 2 and 3.
+    std::vector<TSeznamOdpadu> p_SeznamyOdpadu() const override;
+    void p_BilanceOdpadu(int pSeznam, const TDSXml& pOdpad, qint64 pIdSub,
+                         const std::function<void(const TDS2012Odpad&)>& pBilance) override;
     void p_IdentifikatoryProvozovny(const TDSXml& pProvozovna, int pRok, QString& pIcz, QString& pIcp) override;
     QString p_TypHlaseniParametru() const override { return QStringLiteral("4_352/2008"); }
     void p_ExportujDalsiSekce(const TSubjekt& pSubjekt) override;

@@ -33,6 +33,7 @@ TDS2012Odpad TDS2012_el::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QSt
 }
 
 void TDS2012_el::KontrolujCislaImportu() const {
+    if (p_DokumentPrijde()) return;
     const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QLatin1Char('/');
     DS_KontrolujCisla(FDokument.documentElement(),
                       {{prodxml::kRok, TDSDruhCisla::Rok},
@@ -46,16 +47,21 @@ bool TDS2012_el::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
                                                 QStringLiteral("Kontrola vyplnění klíčových údajů")});
 }
 
-void TDS2012_el::p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) {
-    const TDSXml root = Koren();
-    p_Log(QStringLiteral("Import Odpadů"));
-    for (TDSXml o = root.Prvni(prodxml::kOdpad); !o.isNull(); o = o.Dalsi()) {
-        const QString kod = o.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
-        const QString nazev = o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
-        const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-        const QString skupina = o.Text(QStringLiteral("oznaceniSkupiny"));
-        for (TDSXml b = o.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-            p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, ktg, skupina, b),
-                           Ohlasovatel);
-    }
+std::vector<TDS2012ProdVarianta::TSeznamOdpadu> TDS2012_el::p_SeznamyOdpadu() const {
+    const QString b = prodxml::kBilance + QLatin1Char('/');
+    return {{prodxml::kOdpad,
+             QStringLiteral("Import Odpadů"),
+             {{b + QStringLiteral("mnozstviOdpadu/celkem"), TDSDruhCisla::Mnozstvi},
+              {b + QStringLiteral("mnozstviOdpadu/zTohoPodleSloupce8"), TDSDruhCisla::Mnozstvi},
+              {b + QStringLiteral("partnerIndex"), TDSDruhCisla::Index}}}};
+}
+
+void TDS2012_el::p_BilanceOdpadu(int, const TDSXml& o, qint64 pIdSub,
+                                 const std::function<void(const TDS2012Odpad&)>& pBilance) {
+    const QString kod = o.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
+    const QString nazev = o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
+    const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+    const QString skupina = o.Text(QStringLiteral("oznaceniSkupiny"));
+    for (TDSXml b = o.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
+        pBilance(GetOdpadFromOdpadSeq(pIdSub, kod, nazev, ktg, skupina, b));
 }

@@ -29,7 +29,10 @@ class TDS2012_el : public TDS2012ProdVarianta {
     TDSXml Xml_F_ODP_PROD_EL() const { return Koren(); }
 
   protected:
-    void p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) override;
+    // The one waste list.
+    std::vector<TSeznamOdpadu> p_SeznamyOdpadu() const override;
+    void p_BilanceOdpadu(int pSeznam, const TDSXml& pOdpad, qint64 pIdSub,
+                         const std::function<void(const TDS2012Odpad&)>& pBilance) override;
     void p_IdentifikatoryProvozovny(const TDSXml& pProvozovna, int pRok, QString& pIcz, QString& pIcp) override;
     bool p_ZujBezOchrany() const override { return true; }
     QString p_TypHlaseniParametru() const override { return QStringLiteral("8_352/2005"); }

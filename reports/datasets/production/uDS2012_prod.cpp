@@ -14,7 +14,6 @@
 #include "RIdiro.h"
 #include "uDS2012ProdXml.h"
 #include "uDSKontrolaCisel.h"
-#include "uDSOdlozeneBilance.h"
 
 TDS2012_prod::TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                            TLogProcedure pLogProcedure)
@@ -25,22 +24,19 @@ TDS2012_prod::~TDS2012_prod() = default;
 bool TDS2012_prod::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
     FJedenPruchod = false;
-    DAXmlSoubor::TVolby volby;
+    FSeznamy = p_Seznamy();
     if (FSeznamyZeSouboru) {
         // The file just recognised is read once more, its document built while its lists
-        // are walked (Import2MemTable).
-        int odpadu = 0, partneru = 0;
-        if (DS2012_SeznamyRozpoznaneho(FXmlFile, odpadu, partneru)) {
-            FJedenPruchod = true;
-            FPoctySeznamu = {odpadu, partneru};
-            FDokument = QDomDocument();
-            return true;
-        }
+        // are walked (Import2MemTable); else the document of all but the lists is loaded.
+        FJedenPruchod = DS_PripravSeznamySouboru(FXmlFile, FSeznamy, FDokument);
+        if (!FJedenPruchod) p_PoNacteni();
+        return true;
     }
-    if (FSeznamyZeSouboru || FJenSekce1) {
-        volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
-        volby.Vynechano = &FPoctySeznamu;
-        volby.Zname = prodxml::Zname();
+    DAXmlSoubor::TVolby volby;
+    if (FJenSekce1) {
+        volby.Vynechat = FSeznamy.Cesty();
+        volby.Vynechano = &FSeznamy.Pocty;
+        volby.Zname = FSeznamy.Zname;
     }
     FDokument = DS_NactiF_ODP_PROD(FXmlFile, volby);
     p_PoNacteni();
@@ -74,6 +70,16 @@ std::vector<TDSCiselnyPrvek> cislaOdpadu(const QString& pPredpona) {
 }
 
 }  // namespace
+
+TDSSeznamySouboru TDS2012_prod::p_Seznamy() {
+    TDSSeznamySouboru s;
+    s.Koren = QStringLiteral("F_ODP_PROD");
+    s.ChybaKorene = QStringLiteral("Soubor '%1' není hlášení o produkci a nakládání s odpady!");
+    s.Odpady = {{prodxml::kOdpad, cislaOdpadu(QString())}};
+    s.Partneri = prodxml::kPartner;
+    s.Zname = prodxml::Zname();
+    return s;
+}
 
 void TDS2012_prod::KontrolujCislaImportu() const {
     // In the one pass the document comes with the walk: checked when it is whole.
@@ -326,93 +332,24 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
         for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kPartner); !e.isNull(); e = e.Dalsi()) pPartner(e);
         return;
     }
-    // One walk of the file: a partner is taken once all wastes were (the loading counted
-    // them), one that comes before is kept until then (a report lists wastes first).
-    const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
-    const int partneru = p_PocetSeznamu(prodxml::kPartner);
-    int odpaduVidenych = 0, partneruVidenych = 0;
-    bool partneri = false;
-    QList<QDomDocument> dopredu;
-    const auto zacniPartnery = [&] {
-        partneri = true;
-        pPartneriOd();
-        for (const QDomDocument& d : std::as_const(dopredu)) pPartner(TDSXml(d.documentElement()));
-        dopredu.clear();
-    };
-    DAXmlSoubor::TVolby volby;
-    volby.Zname = prodxml::Zname();
-    bool hlava = false;  // the document of what precedes the lists is there
-    if (FJedenPruchod)
-        volby.Hlava = [&](const QDomDocument& pDokument, bool pCely) {
-            if (pDokument.documentElement().tagName() != QLatin1String("F_ODP_PROD"))
-                throw DAerror::Exception(
-                    QStringLiteral("Soubor '%1' není hlášení o produkci a nakládání s odpady!").arg(FXmlFile));
+    // One walk of the file (in the one pass the document comes with it).
+    DS_ProjdiSeznamySouboru(
+        FXmlFile, FSeznamy, FJedenPruchod,
+        [this](const QDomDocument& pDokument) {
             FDokument = pDokument;
             p_PoNacteni();
-            if (!hlava) {
-                hlava = true;
-                if (pHlava) pHlava(false);
-                if (odpadu <= 0) zacniPartnery();
-            }
-            if (pCely && pHlava) pHlava(true);
-        };
-    else if (odpadu <= 0)
-        zacniPartnery();
-    DAXmlSoubor::Projdi(FXmlFile, {prodxml::kOdpad, prodxml::kPartner}, [&](int pCesta, const QDomElement& e) {
-        if (pCesta == 0) {
-            if (partneri)
-                throw DAerror::Exception(
-                    QStringLiteral("Soubor '%1' se během importu změnil: obsahuje více odpadů, než kolik jich "
-                                   "bylo při jeho načtení (%2). Import se neprovede.")
-                        .arg(FXmlFile)
-                        .arg(odpadu));
-            static const std::vector<TDSCiselnyPrvek> cisla = cislaOdpadu(QString());
-            ++odpaduVidenych;
-            DS_KontrolujCisla(e, cisla,
-                              QStringLiteral("/F_ODP_PROD/") + prodxml::kOdpad +
-                                  (odpadu > 1 ? QStringLiteral("[%1]").arg(odpaduVidenych) : QString()));
-            pOdpad(TDSXml(e));
-            if (odpaduVidenych >= odpadu) zacniPartnery();
-        } else {
-            // The entry's index is checked where the entry is seen, named by its place.
-            ++partneruVidenych;
-            DS_IndexZeSeznamuPartneru(e, QStringLiteral("/F_ODP_PROD/") + prodxml::kPartner +
-                                             (partneru > 1 ? QStringLiteral("[%1]").arg(partneruVidenych) : QString()));
-            if (partneri)
-                pPartner(TDSXml(e));
-            else
-                dopredu.append(e.ownerDocument());
-        }
-        return true;
-    }, volby);
-    if (!partneri) zacniPartnery();
+        },
+        pHlava, [&](int, const TDSXml& e, const QString&) { pOdpad(e); }, pPartneriOd, pPartner);
 }
 
 int TDS2012_prod::p_PocetSeznamu(const QString& pCesta) const {
     if (!FSeznamyZeSouboru) return Xml_F_ODP_PROD().Pocet(pCesta);
-    const int i = pCesta == prodxml::kOdpad ? 0 : 1;
-    return i < FPoctySeznamu.size() ? FPoctySeznamu[i] : 0;
+    return FSeznamy.Pocty.value(pCesta == prodxml::kOdpad ? 0 : 1);
 }
 
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
     // The lists of section 2 are read from the file as the import goes.
-    // (A call made while an import runs, which is refused, leaves the running one as it was.)
-    struct TZeSouboru {
-        bool& f;
-        const bool pred;
-        explicit TZeSouboru(bool& p) : f(p), pred(p) { f = true; }
-        ~TZeSouboru() { f = pred; }
-    } zeSouboru(FSeznamyZeSouboru);
-    // The lines kept apart go with the import, stored or not (a call refused while an
-    // import runs leaves them to it).
-    struct TBezBilanci {
-        std::unique_ptr<TOdlozeneBilance>& b;
-        const bool moje;
-        ~TBezBilanci() {
-            if (moje) b.reset();
-        }
-    } bezBilanci{FBilance, !StillWorking};
-    if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+    if (!p_ImportSeznamuZeSouboru(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
             return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
         }))
         return false;
@@ -445,11 +382,8 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     // The import from the file keeps the lines apart until the subjects are stored
     // (p_UlozBilanceZeSouboru): in memory only the partners they name.
     const bool bilancePozdeji = FSeznamyZeSouboru;
-    FOdkazyPartneru.clear();
-    FBilance.reset();
-    QSet<qint64> odkazy;
     if (bilancePozdeji) {
-        FBilance = std::make_unique<TOdlozeneBilance>();
+        p_ZacniOdkladatBilance(1);
         FPartnerIndexList = std::make_unique<QSet<qint64>>();
     }
     p_ProjdiSeznamy(
@@ -464,12 +398,8 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
                     p_ImportOdpadu(memOdp, o, Ohlasovatel);
                     continue;
                 }
-                FBilance->Pridej(o);
+                p_OdlozBilanci(0, o);
                 FPartnerIndexList->insert(o.partnerIndex);
-                if (!odkazy.contains(o.partnerIndex)) {
-                    odkazy.insert(o.partnerIndex);
-                    FOdkazyPartneru.push_back(o.partnerIndex);
-                }
             }
         },
         [&] {
@@ -509,10 +439,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     if (!bilancePozdeji) return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
     // Every partner the lines name is there before anything is stored, as when the lines
     // are checked in the table: the first line of a missing one names it.
-    const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
-    for (const qint64 idx : FOdkazyPartneru)
-        if (idx != 0 && !p_PartnerIndexu(partneri, idx, memPartIdxImp))
-            throw DS_ChybaNenalezenyPartner(QString::number(idx));
+    p_KontrolaOdkazuPartneru();
     return true;
 }
 
@@ -520,7 +447,7 @@ bool TDS2012_prod::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlas
                              TJePovolenyOdpad pJePovolenyOdpad) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
-    const auto bilance = [&] { return p_UlozBilanceZeSouboru(ImportDatabase, Ohlasovatel, pJePovolenyOdpad); };
+    const auto bilance = [&] { return p_UlozOdlozeneBilance(ImportDatabase, Ohlasovatel, pJePovolenyOdpad); };
     if (!DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad,
                                 FSeznamyZeSouboru ? std::function<bool()>(bilance) : std::function<bool()>()))
         return false;

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "uDS2012.h"
+#include "uDSSeznamySouboru.h"
 #include "uDSXml.h"
 #include "uDAProvozniCelky.h"
-
-class TOdlozeneBilance;
 
 class TDS2012_prod : public TDS2012 {
   public:
@@ -81,7 +80,7 @@ class TDS2012_prod : public TDS2012 {
   private:
     // The wastes of section 2 one at a time (pOdpad), then pPartneriOd, then the partners
     // (pPartner): from the document, or, in the import (FSeznamyZeSouboru), from the file
-    // in one walk of it.
+    // in one walk of it (DS_ProjdiSeznamySouboru).
     // In the import's one pass (FJedenPruchod) the document comes from the same walk:
     // pHlava(false) once what precedes the lists is in FDokument, pHlava(true) when all is.
     void p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad, const std::function<void()>& pPartneriOd,
@@ -108,29 +107,12 @@ class TDS2012_prod : public TDS2012 {
     TDS2012Skladka skladka;
 
     QDomDocument FDokument;
-    // The import reads the wastes and partners of section 2 from the file one at a time:
-    // the document holds the rest (a report of a million lines is never one tree).
-    bool FSeznamyZeSouboru = false;
-    QList<int> FPoctySeznamu;  // the elements of those lists, as the loading counted them
-    // The import reads the file once: the lists were counted by the recognition of this
-    // file just before, and the document is built in the walk of the lists.
-    bool FJedenPruchod = false;
-    // The import's one walk of the lists (Import2MemTable) meets the balance lines before
-    // the partners they name: it keeps each line in FBilance, a work file of its own, and
-    // of them in memory only the partners they name (here in the order they are first
-    // named). p_UlozBilanceZeSouboru stores them once the subjects are stored.
-    std::unique_ptr<TOdlozeneBilance> FBilance;
-    std::vector<qint64> FOdkazyPartneru;
-    // The kept lines into the database in parts of RadkuVCasti, each paired with its
-    // partners and stored before the next is taken into the working table.
-    bool p_UlozBilanceZeSouboru(db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
-                                TJePovolenyOdpad pJePovolenyOdpad);
+    // The import reads the wastes and partners of section 2 from the file one at a time
+    // (FSeznamyZeSouboru): the document holds the rest (a report of a million lines is
+    // never one tree). The lists as the walk reads them, with their counts.
+    static TDSSeznamySouboru p_Seznamy();
+    TDSSeznamySouboru FSeznamy;
 
-  public:
-    // The most balance lines an import holds before it stores them (tests lower it).
-    static inline int RadkuVCasti = 4096;
-
-  private:
     // The export writes the wastes and partners of section 2 out one at a time while it
     // runs: the document holds the rest.
     std::unique_ptr<TDSXmlSeznam> FSeznam;

@@ -211,8 +211,9 @@ TEST_F(AvImport, TheWholeReportWithListsFourAndFive) {
     ds.TypEvi = 4;
     ASSERT_TRUE(ds.ImportData(&tlm->db(), nullptr)) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(log.mid(0, 4), QStringList({QStringLiteral("Import Ohlašovatele"), QStringLiteral("Import Partnerů (2)"),
-                                          QStringLiteral("Import Odpadů List 2"), QStringLiteral("Import Odpadů List 3")}));
+    // The import reads the lists from the file in its order: the wastes, then the partners.
+    EXPECT_EQ(log.mid(0, 4), QStringList({QStringLiteral("Import Ohlašovatele"), QStringLiteral("Import Odpadů List 2"),
+                                          QStringLiteral("Import Odpadů List 3"), QStringLiteral("Import Partnerů (2)")}));
     EXPECT_TRUE(log.contains(QStringLiteral("Import listu 5 do databáze")));
 
     // Establishment, seat and both partners, the one no line names too.

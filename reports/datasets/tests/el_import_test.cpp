@@ -141,8 +141,9 @@ TEST_F(ElImport, TheWholeReportWithItsGroups) {
     ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(log.mid(0, 7),
-              QStringList({QStringLiteral("Import Ohlašovatele"), QStringLiteral("Import Partnerů (3)"),
-                           QStringLiteral("Import Odpadů"), QStringLiteral("Kontrola podle DUNSEL"),
+              // The import reads the lists from the file in its order: the wastes, then the partners.
+              QStringList({QStringLiteral("Import Ohlašovatele"), QStringLiteral("Import Odpadů"),
+                           QStringLiteral("Import Partnerů (3)"), QStringLiteral("Kontrola podle DUNSEL"),
                            QStringLiteral("Kontrola sídel"), QStringLiteral("Kontrola vyplnění klíčových údajů"),
                            QStringLiteral("Kontrola odpadů")}));
     // Establishment, seat and every partner.

@@ -7,6 +7,7 @@
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
+#include "DAXmlSoubor.h"
 #include "ZarSklTestUtil.h"
 #include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
@@ -117,6 +118,47 @@ TEST_F(Kompost, ImportsMunicipalitiesAndQuantities) {
               QStringLiteral("1:12.5000:%1:2022-12-31:%2,2:3.0000:%1:2022-12-31:%2").arg(obec, ohlasovatel));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select HODNOTA from SUB_PARAMS where NAZEV = 'TYPHLASENI'")),
               QStringLiteral("35_273/2021"));
+}
+
+// The import reads the quantities and partners from the file as it walks it (its document
+// never holds them) and stores each quantity as the report gives it: 300 quantities over
+// 30 partner municipalities, quantity k (from 0) of partner k % 30 + 1.
+TEST_F(Kompost, QuantitiesReadFromTheFileOneAtATimeEachStoredAsGiven) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    constexpr int kMnozstvi = 300, kPartneru = 30;
+    QString mnozstvi, partneri;
+    for (int k = 0; k < kMnozstvi; ++k)
+        mnozstvi += QStringLiteral("<mnozstviSeq><poradoveCislo>%1</poradoveCislo><mnozstvi>%2.25</mnozstvi>"
+                                   "<partnerIndex>%3</partnerIndex></mnozstviSeq>")
+                        .arg(k + 1)
+                        .arg(k % 7)
+                        .arg(k % kPartneru + 1);
+    for (int j = 1; j <= kPartneru; ++j) partneri += partner(j);
+    const QString f = soubor(zprava(2022, kObce, mnozstvi, partneri));
+    TDS2022_kompostarna ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    const qint64 pruchodu = DAXmlSoubor::PocetPruchodu();
+    ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 1) << "the file just recognised is read once";
+    EXPECT_EQ(ds.Xml_ODP_KOMPOST().Pocet(QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq")), 0);
+    EXPECT_EQ(ds.Xml_ODP_KOMPOST().Pocet(QStringLiteral("sekceHlaseniMnozstvi/partnerSeq")), 0);
+    EXPECT_EQ(ds.Xml_ODP_KOMPOST().Pocet(QStringLiteral("sekceZakladniUdaje/proObce/obec")), 2);
+
+    const QString ohlasovatel =
+        hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO = '1000000001'"));
+    ASSERT_FALSE(ohlasovatel.isEmpty());
+    QStringList ocekavane;
+    for (int k = 0; k < kMnozstvi; ++k) {
+        const QString obec = hodnota(
+            tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where ICO = %1").arg(200 + k % kPartneru + 1));
+        ASSERT_FALSE(obec.isEmpty()) << k;
+        ocekavane << QStringLiteral("%1:%2.2500:%3:2022-12-31:%4").arg(k + 1).arg(k % 7).arg(obec, ohlasovatel);
+    }
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KPR_PORADI || ':' || KPR_MNOZ || ':' || KPR_IDSUBP || ':' || "
+                                               "KPR_DATUM || ':' || KPR_IDSUB, ',') from (select * from KOMPOST_PRIJEM "
+                                               "order by KPR_ID)")),
+              ocekavane.join(QLatin1Char(',')));
 }
 
 TEST_F(Kompost, ImportedAgainAddsItsRowsToTheStoredSubjects) {

@@ -103,6 +103,40 @@ TEST_F(Rozpoznani, Failures) {
     EXPECT_NE(message(write(QString())), QStringLiteral("(nic)"));
 }
 
+// The recognition counts the lists of every section as it reads the file, for the import
+// that reads the file just recognised once: the children of a section by name. A file of
+// more names than a report has is counted no further (its import counts as it loads).
+TEST_F(Rozpoznani, ListsOfEverySectionCountedAsTheFileIsRead) {
+    const QString f = write(QStringLiteral(
+        "<F_ODP_PROD version=\"2024\"><sekce1><rok>2024</rok><odpadSeq/></sekce1><sekce2><odpadSeq/><odpadSeq/>"
+        "<partnerSeq/><odpadSeq/><partnerSeq/></sekce2><sekceHlaseniMnozstvi><mnozstviSeq/><mnozstviSeq/>"
+        "</sekceHlaseniMnozstvi></F_ODP_PROD>"));
+    QList<int> pocty;
+    EXPECT_FALSE(DS2012_SeznamyRozpoznaneho(f, {QStringLiteral("sekce2/odpadSeq")}, pocty)) << "not recognised yet";
+    TDS2012::GetHlaseniType(f);
+    ASSERT_TRUE(DS2012_SeznamyRozpoznaneho(f,
+                                           {QStringLiteral("sekce2/odpadSeq"), QStringLiteral("sekce2/partnerSeq"),
+                                            QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"),
+                                            QStringLiteral("sekce1/odpadSeq"), QStringLiteral("sekce2/mnozstviSeq")},
+                                           pocty));
+    // Section 1 holds no list.
+    EXPECT_EQ(pocty, (QList<int>{3, 2, 2, 0, 0}));
+    // A path that is no child of a section.
+    EXPECT_FALSE(DS2012_SeznamyRozpoznaneho(f, {QStringLiteral("sekce2/odpadSeq/bilanceSeq")}, pocty));
+    EXPECT_FALSE(DS2012_SeznamyRozpoznaneho(f, {QStringLiteral("odpadSeq")}, pocty));
+
+    // 64 names are counted, the 65th is not.
+    for (const int jmen : {64, 65}) {
+        SCOPED_TRACE(jmen);
+        QString x = QStringLiteral("<F_ODP_PROD version=\"2024\"><sekce3>");
+        for (int i = 0; i < jmen; ++i) x += QStringLiteral("<a%1/><a%1/>").arg(i);
+        const QString g = write(x + QStringLiteral("</sekce3></F_ODP_PROD>"));
+        TDS2012::GetHlaseniType(g);
+        EXPECT_EQ(DS2012_SeznamyRozpoznaneho(g, {QStringLiteral("sekce3/a0")}, pocty), jmen == 64);
+        if (jmen == 64) EXPECT_EQ(pocty, QList<int>{2});
+    }
+}
+
 TEST(RozpoznaniPopis, DescriptionsAndHandler) {
     EXPECT_EQ(TDS2012::GetHlaseniDesc(hlasUnknown), QStringLiteral("neznámý typ hlášení"));
     EXPECT_EQ(TDS2012::GetHlaseniDesc(hlasZar), QStringLiteral("zařízení"));

@@ -1,4 +1,4 @@
-// uDSOdlozeneBilance: the balance lines of an import kept apart until they can be stored.
+// uDSOdlozeneBilance: the lines of an import kept apart until they can be stored.
 // A report lists its wastes before the partners their lines name, and a line is stored
 // with its partner's subject: the import's one walk of the file gives each line here,
 // and once the subjects are stored it takes them back in the file's order, a part at a
@@ -10,6 +10,9 @@
 //     bilance.Pridej(radek);                       // every line as the walk reads it
 //     bilance.Projdi([&](const TDS2012Odpad& r) { return uloz(r); });
 //
+// TOdlozeneZaznamy is the work file for records of another kind (a composting report's
+// quantities): a class over it writes and reads its record through the stream.
+//
 // Raises DAerror::Exception with the Czech reason when the work file cannot be made,
 // written or read back (a full disc included).
 #pragma once
@@ -20,21 +23,32 @@
 
 #include "uDS2012Zaznamy.h"
 
-class TOdlozeneBilance {
+class TOdlozeneZaznamy {
   public:
-    TOdlozeneBilance();
-    ~TOdlozeneBilance();
-    TOdlozeneBilance(const TOdlozeneBilance&) = delete;
-    TOdlozeneBilance& operator=(const TOdlozeneBilance&) = delete;
+    TOdlozeneZaznamy();
+    ~TOdlozeneZaznamy();
+    TOdlozeneZaznamy(const TOdlozeneZaznamy&) = delete;
+    TOdlozeneZaznamy& operator=(const TOdlozeneZaznamy&) = delete;
 
-    void Pridej(const TDS2012Odpad& pRadek);
     qint64 Pocet() const { return m_pocet; }
-    // The lines from the first, in the order they were given; pKazdy's false stops (false).
-    bool Projdi(const std::function<bool(const TDS2012Odpad&)>& pKazdy);
+
+  protected:
+    // One record written by pZapis.
+    void pridej(const std::function<void(QDataStream&)>& pZapis);
+    // The records from the first, in the order they were given, each read by pKazdy from
+    // the stream; pKazdy's false stops (false).
+    bool projdi(const std::function<bool(QDataStream&)>& pKazdy);
 
   private:
     [[noreturn]] void chyba(const QString& pCo) const;
     QTemporaryFile m_soubor;
     QDataStream m_zapis;
     qint64 m_pocet = 0;
+};
+
+class TOdlozeneBilance : public TOdlozeneZaznamy {
+  public:
+    void Pridej(const TDS2012Odpad& pRadek);
+    // The lines from the first, in the order they were given; pKazdy's false stops (false).
+    bool Projdi(const std::function<bool(const TDS2012Odpad&)>& pKazdy);
 };

@@ -1,0 +1,97 @@
+// uDS2012Odlozene: the balance lines of an import that reads its lists from the file,
+// kept apart while the file is walked and stored once the subjects are. The file lists its
+// wastes before the partners their lines name, and a line is stored with its partner's
+// subject: the walk keeps the lines in work files (TOdlozeneBilance) and in memory only the
+// partners they name; here they go into the working table a part at a time, each part
+// paired with its partners and stored before the next is taken, so that the working table
+// never holds the whole report.
+#include <algorithm>
+
+#include "uDS2012.h"
+#include "uDSKontrolaCisel.h"
+#include "uDSOdlozeneBilance.h"
+
+bool TDS2012::p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
+                                       const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
+    return p_ZeSouboru([&] { return p_ImportPresPracovniTabulky(pImportDatabase, pImport2Db); });
+}
+
+bool TDS2012::p_ZeSouboru(const std::function<bool()>& pImport, const std::function<void()>& pUklid) {
+    // (A call made while an import runs, which is refused, leaves the running one as it was.)
+    struct TZeSouboru {
+        bool& f;
+        const bool pred;
+        explicit TZeSouboru(bool& p) : f(p), pred(p) { f = true; }
+        ~TZeSouboru() { f = pred; }
+    } zeSouboru(FSeznamyZeSouboru);
+    struct TBezBilanci {
+        TDS2012& ds;
+        const std::function<void()>& uklid;
+        const bool moje;
+        ~TBezBilanci() {
+            if (!moje) return;
+            ds.FOdlozeneBilance.clear();
+            ds.FOdkazyPartneru.clear();
+            ds.FOdkazy.clear();
+            if (uklid) uklid();
+        }
+    } bezBilanci{*this, pUklid, !StillWorking};
+    return pImport();
+}
+
+void TDS2012::p_ZacniOdkladatBilance(int pSeznamu) {
+    FOdlozeneBilance.clear();
+    FOdkazyPartneru.clear();
+    FOdkazy.clear();
+    for (int i = 0; i < pSeznamu; ++i) FOdlozeneBilance.push_back(std::make_unique<TOdlozeneBilance>());
+}
+
+void TDS2012::p_OdlozBilanci(int pSeznam, const TDS2012Odpad& pRadek) {
+    FOdlozeneBilance.at(size_t(pSeznam))->Pridej(pRadek);
+    p_PoznamenejPartnera(pRadek.partnerIndex);
+}
+
+void TDS2012::p_PoznamenejPartnera(qint64 pIndex) {
+    if (FOdkazy.contains(pIndex)) return;
+    FOdkazy.insert(pIndex);
+    FOdkazyPartneru.push_back(pIndex);
+}
+
+void TDS2012::p_KontrolaOdkazuPartneru() {
+    const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
+    for (const qint64 idx : FOdkazyPartneru)
+        if (idx != 0 && !p_PartnerIndexu(partneri, idx, memPartIdxImp))
+            throw DS_ChybaNenalezenyPartner(QString::number(idx));
+}
+
+bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
+                                    TJePovolenyOdpad pJePovolenyOdpad) {
+    if (!memOdp) return false;
+    memOdp->setFiltered(false);
+    memOdp->setFilter(nullptr);
+    memOdp->emptyDataSet();
+    qint64 radku = 0;
+    for (const auto& b : FOdlozeneBilance) radku += b->Pocet();
+    TUkladaniOdpadu ukladani(*this, pImportDatabase, std::move(pJePovolenyOdpad), int(radku));
+    // The partners of the subjects, found once for all parts.
+    const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
+    const auto ulozCast = [&] {
+        if (memOdp->recordCount() == 0) return true;
+        p_PriradPartneryOdpadu(memOdp, partneri, memPartIdxImp, false);
+        if (!ukladani.Uloz()) return false;
+        memOdp->emptyDataSet();
+        return true;
+    };
+    const int vCasti = std::max(1, RadkuVCasti);
+    // The lists one after another; a part may hold the end of one and the start of the next.
+    for (const auto& b : FOdlozeneBilance)
+        if (!b->Projdi([&](const TDS2012Odpad& r) {
+                p_ImportOdpadu(memOdp, r, pOhlasovatel);
+                return memOdp->recordCount() < vCasti || ulozCast();
+            }))
+            return false;
+    if (!ulozCast()) return false;
+    FOdlozeneBilance.clear();
+    commitUvnitrImportu(pImportDatabase);
+    return true;
+}
