@@ -133,7 +133,9 @@ TEST_F(Rozpoznani, ListsOfEverySectionCountedAsTheFileIsRead) {
         const QString g = write(x + QStringLiteral("</sekce3></F_ODP_PROD>"));
         TDS2012::GetHlaseniType(g);
         EXPECT_EQ(DS2012_SeznamyRozpoznaneho(g, {QStringLiteral("sekce3/a0")}, pocty), jmen == 64);
-        if (jmen == 64) EXPECT_EQ(pocty, QList<int>{2});
+        if (jmen == 64) {
+            EXPECT_EQ(pocty, QList<int>{2});
+        }
     }
 }
 
