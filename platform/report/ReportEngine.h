@@ -67,6 +67,10 @@ struct PreparedPage {
     // A packed page (PreparedReport::pack): its background and items in the form of the
     // prepared-report file, compressed; `background` and `items` are then empty.
     QByteArray packed;
+    // Packed from a file written elsewhere (PreparedReport::load with `pack`): unpacked
+    // within the page's budget. A page packed after it was drawn here was in memory whole
+    // already and is unpacked as it was.
+    bool packedFromFile = false;
     bool isPacked() const { return !packed.isEmpty(); }
 };
 

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <atomic>
+#include <limits>
 
 #include "ReportEngine.h"
 #include "ReportLoadBudget.h"
@@ -42,6 +43,8 @@ class Budget : public LoadBudget {
     // The budget of one page's items and pictures, of its bytes: what page() unpacks it
     // within, and a page loaded packed must fit.
     static Budget ofPage(qint64 pageBytes) { return Budget(pageBytes, g_budgetConstant.load() / PreparedReport::kUnpackedPages); }
+    // No bound: a page drawn here, packed and unpacked again.
+    static Budget unbounded() { return Budget(0, std::numeric_limits<qint64>::max() / 2); }
     void charge(qint64 bytes, int page) {
         if (!LoadBudget::charge(bytes))
             throw Error(QStringLiteral("Připravenou sestavu nelze otevřít: na straně %1 by v paměti zabrala %2.")
@@ -199,7 +202,7 @@ const PreparedPage& PreparedReport::page(int index) const {
         buf.open(QIODevice::ReadOnly);
         QDataStream s(&buf);
         s.setVersion(QDataStream::Qt_6_4);
-        Budget budget = Budget::ofPage(body.size());
+        Budget budget = p.packedFromFile ? Budget::ofPage(body.size()) : Budget::unbounded();
         readPageBody(s, *out, budget, index, true, body.size());
         if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     }
@@ -245,6 +248,7 @@ void PreparedReport::load(QIODevice& in, bool pack) {
             if (body.size() != to - from) throw Error(kDamaged);
             p.packed = qCompress(body, 1);
             p.packed.squeeze();
+            p.packedFromFile = true;
             budget.charge(p.packed.size(), i);
             r.pages.push_back(std::move(p));
             continue;
@@ -253,6 +257,7 @@ void PreparedReport::load(QIODevice& in, bool pack) {
         r.pages.push_back(std::move(p));
         if (pack) {
             r.pack(i);
+            r.pages.back().packedFromFile = true;
             // Unpacked once within the page's budget, as it will be shown.
             (void)r.page(i);
         }

@@ -866,6 +866,14 @@ TEST(ReportRender, PreparedReportLoadedPackedHoldsItsPagesPackedEachWithinAPages
     ASSERT_EQ(whole.pages[0].items.size(), 2u);
     EXPECT_EQ(whole.pages[0].items[1].image.convertToFormat(QImage::Format_ARGB32),
               picture.convertToFormat(QImage::Format_ARGB32));
+
+    // The same page drawn here (a sheet of labels) and packed as the preview packs what it
+    // prepares was in memory whole already: shown again from its packed form, not refused.
+    crowded.pack(0);
+    ASSERT_TRUE(crowded.pages[0].isPacked());
+    ASSERT_EQ(crowded.page(0).items.size(), 2u);
+    EXPECT_EQ(crowded.page(0).items[1].image.convertToFormat(QImage::Format_ARGB32),
+              picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(ReportRender, PrintingGoesToThePrinterWithCopies) {

@@ -148,8 +148,8 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
 // What an answer may take is one budget, AnswerBudgetMultiple (32) times the answer plus
 // 4 MB: the check charges what a reader of the stream keeps of each token, ReadAnswer what
 // its document takes as it builds it. It also bounds the namespace declarations in scope of
-// a tag (each prefix would be looked up among them all). 400 kB of empty elements with one
-// attribute each keep some 45 times their size even in a stream, in the body or in a
+// a tag (each prefix would be looked up among them all). A megabyte of empty elements with one
+// attribute each keep some 42 times their size even in a stream, in the body or in a
 // fault's detail: the check refuses them where the budget runs out. An answer of nil values
 // (19 times in a stream, 100 times as a document) and 256 empty attributes on each element
 // (27 and 60 times) pass the check and read as a stream, but their document is not built;
@@ -160,7 +160,9 @@ TEST(SoapClient, WhatTheReadersOfAnAnswerBuildIsChargedAndTheNamespacesInScopeBo
     for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
     x += "/>";
     const QByteArray jeden = "<x a=\"\"/>";
-    const int kusu = 400 * 1024 / jeden.size();
+    // A megabyte of them: the reserve of 4 MB no longer covers them (42 times 1 MB against
+    // 32 times and the reserve).
+    const int kusu = 1024 * 1024 / jeden.size();
     const QByteArray nil = "<a:Pole i:nil=\"true\"/>";
     QByteArray deklarace;
     for (int j = 0; j < 2; ++j) {
