@@ -425,6 +425,57 @@ TEST(RegistryFileParse, AUtf16TextIsReadOnlyWhenItsBytesAreWholeUtf16) {
     }
 }
 
+// A trailing backslash continues only a value of a binary form ("hex:", "hex(n):") whose
+// form stands whole on its line: a line cut elsewhere (in the form's name, in a value's
+// name, in a quoted text) is no continued value, and the saved file, which writes every
+// value on one line, reads back the same values.
+TEST(RegistryFileParse, ALineContinuesOnlyTheDataOfABinaryValue) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const auto other = [](const char* raw) {
+        Value v;
+        v.type = ValueType::Other;
+        v.raw = QString::fromUtf8(raw);
+        return v;
+    };
+    const Value z = Value::fromDWord(1);
+    const struct {
+        const char* why;
+        QByteArray lines;
+        QList<QPair<QString, Value>> values;
+    } cases[] = {
+        {"in the dword form's name", "\"N\"=dwor\\\r\nd:0000000a\r\n\"Z\"=dword:00000001\r\n",
+         {{"N", other("dwor\\")}, {"Z", z}}},
+        {"in the hex form's name", "\"N\"=h\\\r\nex:01\r\n\"Z\"=dword:00000001\r\n", {{"N", other("h\\")}, {"Z", z}}},
+        {"in the hex form's kind", "\"N\"=hex(\\\r\n2):41,00\r\n\"Z\"=dword:00000001\r\n",
+         {{"N", other("hex(\\")}, {"Z", z}}},
+        {"in a dword's digits", "\"N\"=dword:0000\\\r\n000a\r\n\"Z\"=dword:00000001\r\n", {{"Z", z}}},
+        {"in a value's name", "\"Po\\\r\nčet\"=dword:0000000a\r\n\"Z\"=dword:00000001\r\n", {{"Z", z}}},
+        {"in a quoted text", "\"N\"=\"te\\\r\nxt\"\r\n\"Z\"=dword:00000001\r\n", {{"Z", z}}},
+        {"in a binary value's data", "\"N\"=hex:01,\\\r\n  02,03\r\n\"Z\"=dword:00000001\r\n",
+         {{"N", other("hex:01,02,03")}, {"Z", z}}},
+        {"in a binary value of a kind, over three lines", "\"N\"=HEX(2):41,00,\\\r\n42,00,\\\r\n00,00\r\n",
+         {{"N", other("HEX(2):41,00,42,00,00,00")}}},
+        {"in a text's UTF-16 form", "\"N\"=hex(1):61,00,\\\r\n62,00,00,00\r\n", {{"N", Value::fromString("ab")}}},
+        {"after the last line", "\"N\"=hex:01,\\", {{"N", other("hex:01,\\")}}},
+        {"continued after the last line", "\"N\"=hex:01,\\\r\n02,\\", {{"N", other("hex:01,02,\\")}}},
+    };
+    const auto valuesOf = [](const RegistryFile& f) {
+        QList<QPair<QString, Value>> out;
+        for (const QString& n : f.valueNames(QStringLiteral("A"))) out.append({n, f.value(QStringLiteral("A"), n).value()});
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RegistryFile f = RegistryFile::parse(head + c.lines, QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(valuesOf(f), c.values);
+        EXPECT_EQ(f.subKeyNames(QString()), QStringList{QStringLiteral("A")});
+        const RegistryFile again = RegistryFile::parse(f.serialize(), QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(valuesOf(again), c.values);
+        EXPECT_EQ(again.subKeyNames(QString()), QStringList{QStringLiteral("A")});
+        EXPECT_EQ(again.serialize(), f.serialize());
+    }
+}
+
 TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) {
     const auto deep = [](int levels) {
         QByteArray path = "HKEY_CURRENT_USER";
