@@ -443,6 +443,20 @@ bool isHeader(QStringView line) {
     return t == QLatin1String("Windows Registry Editor Version 5.00") || t == QLatin1String("REGEDIT4");
 }
 
+// Whether data starts with the form of a binary value, "hex:" or "hex(" hex digits "):"
+// (letters in either case).
+bool isBinaryForm(QStringView data) {
+    if (!data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) return false;
+    qsizetype i = 3;
+    if (i < data.size() && data[i] == QLatin1Char('(')) {
+        const qsizetype from = ++i;
+        while (i < data.size() && data[i].unicode() < 128 && isxdigit(data[i].unicode())) ++i;
+        if (i == from || i >= data.size() || data[i] != QLatin1Char(')')) return false;
+        ++i;
+    }
+    return i < data.size() && data[i] == QLatin1Char(':');
+}
+
 // One value line (s, and its continuation lines for the binary forms, which are then
 // taken from the reader). False when it is not a value line this reader understands.
 bool parseValueLine(QStringView s, LineReader& lines, QString& name, Value& value) {
@@ -480,14 +494,19 @@ bool parseValueLine(QStringView s, LineReader& lines, QString& name, Value& valu
     // Binary forms continue on the next line after a trailing backslash: a line of hex
     // digits. A backslash before anything else (a blank line, a section, the next value,
     // the end) continues nothing; joining such a line would swallow it, and the saved file
-    // would then read back with a key or a value less.
+    // would then read back with a key or a value less. Only the data of a form that stands
+    // whole on the first line continues ("hex:", "hex(2):"): the form is known before the
+    // join, and the value is saved on one line as it was joined. A line cut in the form
+    // itself ("dwor\" and "d:0000000a") would join to a form that, saved on one line,
+    // reads back as another value.
     const auto continues = [&] {
         QStringView next;
         if (!lines.peek(next)) return false;
         const QStringView t = next.trimmed();
         return !t.isEmpty() && t[0].unicode() < 128 && isxdigit(t[0].unicode());
     };
-    while (data.endsWith(QLatin1Char('\\')) && continues()) {
+    const bool binary = isBinaryForm(data);
+    while (binary && data.endsWith(QLatin1Char('\\')) && continues()) {
         QStringView next;
         lines.next(next);
         data.chop(1);

@@ -107,7 +107,8 @@ class RegistryFile {
 
     // Accepts UTF-8 (with or without BOM), UTF-16 LE with BOM, and Windows-1250 text
     // that is not valid UTF-8; CR LF or LF line ends. A quoted text ends at the end of
-    // its line. Lines it does not understand, comments and sections of other roots
+    // its line; only the data of a binary value ("hex:", "hex(n):" whole on its line)
+    // continues after a trailing backslash onto a line that starts with a hex digit. Lines it does not understand, comments and sections of other roots
     // are kept as written and saved again. Data over MaxFileBytes, and a text whose parse
     // would go past its budget, raise RegistryError (naming filePath when given).
     static RegistryFile parse(const QByteArray& data, const QString& rootName, const QString& filePath = QString());

@@ -46,6 +46,14 @@ const QString kKey = QStringLiteral("\\Software\\TOLMARK\\DBvargo\\");
 
 }  // namespace
 
+namespace registry {
+// A value as a failing check shows it.
+void PrintTo(const Value& v, std::ostream* os) {
+    *os << "{type " << int(v.type) << ", text \"" << v.text.toStdString() << "\", dword " << v.dword << ", raw \""
+        << v.raw.toStdString() << "\"}";
+}
+}  // namespace registry
+
 TEST_F(RegistryStore, BranchFilesLieInTheFolderOfTheEnvironmentVariable) {
     EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), dir.filePath("HKEY_CURRENT_USER.reg"));
     EXPECT_EQ(branchFilePath(HKEY_LOCAL_MACHINE), dir.filePath("HKEY_LOCAL_MACHINE.reg"));
