@@ -98,7 +98,7 @@ QByteArray repeat(const QByteArray& piece, int times) {
 
 // Unknown elements, each with 256 empty attributes (the most a tag may have): their
 // document takes some 60 times their text, 200 of them (350 kB) more than the budget of a
-// report's document (32 times its text and 4 MB), within that of a SOAP answer's (128 times).
+// report's document (32 times its text and 4 MB) and of a SOAP answer's document.
 QByteArray emptyAttributes(int elements) {
     QByteArray x = "<neznamyPrvek";
     for (int i = 0; i < 256; ++i) x += " a" + QByteArray::number(i) + "=\"\"";
