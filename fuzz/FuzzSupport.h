@@ -41,6 +41,9 @@ inline constexpr long long kHeapConstant = 64LL * 1024 * 1024;
 // (fuzz_<target>_replay --rozpocet) and judges each large input's peak by it; the
 // libFuzzer build's heap check allows at least it.
 inline constexpr long long kDefaultBudgetPerByte = 16;
+// What every target holds of its input beside the parse, in bytes per input byte: the
+// bytes as the replay reads them, with room for as many again.
+inline constexpr long long kInputCopies = 2;
 struct TBudget {
     long long perByte = kDefaultBudgetPerByte;
     long long constant = 0;

@@ -19,18 +19,11 @@
 #include "uDS2012ProdXml.h"
 #include "uXmlElement.h"
 
-namespace {
-
-// What the target holds of the input beside the loader's document: the bytes of the input
-// as the replay reads them (with room for as many again), in bytes per input byte.
-constexpr long long kKopieVstupu = 2;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
     // Every road refuses a file whose document would take more than the loader's budget.
-    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + kKopieVstupu, DAXmlSoubor::kVychoziRezervaRozpoctu);
+    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + nerta_fuzz::kInputCopies,
+                              DAXmlSoubor::kVychoziRezervaRozpoctu);
     return 0;
 }
 

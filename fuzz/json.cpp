@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // containers and its values within their multiples of the text and the free containers;
     // the target's own copies: the input's bytes twice.
     namespace js = clJsonSerializerBase;
-    nerta_fuzz::DeclareBudget((js::JsonContainerCost + js::JsonBytesPerContainer - 1) / js::JsonBytesPerContainer +
-                                  js::JsonValueCost / 2 + 1 + 1,
-                              js::MaxJsonFreeContainers * js::JsonContainerCost);
+    nerta_fuzz::DeclareBudget(js::JsonBudgetPerTextByte + nerta_fuzz::kInputCopies, js::JsonBudgetConstant);
     return 0;
 }
 

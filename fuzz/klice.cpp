@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // text and the free containers; of its keys at most MaxKeys are kept. The target's own
     // copies: the input's bytes twice.
     namespace js = clJsonSerializerBase;
-    nerta_fuzz::DeclareBudget((js::JsonContainerCost + js::JsonBytesPerContainer - 1) / js::JsonBytesPerContainer +
-                                  js::JsonValueCost / 2 + 1 + 1,
-                              js::MaxJsonFreeContainers * js::JsonContainerCost);
+    nerta_fuzz::DeclareBudget(js::JsonBudgetPerTextByte + nerta_fuzz::kInputCopies, js::JsonBudgetConstant);
     return 0;
 }
 

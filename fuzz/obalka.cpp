@@ -61,7 +61,7 @@ QByteArray obalka(const char* pKod, const QByteArray& pTabulky) {
 // byte: the bytes of the input as the replay reads them (with room for as many again), and
 // of the envelope's archive the text the reader takes from the document (two bytes a
 // character), its bytes and the archive decoded (three quarters of them).
-constexpr long long kKopieVstupu = 2 + 2 + 1 + 1;
+constexpr long long kKopieVstupu = nerta_fuzz::kInputCopies + 2 + 1 + 1;
 
 }  // namespace
 

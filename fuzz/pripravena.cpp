@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // A load takes at most the prepared report's own budget (the pages held unpacked
     // included); the target holds besides the packed pages (the input's bytes) and the
     // saved file.
-    nerta_fuzz::DeclareBudget(report::kPreparedBytesPerFileByte + 2, report::kPreparedBudgetConstant);
+    nerta_fuzz::DeclareBudget(report::kPreparedBytesPerFileByte + nerta_fuzz::kInputCopies,
+                              report::kPreparedBudgetConstant);
     return 0;
 }
 

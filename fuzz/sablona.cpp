@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::Start(argc, argv);
     // A load takes at most the template's own budget; the target holds besides its copy
     // of the input and the saved template (what was loaded of the input, written again).
-    nerta_fuzz::DeclareBudget(report::kTemplateBytesPerFileByte + 2, report::kTemplateBudgetConstant);
+    nerta_fuzz::DeclareBudget(report::kTemplateBytesPerFileByte + nerta_fuzz::kInputCopies,
+                              report::kTemplateBudgetConstant);
     return 0;
 }
 

@@ -6,18 +6,11 @@
 #include "DAerror.h"
 #include "FuzzBoxes.h"
 
-namespace {
-
-// What the target holds of the input beside the loader's check: the bytes of the input as
-// the replay reads them (with room for as many again), in bytes per input byte.
-constexpr long long kKopieVstupu = 2;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
     // The check pass builds nothing but the version's text, within the loader's budget.
-    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + kKopieVstupu, DAXmlSoubor::kVychoziRezervaRozpoctu);
+    nerta_fuzz::DeclareBudget(DAXmlSoubor::kNasobekRozpoctu + nerta_fuzz::kInputCopies,
+                              DAXmlSoubor::kVychoziRezervaRozpoctu);
     return 0;
 }
 

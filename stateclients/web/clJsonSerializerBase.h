@@ -111,6 +111,11 @@ inline constexpr qsizetype JsonBytesPerContainer = 7;
 inline constexpr qsizetype MaxJsonFreeContainers = 8192;
 inline constexpr qsizetype JsonContainerCost = 224;
 inline constexpr qsizetype JsonValueCost = 16;
+// What a document that passed the check takes at most: JsonBudgetPerTextByte bytes a byte
+// of its text (its containers and its values) and JsonBudgetConstant (the free containers).
+inline constexpr qsizetype JsonBudgetPerTextByte =
+    (JsonContainerCost + JsonBytesPerContainer - 1) / JsonBytesPerContainer + JsonValueCost / 2;
+inline constexpr qsizetype JsonBudgetConstant = MaxJsonFreeContainers * JsonContainerCost;
 void CheckJsonCost(const QByteArray& pText);
 
 // The text of any JSON value as a text member reads it.
