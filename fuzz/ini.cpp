@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         IniFile ini(in.Path());
         (void)ini.encoding();
-        // Every call reads the file afresh: a few sections and keys are enough.
-        for (const QString& s : ini.sections().mid(0, 8)) {
-            for (const QString& k : ini.keys(s).mid(0, 8)) {
+        // Every section and key read by its name, one call each, as the programs read
+        // their settings: a file read afresh at every call, or a key found by a walk of the
+        // file, costs the square of the keys here.
+        for (const QString& s : ini.sections()) {
+            for (const QString& k : ini.keys(s)) {
                 (void)ini.readString(s, k, QString());
                 (void)ini.readInteger(s, k, 0);
             }
