@@ -16,6 +16,7 @@
 //
 //     TZipArchive za(file, TZipArchive::Mode::Read);
 //     za.extract(za.members(), folder, bounds);          // all or nothing
+//     za.read(za.locate(name), bounds, [](const char* p, qint64 n) { ...; return true; });
 //
 // extract() never writes outside the target folder: a member with an absolute path, a
 // ".." segment, a symbolic link, a name with invisible characters (controls, direction
@@ -112,6 +113,12 @@ class TZipArchive {
     // exception when the password does not fit.
     void extract(const QList<qint64>& pMembers, const QString& pFolder, const TZipBounds& pBounds,
                  const std::function<void()>& pOnWrongPassword = {});
+    // Reads one member piece by piece (at most 64 KB each) into pPiece, writing nothing:
+    // within the byte bound of pBounds (its declared size and what it really holds) and
+    // under extract()'s refusal of an encryption libzip cannot decode. pPiece returning
+    // false ends the reading. Raises as extract() does.
+    void read(qint64 pIndex, const TZipBounds& pBounds,
+              const std::function<bool(const char* pData, qint64 pSize)>& pPiece);
     // The free bytes of the disc of a folder: statvfs unless replaced (tests make a small
     // disc of it); negative when unknown.
     static std::function<qint64(const QString& pFolder)> FreeSpace;

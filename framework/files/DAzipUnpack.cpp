@@ -200,6 +200,51 @@ void checkNames(const std::vector<Member>& members, const QString& archive) {
             refuse(QStringLiteral("Archiv %1 obsahuje %2 jako soubor i jako složku.").arg(ZipPrintableName(archive), it.key()));
 }
 
+// The member's size as its entry declares it (0 when it declares none), and whether it is
+// under the traditional encryption. An encryption libzip cannot decode (the strong
+// encryption, an unknown method) is refused before the member is opened: with a password
+// set, libzip 1.7 loses the source it made for such a member when it refuses it.
+qint64 statMember(zip_t* za, const QString& archive, Member& m) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, m.index, 0, &st) != 0) return 0;
+    m.traditional = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_TRAD_PKWARE;
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+        !zip_encryption_method_supported(st.encryption_method, 0))
+        refuse(ZipErrorText(ZIP_ER_ENCRNOTSUPP, archive, m.name));
+    return (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+}
+
+// The member's data piece by piece into pPiece, each piece added to pTotal against the
+// bound of the bytes; pPiece returning false ends the reading. A wrong password runs
+// pOnWrongPassword before the exception.
+void readPieces(const TZipArchive& za, const Member& m, const TZipBounds& b, qint64& pTotal,
+                std::vector<char>& buf, const std::function<void()>& pOnWrongPassword,
+                const std::function<bool(const char*, qint64)>& pPiece) {
+    zip_file_t* zf = zip_fopen_index(za.handle(), m.index, 0);
+    if (!zf) {
+        if (za.errorCode() == ZIP_ER_WRONGPASSWD && pOnWrongPassword) pOnWrongPassword();
+        za.failMember(m.name);
+    }
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> opened(zf, zip_fclose);
+    for (;;) {
+        const zip_int64_t n = zip_fread(zf, buf.data(), buf.size());
+        if (n < 0) {
+            const int code = zip_error_code_zip(zip_file_get_error(zf));
+            const QString original = QString::fromUtf8(zip_file_strerror(zf));
+            if (wrongTraditionalPassword(m, code)) {
+                if (pOnWrongPassword) pOnWrongPassword();
+                refuse(ZipErrorText(ZIP_ER_WRONGPASSWD, za.path(), m.name, original));
+            }
+            refuse(ZipErrorText(code, za.path(), m.name, original));
+        }
+        if (n == 0) return;
+        pTotal += n;
+        if (pTotal > b.maxBytes) refuse(limitText(b));
+        if (!pPiece(buf.data(), qint64(n))) return;
+    }
+}
+
 qint64 statvfsFree(const QString& folder) {
     struct statvfs st {};
     if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0) return -1;
@@ -251,18 +296,7 @@ void TZipArchive::extract(const QList<qint64>& pMembers, const QString& pFolder,
         m.path = safeMemberPath(m.name);
         if (isLinkMember(m_za, m.index)) refuse(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(m.name));
         if (m.path.isEmpty()) continue;
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(m_za, m.index, 0, &st) == 0) {
-            if (st.valid & ZIP_STAT_SIZE) declared += qint64(st.size);
-            m.traditional = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_TRAD_PKWARE;
-            // An encryption libzip cannot decode (the strong encryption, an unknown
-            // method) is refused before the member is opened: with a password set,
-            // libzip 1.7 loses the source it made for such a member when it refuses it.
-            if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
-                !zip_encryption_method_supported(st.encryption_method, 0))
-                refuse(ZipErrorText(ZIP_ER_ENCRNOTSUPP, m_path, m.name));
-        }
+        declared += statMember(m_za, m_path, m);
         if (declared > pBounds.maxBytes || declared < 0) refuse(limitText(pBounds));
         members.push_back(m);
     }
@@ -284,27 +318,8 @@ void TZipArchive::extract(const QList<qint64>& pMembers, const QString& pFolder,
         const bool isDir = m.path.endsWith(QLatin1Char('/'));
         const QString target = out.preparePath(m.path, isDir);
         if (isDir) continue;
-        zip_file_t* zf = zip_fopen_index(m_za, m.index, 0);
-        if (!zf) {
-            if (errorCode() == ZIP_ER_WRONGPASSWD && pOnWrongPassword) pOnWrongPassword();
-            failMember(m.name);
-        }
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> opened(zf, zip_fclose);
         QFile* file = out.newFile(target);
-        for (;;) {
-            const zip_int64_t n = zip_fread(zf, buf.data(), buf.size());
-            if (n < 0) {
-                const int code = zip_error_code_zip(zip_file_get_error(zf));
-                const QString original = QString::fromUtf8(zip_file_strerror(zf));
-                if (wrongTraditionalPassword(m, code)) {
-                    if (pOnWrongPassword) pOnWrongPassword();
-                    refuse(ZipErrorText(ZIP_ER_WRONGPASSWD, m_path, m.name, original));
-                }
-                refuse(ZipErrorText(code, m_path, m.name, original));
-            }
-            if (n == 0) break;
-            written += n;
-            if (written > pBounds.maxBytes) refuse(limitText(pBounds));
+        readPieces(*this, m, pBounds, written, buf, pOnWrongPassword, [&](const char* data, qint64 n) {
             if (room >= 0 && n > room) {
                 // Asked again: something else may have freed or taken space meanwhile.
                 if (!file->flush()) refuse(discFullText(m_path, root, m.name, FreeSpace(root)));
@@ -312,13 +327,26 @@ void TZipArchive::extract(const QList<qint64>& pMembers, const QString& pFolder,
                 room = now >= 0 ? now - pBounds.keepFree : -1;
                 if (room >= 0 && n > room) refuse(discFullText(m_path, root, m.name, now));
             }
-            if (file->write(buf.data(), n) != n || !file->flush()) {
+            if (file->write(data, n) != n || !file->flush()) {
                 const qint64 now = FreeSpace ? FreeSpace(root) : -1;
                 if (now >= 0 && now - n < pBounds.keepFree) refuse(discFullText(m_path, root, m.name, now));
                 refuse(QStringLiteral("Nelze zapsat soubor %1.").arg(target));
             }
             if (room >= 0) room -= n;
-        }
+            return true;
+        });
     }
     out.complete();
+}
+
+void TZipArchive::read(qint64 pIndex, const TZipBounds& pBounds,
+                       const std::function<bool(const char* pData, qint64 pSize)>& pPiece) {
+    Member m;
+    m.index = zip_uint64_t(pIndex);
+    m.name = memberName(pIndex);
+    const qint64 declared = statMember(m_za, m_path, m);
+    if (declared > pBounds.maxBytes || declared < 0) refuse(limitText(pBounds));
+    qint64 total = 0;
+    std::vector<char> buf(64 * 1024);
+    readPieces(*this, m, pBounds, total, buf, {}, pPiece);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -174,6 +175,53 @@ TEST(ZipArchive, ErrorTextsNameArchiveAndMember) {
               QStringLiteral("Soubor a?[31m?.txt v archivu /data/hlaseni.zip je poškozený (nesouhlasí kontrolní součet "
                              "rozbalených dat)."));
     EXPECT_EQ(ZipPrintableName(QStringLiteral("Žluťoučký kůň.txt")), QStringLiteral("Žluťoučký kůň.txt"));
+}
+
+// A member read piece by piece, nothing written: the pieces are its data, the reader
+// ends the reading when it will, and the bound of the bytes holds as for an unpacking.
+TEST(ZipArchive, AMemberIsReadInPiecesWithinTheBound) {
+    QTemporaryDir tmp;
+    QByteArray data;
+    for (int i = 0; i < 20000; ++i) data += QByteArray::number(i) + '\n';  // more than one piece
+    const QString file = tmp.filePath("c.zip");
+    {
+        TZipArchive za(file, TZipArchive::Mode::Create);
+        za.addData(QStringLiteral("a.txt"), data);
+        za.addData(QStringLiteral("b.txt"), "druhy");
+        za.close();
+    }
+    TZipArchive za(file, TZipArchive::Mode::Read);
+    QByteArray back;
+    int pieces = 0;
+    za.read(za.locate(QStringLiteral("a.txt")), TZipBounds{}, [&](const char* p, qint64 n) {
+        EXPECT_LE(n, 64 * 1024);
+        back.append(p, n);
+        ++pieces;
+        return true;
+    });
+    EXPECT_EQ(back, data);
+    EXPECT_GT(pieces, 1);
+    QByteArray first;
+    za.read(za.locate(QStringLiteral("a.txt")), TZipBounds{}, [&](const char* p, qint64 n) {
+        first.append(p, n);
+        return false;
+    });
+    EXPECT_EQ(first, data.left(first.size()));
+    EXPECT_LT(first.size(), data.size());
+    TZipBounds mez;
+    mez.maxBytes = data.size() - 1;
+    EXPECT_THROW(za.read(za.locate(QStringLiteral("a.txt")), mez, [](const char*, qint64) { return true; }),
+                 DAerror::Exception);
+    // The bound is the member's own: the other member is not counted.
+    mez.maxBytes = 5;
+    QByteArray b;
+    za.read(za.locate(QStringLiteral("b.txt")), mez, [&](const char* p, qint64 n) {
+        b.append(p, n);
+        return true;
+    });
+    EXPECT_EQ(b, QByteArray("druhy"));
+    EXPECT_THROW(za.read(-1, TZipBounds{}, [](const char*, qint64) { return true; }), EZipError);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("c.zip")});
 }
 
 }  // namespace

@@ -566,11 +566,15 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
 }
 
 void TCteckaHlaseni::p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok) {
-    const int stran = DS_NejmeneStranSeznamu(pReport, FRadkySouboru, pKod, pRok, FFileTmp, MaxStran);
-    if (stran > MaxStran)
-        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
-                                       .arg(DAFormatSettings::FormatFloat(stran, 0, true),
-                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
+    p_OverPocetStran(DS_NejmeneStranSeznamu(pReport, FRadkySouboru, pKod, pRok, FFileTmp, MaxStran));
+}
+
+void TCteckaHlaseni::p_OverPocetStran(int pStran) {
+    if (pStran > MaxStran)
+        throw report::TooManyPages(
+            QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                .arg(DAFormatSettings::FormatFloat(pStran, 0, true),
+                     DAFormatSettings::FormatFloat(MaxStran, 0, true)));
 }
 
 void TCteckaHlaseni::p_OznamMocStran(const report::TooManyPages& pChyba) {

@@ -91,7 +91,8 @@ class TCteckaHlaseni {
     static TVyberSlozkyDialog VyberSlozkyDialog;
     // The most pages a shown report may have (report::kMaxPreparedPages; tests lower it).
     // A report whose rows alone need more is refused before anything of it is built
-    // (DS_NejmeneStranSeznamu on the rows counted while it was recognised), else before its
+    // (DS_NejmeneStranSeznamu on the rows counted while it was recognised; an envelope of
+    // 2008 to 2011 by the rows of its text tables, DS_NejmeneStranRadku), else before its
     // pages are prepared, else while they are; a refused report is told in a box
     // ("Sestava má příliš mnoho stran."), p_ShowFile then gives false.
     static int MaxStran;
@@ -153,6 +154,8 @@ class TCteckaHlaseni {
     // (DS_NejmeneStranSeznamu). A file they alone make longer than MaxStran raises
     // report::TooManyPages ("Data hlášení by zabrala nejméně … stran, zobrazit lze nejvýše …").
     void p_OverStranySouboru(const report::Report& pReport, TDSMzpKod pKod, int pRok);
+    // The same refusal of a file whose rows take at least pStran pages, however counted.
+    static void p_OverPocetStran(int pStran);
     // The box of a report refused for its pages (as p_ShowFile shows it).
     void p_OznamMocStran(const report::TooManyPages& pChyba);
 

@@ -107,6 +107,26 @@ double natazeniRadku(const report::Band& pPas, const report::MemoView& pMemo, co
     return navic;
 }
 
+// The pages of pRadku rows of the data set on the band that prints them, added to
+// pVyskou (the rows at the band's height) and pZalomenim (the pages the rows of a master
+// band that starts a new page begin); false, nothing added, without such a band. pPas and
+// pVyska given: the band, and its page's height for rows in units of all its columns.
+bool pridejRadky(const report::Report& pReport, const QString& pSada, qint64 pRadku, double& pVyskou,
+                 double& pZalomenim, const report::Band** pPas = nullptr, double* pVyska = nullptr) {
+    const report::Page* page = nullptr;
+    const report::Band* pas = pasSady(pReport, pSada, &page);
+    if (!pas) return false;
+    const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
+    if (vyska <= 0) return false;
+    pVyskou += double(pRadku) * pas->Height / vyska;
+    // A master band that starts a new page: each of its rows on a page of its own.
+    if (pas->StartNewPage && report::dataLevel(pas->Kind) == 1 && pas->Columns <= 1)
+        pZalomenim += double(pRadku);
+    if (pPas) *pPas = pas;
+    if (pVyska) *pVyska = vyska;
+    return true;
+}
+
 int naCelaCisla(double pStran) {
     return pStran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
                                                               : int(std::floor(pStran));
@@ -218,15 +238,9 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             const TRadkySouboru::TVolba v = pRadky.volby.value(s.Kdyz);
             if (v.ano <= 0 || v.ano != v.prvku) continue;
         }
-        const report::Page* page = nullptr;
-        const report::Band* pas = pasSady(pReport, s.DataSet, &page);
-        if (!pas) continue;
-        const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
-        if (vyska <= 0) continue;
-        vyskou += double(radku) * pas->Height / vyska;
-        // A master band that starts a new page: each of its rows on a page of its own.
-        if (pas->StartNewPage && report::dataLevel(pas->Kind) == 1 && pas->Columns <= 1)
-            zalomenim += double(radku);
+        const report::Band* pas = nullptr;
+        double vyska = 0;
+        if (!pridejRadky(pReport, s.DataSet, radku, vyskou, zalomenim, &pas, &vyska)) continue;
         seznamy.append({&s, pas, vyska});
     }
     const double stran = std::max(vyskou, zalomenim);
@@ -267,5 +281,12 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             vyskou += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
         }
     }
+    return naCelaCisla(std::max(vyskou, zalomenim));
+}
+
+int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad) {
+    double vyskou = 0, zalomenim = 0;
+    for (auto it = pRadkySad.cbegin(); it != pRadkySad.cend(); ++it)
+        if (it.value() > 0) pridejRadky(pReport, it.key(), it.value(), vyskou, zalomenim);
     return naCelaCisla(std::max(vyskou, zalomenim));
 }

@@ -24,6 +24,8 @@
 // the pages those rows begin. The estimate stays a least one:
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
 // hidden in the template) it counts as nothing.
+// Rows that a reader counts otherwise (an envelope's text tables, line by line in its
+// archive) go by their data set onto the same bands (DS_NejmeneStranRadku).
 #pragma once
 
 #include <QHash>
@@ -139,3 +141,10 @@ double DS_VyskaProRadky(const report::Page& pPage);
 // count); pTexty false: never.
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty = true);
+
+// The least number of pages of rows that no list of a document gives (an envelope's text
+// tables, counted by its reader): pRadkySad the rows by the data set whose band prints
+// them, each row at least one row of that band, as DS_NejmeneStranSeznamu counts the rows
+// of an installed list at their band's height (a row of a master band that starts a new
+// page beginning a page; a data set without a band counting nothing).
+int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad);

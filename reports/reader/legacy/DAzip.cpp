@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <cstring>
 
 #include "DAerror.h"
 #include "DAzipArchive.h"
@@ -259,6 +261,60 @@ bool TDAZip::p_UnZipFileMask(const QString& pZipName, const QString& pDirectory,
         return true;
     } catch (const std::exception& e) {
         p_ZobrazChybu(QString::fromUtf8(e.what()), false);
+        return false;
+    }
+}
+
+bool TDAZip::p_ProjdiRadky(const QString& pZipName, const QString& pFile, int pMaxDelka,
+                           const std::function<bool(QByteArrayView)>& pRadek, QString* pChyba) {
+    if (pChyba) pChyba->clear();
+    try {
+        QString name = pFile;
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        TZipArchive za(pZipName, TZipArchive::Mode::Read);
+        const qint64 idx = za.locate(name);
+        if (idx < 0) return false;
+        // The line so far: its first bytes, its length and the "\r" at its end.
+        QByteArray radek;
+        radek.reserve(std::max(0, pMaxDelka));
+        qint64 delka = 0, konecCr = 0;
+        bool dal = true;
+        const auto pridej = [&](const char* p, qint64 n) {
+            if (n <= 0) return;
+            const qint64 misto = std::min<qint64>(n, qint64(pMaxDelka) - radek.size());
+            if (misto > 0) radek.append(p, misto);
+            qint64 cr = 0;
+            while (cr < n && p[n - 1 - cr] == '\r') ++cr;
+            konecCr = cr == n ? konecCr + n : cr;
+            delka += n;
+        };
+        const auto konec = [&]() {
+            const qint64 bez = std::min<qint64>(radek.size(), delka - konecCr);
+            dal = pRadek(QByteArrayView(radek.constData(), bez));
+            radek.resize(0);
+            delka = konecCr = 0;
+            return dal;
+        };
+        za.read(idx, bounds(), [&](const char* data, qint64 n) {
+            const char* p = data;
+            const char* const end = data + n;
+            while (p < end) {
+                const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+                if (!nl) {
+                    pridej(p, end - p);
+                    break;
+                }
+                pridej(p, nl - p);
+                if (!konec()) return false;
+                p = nl + 1;
+            }
+            return true;
+        });
+        if (dal && delka > 0) konec();
+        za.close();
+        return true;
+    } catch (const std::exception& e) {
+        if (pChyba) *pChyba = DAerror::DA_ExceptionMessage(e);
         return false;
     }
 }

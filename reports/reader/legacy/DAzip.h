@@ -26,9 +26,11 @@
 // it passes the encryption's one-byte check.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class TDAZip {
   public:
@@ -54,6 +56,18 @@ class TDAZip {
     static bool p_UnZipFile(const QString& pZipName, const QString& pDirectory, const QString& pFile);
     // Every member that matches one of the masks; true also when none matches.
     static bool p_UnZipFileMask(const QString& pZipName, const QString& pDirectory, const QString& pMask);
+
+    // The lines of one member ("\" and "/" alike), one at a time, read through the archive,
+    // nothing unpacked: each line without its end ("\n" and the "\r" before it; the last
+    // line also without one), at most its first pMaxDelka bytes (the rest of a longer line
+    // passed over). The member is held to MaxVelikostRozbaleni as an unpacking is (its
+    // declared size and what it really holds). pRadek returning false ends the reading.
+    // Unlike the other operations it shows no box (the unpacking of the same archive tells
+    // a fault): false when the archive holds no member of that name (pChyba empty) or
+    // cannot be read (pChyba, when given, the Czech text of the fault).
+    static bool p_ProjdiRadky(const QString& pZipName, const QString& pFile, int pMaxDelka,
+                              const std::function<bool(QByteArrayView pRadek)>& pRadek,
+                              QString* pChyba = nullptr);
 
     // Password variants: the file or the folder's files are added to the archive (an
     // existing archive keeps its other members) encrypted with AES-256.

@@ -185,8 +185,12 @@ bool TCteckaHlaseni2012::p_PripravSoubor() {
     }
     try {
         if (FMzpVerze == TDSMzpVerze::MZP_ODPADY_2011_A_S) {
-            if (!p_NactiHlaseni2011(FFileTmp)) return false;
+            QString archiv;
+            QByteArray data;
+            if (!p_NactiHlaseni2011(FFileTmp, archiv, data)) return false;
             p_PrevedHlaseni2011();
+            // Unpacked once the reporter is known: its form decides what the estimate counts.
+            if (!archiv.isEmpty() && !p_UlozARozbalArchiv(archiv, data, nullptr)) return false;
         } else {
             if (!FNevarovatPredStarymFormatem) {
                 const QString q = QStringLiteral("Hlášení je ve starém formátu (verze: %1)!\r\n\r\nPřejete si pokračovat?")
@@ -249,12 +253,13 @@ bool TCteckaHlaseni2012::p_UlozARozbalArchiv(const QString& pNazev, const QByteA
         throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FFileZip, f.errorString()));
     f.close();
     if (pUlozeno) *pUlozeno = true;
+    // Its rows counted in the archive: an envelope longer than a shown report may be is
+    // refused in its box before anything of it is unpacked.
+    if (!p_StranyObalkyStaci()) return false;
     return TDAZip::p_UnZip(FPathTmp + QFileInfo(FFileZip).fileName(), FPathTmp);
 }
 
-bool TCteckaHlaseni2012::p_NactiHlaseni2011(const QString& pFile) {
-    QString archiv;
-    QByteArray data;
+bool TCteckaHlaseni2012::p_NactiHlaseni2011(const QString& pFile, QString& pArchiv, QByteArray& pData) {
     try {
         QDomDocument doc;
         QString err;
@@ -323,13 +328,12 @@ bool TCteckaHlaseni2012::p_NactiHlaseni2011(const QString& pFile) {
         o.Provozovna.Zuj = childText(p, "mzp_iczuj");
 
         const QDomElement obsah = root.firstChildElement(QStringLiteral("obsah"));
-        archiv = childText(obsah, "mzp_soubor");
-        data = ZIRiraz::DA_DecodeBase64(childText(obsah, "mzp_data").toLatin1());
+        pArchiv = childText(obsah, "mzp_soubor");
+        pData = ZIRiraz::DA_DecodeBase64(childText(obsah, "mzp_data").toLatin1());
     } catch (const std::exception&) {
         info(kNeshoda);
         return false;
     }
-    if (!archiv.isEmpty()) return p_UlozARozbalArchiv(archiv, data, nullptr);
     return true;
 }
 

@@ -5,7 +5,9 @@
 // archive of fixed-column text files) and recognises the reports of the data standard
 // DS2012 to DS2014. An envelope is read, repaired where a bare "&" keeps it from
 // loading, and its archive unpacked into the work folder; the text files fill nine
-// in-memory work tables, from which the print forms of TdmReporty2012 print.
+// in-memory work tables, from which the print forms of TdmReporty2012 print. Before the
+// archive is unpacked the rows its form would print are counted in it: an envelope too
+// long to be shown is refused there (p_StranyObalkyStaci).
 //
 // Reports of the data standard itself are converted into the same work tables by the
 // data-standard import classes (DS2012_PrevedHandler, set by their install routine).
@@ -118,8 +120,14 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // --- Work tables and the text-file import -------------------------------------
     // Kinds 0 to 8; another kind raises "Chyba při vytváření datové tabulky!".
     db::DataSet* p_VytvorTabulku(int pDruh);
-    // Fills the appended row from a line; false for an empty line.
+    // Fills the appended row from a line; false for an empty line. A column of a number or a
+    // date whose text is none raises EConvertError: the import of the file ends there.
     bool p_NactiRadek(const QString& pRadek, db::DataSet& pTabulka, int pPocet, const TDSTxtDef* pDef);
+    // Whether p_NactiRadek takes the line (raises nothing for it), nothing filled.
+    static bool p_RadekSeNacte(const QString& pRadek, const TDSTxtDef* pDef, int pPocet);
+    // Whether a line of the vehicles' waste file is a wreck's (column 57 "V"): the wrecks'
+    // lines go to their own work table.
+    static bool p_JeRadekVraku(const QString& pRadek);
     static QString p_NazevSouboru(int pDruh);
     // The layout of the lines of a file kind (p_NazevSouboru); empty for kind 1 and
     // unknown kinds. The landfill's capacities are the integer variant.
@@ -153,6 +161,20 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // The early estimate of a data-standard report's pages (TCteckaHlaseni::p_OverStranySouboru
     // on the form of its type and its edition); false after the box when it is too long.
     bool p_StranySouboruStaci();
+    // The least number of pages the rows of an envelope's text tables take on the print form
+    // of the reporter's code pKod, counted in the archive pZip before anything of it is
+    // unpacked (one pass over the lines of each file through the ZIP handle, nothing built):
+    // the lines of the file whose work table the form prints, each at least one row of its
+    // band (DS_NejmeneStranRadku), up to the first line the import refuses; none when the
+    // import would read none of them (a firm file or, before the permitted wastes, a
+    // facility's or store's file that it does not read whole) or the archive cannot be read.
+    // The producers' forms: the wastes (the vehicles': the wrecks' lines and the others on
+    // their two pages); the facility's and the store's: their permitted wastes; the
+    // landfill's and the transporter's print no table of rows.
+    static int p_NejmeneStranObalky(const QString& pZip, TDSMzpKod pKod);
+    // The early estimate of an envelope's pages (p_NejmeneStranObalky on the first reporter's
+    // form, the form printed); false after the box when it is too long.
+    bool p_StranyObalkyStaci();
     // The transporter's total vehicle count of the printed report.
     void SetDopravceCelkovyPocetVozidel(const QString& pPocet) { dsvDopravceCelkovyPocetVozidel = pPocet; }
     const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }
@@ -164,13 +186,15 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     void p_VyplnHlavickuDopravce(report::Report& pReport);
 
   private:
-    bool p_NactiHlaseni2011(const QString& pFile);
+    // The envelope of 2011 read; its archive's name and data given back, not yet unpacked.
+    bool p_NactiHlaseni2011(const QString& pFile, QString& pArchiv, QByteArray& pData);
     bool p_PrevedHlaseni2011();
     bool p_NactiStareHlaseni(const QString& pFile);
     void p_OpravXml(const QString& pFile);
     bool p_UrciMzpKod(TDSOhlasovatel& pOhlasovatel, const QString& pKod);
     // Writes the decoded archive under the file-name part of its name into the work
-    // folder and unpacks it there.
+    // folder and, unless the early estimate of its pages refuses it (p_StranyObalkyStaci:
+    // the reporters are read by then), unpacks it there.
     bool p_UlozARozbalArchiv(const QString& pNazev, const QByteArray& pData, bool* pUlozeno);
     void p_DoplnOdpad(db::DataSet& pTabulka);
     void p_DoplnPovolenyOdpad(db::DataSet& pTabulka);

@@ -1,10 +1,77 @@
-// uCteckaHlaseni2012Report: the print form of an older report and its header fillers.
+// uCteckaHlaseni2012Report: the print form of an older report, its header fillers and the
+// early estimate of its pages.
+#include <algorithm>
+#include <functional>
+
+#include "Cp1250.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
+#include "DAzip.h"
 #include "RIdiro.h"
 #include "dReporty2012.h"
 #include "uCteckaHlaseni2012.h"
 
 namespace {
+
+// What the print form of a reporter's code prints of an envelope's text tables, as
+// p_VytvorReport attaches the work tables to its data sets: the lines of the file of kind
+// Druh (p_NazevSouboru), each a row of the data set Sada (a wreck's line of SadaVraku when
+// given). The import reads them only after the firms and, when given, the file of kind
+// Predtim, each of them whole. The landfill's and the transporter's forms print no table.
+struct TTiskObalky {
+    TDSMzpKod Kod;
+    const char* Formular;
+    int Druh;
+    const char* Sada;
+    const char* SadaVraku;
+    int Predtim;
+};
+const TTiskObalky kTiskyObalek[] = {
+    {TDSMzpKod::F_ODP_PROD, "repOdpProd", 4, "frsetOdpProd", nullptr, 0},
+    {TDSMzpKod::F_ODP_PROD_EL, "repOdpProdEl", 4, "frsetOdpProd", nullptr, 0},
+    {TDSMzpKod::F_ODP_PROD_AV, "repOdpProdAv", 5, "frsetOdpProd", "frsetOdpProdAv", 0},
+    {TDSMzpKod::F_ODP_ZAR, "repOdpZar", 7, "frsetPovOdp", nullptr, 6},
+    {TDSMzpKod::ODP_24_383_2001, "repOdpSkd", 10, "frsetPovOdp", nullptr, 9},
+};
+constexpr int kDruhFirem = 2;
+
+// The lines of the archive's file of kind pDruh that its import takes, in one pass up to
+// the first it refuses, each (as the import decodes it, as far as its layout reaches) to
+// pRadek. Read: the archive holds the file and it could be read; whole: read, none refused.
+struct TRadkyClenu {
+    qint64 radku = 0;
+    bool precten = false;
+    bool cely = false;
+};
+
+TRadkyClenu radkyClenu(const QString& pZip, int pDruh, const std::function<void(const QString&)>& pRadek) {
+    const std::vector<TDSTxtDef> def = TCteckaHlaseni2012::p_Rozlozeni(pDruh);
+    int delka = 0;
+    for (const TDSTxtDef& d : def) delka = std::max(delka, d.Position - 1 + d.Length);
+    TRadkyClenu c;
+    bool odmitnut = false;
+    QString chyba;
+    c.precten = TDAZip::p_ProjdiRadky(
+        pZip, TCteckaHlaseni2012::p_NazevSouboru(pDruh), delka,
+        [&](QByteArrayView r) {
+            const QString s = cp1250::decode(r.data(), r.size());
+            if (!TCteckaHlaseni2012::p_RadekSeNacte(s, def.data(), int(def.size()))) {
+                odmitnut = true;
+                return false;
+            }
+            ++c.radku;
+            if (pRadek) pRadek(s);
+            return true;
+        },
+        &chyba);
+    // The unpacking that follows tells the fault.
+    if (!chyba.isEmpty())
+        DAlog::DA_LogWarning(DAlog::lcReports(),
+                             QStringLiteral("Řádky souboru %1 v archivu nelze spočítat: %2")
+                                 .arg(TCteckaHlaseni2012::p_NazevSouboru(pDruh), chyba));
+    c.cely = c.precten && !odmitnut;
+    return c;
+}
 
 // A value as a text expression of the print form.
 QString quoted(const QString& s) {
@@ -93,6 +160,41 @@ bool TCteckaHlaseni2012::p_StranySouboruStaci() {
             p_OznamMocStran(e);
             return false;
         }
+    }
+    return true;
+}
+
+int TCteckaHlaseni2012::p_NejmeneStranObalky(const QString& pZip, TDSMzpKod pKod) {
+    const auto t = std::find_if(std::begin(kTiskyObalek), std::end(kTiskyObalek),
+                                [&](const TTiskObalky& x) { return x.Kod == pKod; });
+    if (t == std::end(kTiskyObalek)) return 0;
+    TdmReporty2012 reporty;
+    const report::Report* rep = reporty.Report(QLatin1String(t->Formular));
+    if (!rep) return 0;
+    qint64 vraku = 0;
+    const TRadkyClenu c = radkyClenu(pZip, t->Druh, [&](const QString& s) {
+        if (t->SadaVraku && p_JeRadekVraku(s)) ++vraku;
+    });
+    if (!c.precten || c.radku == 0) return 0;
+    QHash<QString, qint64> radky;
+    radky.insert(QLatin1String(t->Sada), c.radku - vraku);
+    if (t->SadaVraku) radky.insert(QLatin1String(t->SadaVraku), vraku);
+    const int stran = DS_NejmeneStranRadku(*rep, radky);
+    if (stran <= 0) return 0;
+    // The import reads nothing of the tables after a firm file it does not read whole, and
+    // no permitted waste after a facility's or store's file it does not read whole.
+    if (!radkyClenu(pZip, kDruhFirem, {}).cely) return 0;
+    if (t->Predtim && !radkyClenu(pZip, t->Predtim, {}).cely) return 0;
+    return stran;
+}
+
+bool TCteckaHlaseni2012::p_StranyObalkyStaci() {
+    if (FOhlasovatele.empty()) return true;
+    try {
+        p_OverPocetStran(p_NejmeneStranObalky(FFileZip, FOhlasovatele.front().MzpKod));
+    } catch (const report::TooManyPages& e) {
+        p_OznamMocStran(e);
+        return false;
     }
     return true;
 }

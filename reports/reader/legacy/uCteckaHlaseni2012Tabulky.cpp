@@ -142,6 +142,83 @@ bool is99(const QString& kod) {
     return kod.mid(4, 2) == QLatin1String("99");
 }
 
+// The columns the import reads by rules of their own (counts, the category, the wreck's
+// mark), which take whatever text they hold.
+bool vlastniPravidlo(const QString& name) {
+    return name == QLatin1String("FIR_POCET") || name == QLatin1String("FIR_PROCENT") ||
+           name == QLatin1String("ODP_VRKPOCET") || name == QLatin1String("ODP_KTG") ||
+           name == QLatin1String("ODP_ZVRAK");
+}
+
+bool jeCislo(FieldType t) {
+    switch (t) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric:
+        case FieldType::Date:
+        case FieldType::Timestamp:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The value of a column's text (not empty) in the column's type; false for a text that is
+// no number or date of it.
+bool hodnotaTypu(const QString& s, FieldType type, const DAFormatSettings::TFormatSettings& fs,
+                 QVariant& out) {
+    switch (type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt: {
+            bool ok = false;
+            const qint64 v = s.toLongLong(&ok);
+            if (ok) out = v;
+            return ok;
+        }
+        case FieldType::Boolean:
+            out = s == QLatin1String("1");
+            return true;
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric: {
+            QString t = s;
+            if (fs.DecimalSeparator == QLatin1Char(',')) t.replace(QLatin1Char('.'), QLatin1Char(','));
+            double v = 0;
+            if (!DAFormatSettings::TryStrToFloat(t, v, fs)) return false;
+            out = v;
+            return true;
+        }
+        case FieldType::Date:
+        case FieldType::Timestamp: {
+            QDate v;
+            if (!DAFormatSettings::TryStrToDate(s, v, fs)) return false;
+            out = v;
+            return true;
+        }
+        default:
+            out = s;
+            return true;
+    }
+}
+
+QString chybaTypu(const QString& s, const QString& name, FieldType type) {
+    switch (type) {
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric:
+            return QStringLiteral("'%1' není platné číslo (%2).").arg(s, name);
+        case FieldType::Date:
+        case FieldType::Timestamp:
+            return QStringLiteral("'%1' není platné datum (%2).").arg(s, name);
+        default:
+            return QStringLiteral("'%1' není platná celočíselná hodnota (%2).").arg(s, name);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -237,7 +314,13 @@ bool TCteckaHlaseni2012::p_NactiRadek(const QString& pRadek, db::DataSet& pTabul
         const QString name = QLatin1String(d.DataField);
         const QString s = pRadek.mid(d.Position - 1, d.Length).trimmed();
         if (s.isEmpty() || pTabulka.fieldIndex(name) < 0) continue;
-        if (name == QLatin1String("FIR_POCET")) {
+        if (!vlastniPravidlo(name)) {
+            // What p_RadekSeNacte checks a line for.
+            QVariant v;
+            if (!hodnotaTypu(s, d.DataType, fs, v))
+                throw DAerror::EConvertError(chybaTypu(s, name, d.DataType));
+            pTabulka.setValue(name, v);
+        } else if (name == QLatin1String("FIR_POCET")) {
             bool ok = false;
             const int v = s.toInt(&ok);
             pTabulka.setValue(name, ok ? QVariant(v) : QVariant());
@@ -249,46 +332,29 @@ bool TCteckaHlaseni2012::p_NactiRadek(const QString& pRadek, db::DataSet& pTabul
             pTabulka.setValue(name, kategorie(DS_NajdiKtl(pTabulka.asString(QStringLiteral("ODP_KOD"))).ktlKtg, s));
         } else if (name == QLatin1String("ODP_ZVRAK")) {
             pTabulka.setValue(name, s == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-        } else {
-            switch (d.DataType) {
-                case FieldType::SmallInt:
-                case FieldType::Integer:
-                case FieldType::BigInt: {
-                    bool ok = false;
-                    const qint64 v = s.toLongLong(&ok);
-                    if (!ok)
-                        throw DAerror::EConvertError(
-                            QStringLiteral("'%1' není platná celočíselná hodnota (%2).").arg(s, name));
-                    pTabulka.setValue(name, v);
-                    break;
-                }
-                case FieldType::Boolean: pTabulka.setValue(name, s == QLatin1String("1")); break;
-                case FieldType::Float:
-                case FieldType::Double:
-                case FieldType::Numeric: {
-                    QString t = s;
-                    if (fs.DecimalSeparator == QLatin1Char(',')) t.replace(QLatin1Char('.'), QLatin1Char(','));
-                    double v = 0;
-                    if (!DAFormatSettings::TryStrToFloat(t, v, fs))
-                        throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo (%2).").arg(s, name));
-                    pTabulka.setValue(name, v);
-                    break;
-                }
-                case FieldType::Date:
-                case FieldType::Timestamp: {
-                    QDate v;
-                    if (!DAFormatSettings::TryStrToDate(s, v, fs))
-                        throw DAerror::EConvertError(QStringLiteral("'%1' není platné datum (%2).").arg(s, name));
-                    pTabulka.setValue(name, v);
-                    break;
-                }
-                default: pTabulka.setValue(name, s);
-            }
         }
         if (name.contains(QLatin1String("_MAJKOD")))
             pTabulka.setValue(name, RIdiro::DA_PadLeft(QLatin1Char('0'), pTabulka.asString(name), 8));
     }
     return true;
+}
+
+bool TCteckaHlaseni2012::p_RadekSeNacte(const QString& pRadek, const TDSTxtDef* pDef, int pPocet) {
+    const DAFormatSettings::TFormatSettings& fs = DAFormatSettings::SystemFormat();
+    for (int i = 0; i < pPocet; ++i) {
+        const TDSTxtDef& d = pDef[i];
+        if (!jeCislo(d.DataType)) continue;
+        const QString name = QLatin1String(d.DataField);
+        if (vlastniPravidlo(name)) continue;
+        const QString s = pRadek.mid(d.Position - 1, d.Length).trimmed();
+        QVariant v;
+        if (!s.isEmpty() && !hodnotaTypu(s, d.DataType, fs, v)) return false;
+    }
+    return true;
+}
+
+bool TCteckaHlaseni2012::p_JeRadekVraku(const QString& pRadek) {
+    return pRadek.mid(56, 1).trimmed() == QLatin1String("V");
 }
 
 // ---------------------------------------------------------------------------
@@ -422,8 +488,7 @@ bool TCteckaHlaseni2012::p_NactiSoubor(int pDruh) {
                     break;
                 case 4: use(dsvTblOdpad.get(), kOdpad, count(kOdpad)); break;
                 case 5:
-                    use(s.mid(56, 1).trimmed() == QLatin1String("V") ? dsvTblOdpadAv.get() : dsvTblOdpad.get(), kOdpad,
-                        count(kOdpad));
+                    use(p_JeRadekVraku(s) ? dsvTblOdpadAv.get() : dsvTblOdpad.get(), kOdpad, count(kOdpad));
                     break;
                 case 6: use(dsvTblZarizeni.get(), kZarizeni, count(kZarizeni)); break;
                 case 7: use(dsvTblPovOdpZar.get(), kPovOdp, count(kPovOdp)); break;

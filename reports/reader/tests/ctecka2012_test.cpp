@@ -9,10 +9,11 @@
 #include <QUrl>
 
 #include "DAerror.h"
-#include "TestRoot.h"
 #include "DAzip.h"
 #include "ObalkaGenerator.h"
+#include "OdhadStranTestUtil.h"
 #include "ReaderTestUtil.h"
+#include "TestRoot.h"
 #include "dReporty2012.h"
 #include "uCteckaHlaseni2012.h"
 #include "uCteckaOdhadStran.h"
@@ -784,6 +785,245 @@ TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
         } else {
             EXPECT_EQ(prevodu, 1);
             EXPECT_EQ(boxes.texts(), QStringList());
+        }
+    }
+}
+
+namespace {
+
+// The height the page of a form's band of that data set gives its rows.
+double vyskaRadku(TdmReporty2012& pReporty, const char* pFormular, const char* pSada) {
+    const report::Report* rep = pReporty.Report(QLatin1String(pFormular));
+    for (int i = 0; rep && i < rep->pageCount(); ++i)
+        for (const report::Band* b : rep->page(i)->bands())
+            if (b->DataSet == QLatin1String(pSada)) return DS_VyskaProRadky(*rep->page(i));
+    return 0;
+}
+
+std::vector<QByteArray> krat(const QByteArray& pRadek, int pPocet) {
+    return std::vector<QByteArray>(size_t(pPocet), pRadek);
+}
+
+std::vector<QByteArray> spolu(std::vector<QByteArray> a, const std::vector<QByteArray>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+QByteArray vrak() {
+    Radek v = odpad(QStringLiteral("160104"), QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("A00"),
+                    {}, QStringLiteral("Tatra"));
+    v["ODP_VRKKTG"] = "V";
+    v["ODP_VRKPOCET"] = "00001";
+    return obalka::radek(5, v);
+}
+
+}  // namespace
+
+// The rows of an envelope's text tables that its print form prints are counted in its
+// archive before anything of it is unpacked: an envelope whose rows alone take more pages
+// than a shown report may have is refused in the box of the data-standard reports, no work
+// table filled, no form made. Each row at least the form's line band (18 units) on the
+// height its page gives the rows; what the form does not print, and the lines after one the
+// import refuses, count nothing: such envelopes print.
+TEST_F(Ctecka2012, AnEnvelopeTooLongIsRefusedBeforeItsTablesAreFilled) {
+    struct Obnov {
+        int maxStran = TCteckaHlaseni::MaxStran;
+        ~Obnov() { TCteckaHlaseni::MaxStran = maxStran; }
+    } obnov;
+    TCteckaHlaseni::MaxStran = 10;
+    const QByteArray odp = obalka::radek(4, odpad(QStringLiteral("200301"), QStringLiteral("O"),
+                                                  QStringLiteral("1.5"), QStringLiteral("A00")));
+    Radek zlyOdpad =
+        odpad(QStringLiteral("200301"), QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("A00"));
+    zlyOdpad["ODP_ROK"] = "20x9";
+    const Radek zleZarizeni{{"ZAR_IDENT", "CZT0000001"}, {"ZAR_FIRKOD", kIc}, {"ZAR_ROK", "20x9"}};
+    const QByteArray pov = povolenyOdpad(QStringLiteral("200301"), QStringLiteral("O"));
+    const QString chybaRoku =
+        QStringLiteral("Chyba při importu dat!\r\n\r\n'20x9' není platná celočíselná hodnota (%1).");
+    struct Pripad {
+        const char* nazev;
+        const char* kod;
+        int styl;
+        obalka::Soubory soubory;
+        const char* formular;
+        // The rows the form prints on the band of each data set.
+        std::vector<std::pair<const char*, int>> radky;
+        // The boxes of an envelope that prints.
+        QStringList boxy;
+    };
+    const std::vector<Pripad> pripady = {
+        {"producenti",
+         "ODP-20-383-2001",
+         2009,
+         {{"firma.txt", firmy()}, {"odpad.txt", krat(odp, 1000)}},
+         "repOdpProd",
+         {{"frsetOdpProd", 1000}},
+         {}},
+        {"producenti 2011",
+         "F_ODP_PROD",
+         2011,
+         {{"firma.txt", firmy()}, {"odpad.txt", krat(odp, 1000)}},
+         "repOdpProd",
+         {{"frsetOdpProd", 1000}},
+         {}},
+        {"producenti krátce",
+         "ODP-20-383-2001",
+         2010,
+         {{"firma.txt", firmy()}, {"odpad.txt", krat(odp, 20)}},
+         "repOdpProd",
+         {{"frsetOdpProd", 20}},
+         {}},
+        {"elektrozařízení",
+         "ODP-08-352-2005",
+         2009,
+         {{"firma.txt", firmy()}, {"odpad.txt", krat(odp, 1000)}},
+         "repOdpProdEl",
+         {{"frsetOdpProd", 1000}},
+         {}},
+        {"autovraky",
+         "ODP-04-352-2008",
+         2009,
+         {{"firma.txt", firmy()}, {"odpad.txt", spolu(krat(vrak(), 600), krat(odp, 400))}},
+         "repOdpProdAv",
+         {{"frsetOdpProdAv", 600}, {"frsetOdpProd", 400}},
+         {}},
+        {"zařízení",
+         "ODP-22-383-2001",
+         2009,
+         {{"firma.txt", firmy()}, {"zarizeni.txt", {zarizeni()}}, {"povodpzar.txt", krat(pov, 1000)}},
+         "repOdpZar",
+         {{"frsetPovOdp", 1000}},
+         {}},
+        {"sklad",
+         "ODP-24-383-2001",
+         2011,
+         {{"firma.txt", firmy()}, {"sklad.txt", {sklad()}}, {"povodpskd.txt", krat(pov, 1000)}},
+         "repOdpSkd",
+         {{"frsetPovOdp", 1000}},
+         {}},
+        // The landfill's and the transporter's forms print no table of rows.
+        {"skládka",
+         "ODP-23-383-2001",
+         2009,
+         {{"firma.txt", firmy()}, {"skladka.txt", krat(skladka("0", ""), 1000)}},
+         "repOdpSka",
+         {},
+         {}},
+        {"dopravce",
+         "ODP-27-383-2001",
+         2009,
+         {{"firma.txt", firmy()}, {"odpad.txt", krat(odp, 1000)}},
+         "repOdpDo",
+         {},
+         {}},
+        // The import stops at a line it refuses: the rows before it print.
+        {"producenti s odmítnutým řádkem",
+         "ODP-20-383-2001",
+         2009,
+         {{"firma.txt", firmy()},
+          {"odpad.txt", spolu({odp, odp, obalka::radek(4, zlyOdpad)}, krat(odp, 1000))}},
+         "repOdpProd",
+         {{"frsetOdpProd", 2}},
+         {chybaRoku.arg(QStringLiteral("ODP_ROK"))}},
+        // The permitted wastes are read only after the whole facility file: none print.
+        {"zařízení s odmítnutým zařízením",
+         "ODP-22-383-2001",
+         2009,
+         {{"firma.txt", firmy()},
+          {"zarizeni.txt", {obalka::radek(6, zleZarizeni)}},
+          {"povodpzar.txt", krat(pov, 1000)}},
+         "repOdpZar",
+         {},
+         {chybaRoku.arg(QStringLiteral("ZAR_ROK"))}},
+    };
+    TdmReporty2012 reporty;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        double stranky = 0;
+        for (const auto& [sada, n] : p.radky) {
+            const double vyska = vyskaRadku(reporty, p.formular, sada);
+            ASSERT_GT(vyska, 0) << sada;
+            stranky += n * 18.0 / vyska;
+        }
+        const int stran = int(stranky);
+        const QString f = write(envelope(QLatin1String(p.kod), p.soubory, p.styl));
+        Boxy b;
+        probe.opened.clear();
+        auto r = reader(f);
+        r->SetShowProgress(false);
+        const bool vytisteno = r->p_ShowFile(false);
+        if (stran > 10) {
+            EXPECT_FALSE(vytisteno);
+            EXPECT_EQ(
+                b.texts(),
+                QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala "
+                                           "nejméně %1 stran, zobrazit lze nejvýše 10.\r\n\r\nSoubor: %2")
+                                .arg(stran)
+                                .arg(f)})
+                << b.texts().join(QLatin1Char('|')).toStdString();
+            // Nothing of the envelope's archive unpacked, read or printed.
+            for (const auto& soubor : p.soubory)
+                EXPECT_FALSE(QFileInfo::exists(r->PathTmp() + soubor.first)) << soubor.first.toStdString();
+            for (const auto* t :
+                 {&r->dsvTblFirma, &r->dsvTblOdpad, &r->dsvTblKal, &r->dsvTblSkladka, &r->dsvTblOdpadAv,
+                  &r->dsvTblZarizeni, &r->dsvTblPovOdpZar, &r->dsvTblSklad, &r->dsvTblPovOdpSkd})
+                EXPECT_EQ(t->get(), nullptr);
+            EXPECT_EQ(r->FReporty, nullptr);
+            EXPECT_TRUE(probe.opened.isEmpty());
+        } else {
+            EXPECT_TRUE(vytisteno);
+            EXPECT_EQ(b.texts(), p.boxy) << b.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(probe.opened.size(), 1);
+        }
+    }
+}
+
+// The estimate of real envelopes of a few sizes against the pages their print forms
+// print: never more, and at the largest not far below.
+TEST_F(Ctecka2012, TheEnvelopeEstimateNeverExceedsThePagesPrinted) {
+    const QByteArray odp =
+        obalka::radek(4, odpad(QStringLiteral("200301"), QStringLiteral("O"), QStringLiteral("1.5"),
+                               QStringLiteral("A00"), QStringLiteral("P0")));
+    const QByteArray pov =
+        povolenyOdpad(QStringLiteral("160199"), QStringLiteral("O"), QStringLiteral("plasty"));
+    struct Pripad {
+        const char* nazev;
+        const char* kod;
+        TDSMzpKod mzpKod;
+        std::function<obalka::Soubory(int)> soubory;
+    };
+    const Pripad pripady[] = {
+        {"producenti", "ODP-20-383-2001", TDSMzpKod::F_ODP_PROD,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()}, {"odpad.txt", krat(odp, n)}};
+         }},
+        {"autovraky", "ODP-04-352-2008", TDSMzpKod::F_ODP_PROD_AV,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()},
+                                    {"odpad.txt", spolu(krat(vrak(), n / 2), krat(odp, n - n / 2))}};
+         }},
+        {"zařízení", "ODP-22-383-2001", TDSMzpKod::F_ODP_ZAR,
+         [&](int n) {
+             return obalka::Soubory{
+                 {"firma.txt", firmy()}, {"zarizeni.txt", {zarizeni()}}, {"povodpzar.txt", krat(pov, n)}};
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const int n : {1, 60, 400}) {
+            SCOPED_TRACE(n);
+            const obalka::Obalka o = envelope(QLatin1String(p.kod), p.soubory(n));
+            const QString zip = in.filePath(QStringLiteral("hlaseni.zip"));
+            readertest::writeFile(zip, o.archiv);
+            const int odhad = TCteckaHlaseni2012::p_NejmeneStranObalky(zip, p.mzpKod);
+            const int stran = odhadtest::vytistenoStran(write(o));
+            ASSERT_GT(stran, 0);
+            EXPECT_LE(odhad, stran);
+            if (n == 400) {
+                EXPECT_GT(odhad, 0);
+                EXPECT_LE(stran, 2 * odhad) << odhad << " of " << stran;
+            }
+            std::printf("%s, %d rows: %d estimated, %d printed\n", p.nazev, n, odhad, stran);
         }
     }
 }

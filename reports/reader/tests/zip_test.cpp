@@ -738,4 +738,97 @@ TEST_F(Zip, WrongTraditionalPasswordPastTheCheckByte) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The lines of a member read through the archive, nothing unpacked: as a text file's
+// lines are read (the end "\n" with the "\r" before it dropped, the last line without one),
+// each cut to its first bytes; no box whatever the fault, which is given back in Czech.
+TEST_F(Zip, LinesOfAMemberAreReadWithoutUnpacking) {
+    const QByteArray dlouhy = QByteArray(70000, 'x');  // across the 64 KB pieces of the reading
+    rawZip(QStringLiteral("r.zip"), {{"a.txt", "jedna\r\ndva\n\r\n  \r\nkonec"},
+                                     {"cr.txt", "a\rb\r\r\nc\r\n\r"},
+                                     {"dlouhe.txt", dlouhy + "\r\nab\r\r\r\r\r\r\nabcdefgh"},
+                                     {"prazdny.txt", ""},
+                                     {"slozka/b.txt", "v\r\n"}});
+    struct Pripad {
+        const char* clen;
+        int maxDelka;
+        QList<QByteArray> radky;
+    };
+    const Pripad pripady[] = {
+        {"a.txt", 100, {"jedna", "dva", "", "  ", "konec"}},
+        // A "\r" within a line stays; a last "\r" alone is an empty line.
+        {"cr.txt", 100, {"a\rb", "c", ""}},
+        {"dlouhe.txt", 100000, {dlouhy, "ab", "abcdefgh"}},
+        {"dlouhe.txt", 4, {"xxxx", "ab", "abcd"}},
+        {"prazdny.txt", 100, {}},
+        {"slozka\\b.txt", 100, {"v"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.clen);
+        QList<QByteArray> radky;
+        QString chyba = QStringLiteral("x");
+        EXPECT_TRUE(TDAZip::p_ProjdiRadky(
+            path(QStringLiteral("r.zip")), QLatin1String(p.clen), p.maxDelka,
+            [&](QByteArrayView r) {
+                radky << r.toByteArray();
+                return true;
+            },
+            &chyba));
+        EXPECT_EQ(radky, p.radky);
+        EXPECT_TRUE(chyba.isEmpty());
+    }
+    // The caller ends the reading.
+    QList<QByteArray> prvni;
+    EXPECT_TRUE(TDAZip::p_ProjdiRadky(path(QStringLiteral("r.zip")), QStringLiteral("a.txt"), 100,
+                                      [&](QByteArrayView r) {
+                                          prvni << r.toByteArray();
+                                          return prvni.size() < 2;
+                                      }));
+    EXPECT_EQ(prvni, (QList<QByteArray>{"jedna", "dva"}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("r.zip")});
+
+    // Faults: no member of the name, a damaged archive, a password, and the byte bound of an
+    // unpacking for what a member declares and for what it holds.
+    write(QStringLiteral("rozbity.zip"), "PK\x03\x04rozbity");
+    ASSERT_TRUE(TDAZip::p_ZipFileWithPassword(path(QStringLiteral("r.zip")),
+                                              path(QStringLiteral("heslo.zip")), QStringLiteral("tajne")));
+    hugeDeclared(QStringLiteral("obri.zip"), quint64(1) << 40);
+    rawZip(QStringLiteral("lze.zip"), {{"bomba.txt", QByteArray(3 * 1024 * 1024, '\n')}});
+    declareSize(QStringLiteral("lze.zip"), "bomba.txt", 1000);
+    const QString mez = QStringLiteral("Rozbalená data by přesáhla povolenou velikost 1 048 576 bajtů.");
+    TDAZip::MaxVelikostRozbaleni = 1024 * 1024;
+    struct Vada {
+        const char* zip;
+        const char* clen;
+        QString chyba;  // its beginning
+    };
+    const Vada vady[] = {
+        {"r.zip", "chybi.txt", QString()},
+        {"r.zip", "A.TXT", QString()},
+        {"rozbity.zip", "a.txt",
+         QStringLiteral("Soubor %1 není archiv ZIP.").arg(path(QStringLiteral("rozbity.zip")))},
+        {"heslo.zip", "r.zip",
+         QStringLiteral("Soubor r.zip v archivu %1 je chráněn heslem a heslo nebylo zadáno.")
+             .arg(path(QStringLiteral("heslo.zip")))},
+        {"obri.zip", "obri.bin", mez},
+        {"lze.zip", "bomba.txt", mez},
+    };
+    for (const Vada& v : vady) {
+        SCOPED_TRACE(v.clen);
+        qint64 radku = 0;
+        QString chyba;
+        EXPECT_FALSE(TDAZip::p_ProjdiRadky(
+            path(QLatin1String(v.zip)), QLatin1String(v.clen), 100,
+            [&](QByteArrayView) {
+                ++radku;
+                return true;
+            },
+            &chyba));
+        EXPECT_TRUE(v.chyba.isEmpty() ? chyba.isEmpty() : chyba.startsWith(v.chyba)) << chyba.toStdString();
+        // Of the lying member no more than the bound is read.
+        EXPECT_LE(radku, TDAZip::MaxVelikostRozbaleni);
+    }
+    EXPECT_TRUE(boxes.empty()) << lastBox().toStdString();
+}
+
 }  // namespace
