@@ -10,11 +10,11 @@
 // The late refusal is a finding: a report refused by the prepared report's own cap
 // (report::PrepareOptions::maxPages, "Sestava má příliš mnoho stran." with "více než N"),
 // after its document was built, its tables filled and its pages prepared up to the cap,
-// where the estimate before anything is built would have refused it at the cost of one
-// pass over the file (a report of 94 MB took 26 s so). The estimate is by design a least
-// one (a form it knows nothing about is caught only late), so the fuzzer goes on; the
-// replay's run of one input ends with nerta_fuzz::kFindingExitCode and its Czech line,
-// which "scripts/grow" judges as a failed cell.
+// where the estimate before anything is built refuses it at the cost of a pass over the
+// file (and a walk of the partner list whose texts stretch its lines). The estimate is by
+// design a least one (a form it knows nothing about is caught only late), so the fuzzer
+// goes on; the replay's run of one input ends with nerta_fuzz::kFindingExitCode and its
+// Czech line, which "scripts/grow" judges as a failed cell.
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +60,8 @@ QStringList g_boxy;
 // nejméně …", which the estimate before anything is built and the count of the filled
 // report's rows both give).
 bool odmitnutoPripravou(const QString& pBox, QString& pDuvod) {
-    if (!pBox.startsWith(QLatin1String("Sestava má příliš mnoho stran.")) ||
-        pBox.contains(QLatin1String("Data hlášení by zabrala nejméně")))
+    if (!pBox.startsWith(QStringLiteral("Sestava má příliš mnoho stran.")) ||
+        pBox.contains(QStringLiteral("Data hlášení by zabrala nejméně")))
         return false;
     const QStringList radky = pBox.split(QStringLiteral("\r\n"));
     pDuvod = radky.value(1);
