@@ -63,6 +63,28 @@ void DeclareBudget(long long perByte, long long constant) {
 
 TBudget DeclaredBudget() { return g_budget; }
 
+namespace {
+QString g_finding;
+}  // namespace
+
+void ReportFinding(const QString& text) {
+#ifdef NERTA_FUZZ_HEAP_PEAK
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr, "NÁLEZ (fuzzing pokračuje): %s\n", text.toUtf8().constData());
+    }
+#else
+    if (g_finding.isEmpty()) g_finding = text;
+#endif
+}
+
+QString TakeFinding() {
+    QString f;
+    f.swap(g_finding);
+    return f;
+}
+
 TInputFile::TInputFile(const uint8_t* data, size_t size, const char* suffix)
     : TInputFile(Bytes(data, size), suffix) {}
 

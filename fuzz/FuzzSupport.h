@@ -51,6 +51,18 @@ struct TBudget {
 void DeclareBudget(long long perByte, long long constant);
 TBudget DeclaredBudget();
 
+// A fault the target finds in a run that ended well otherwise (no crash, no refusal of
+// the parser's own): a result that a sound input never gives but that the target cannot
+// tell from one of a kind its parser knows nothing about, so the fuzzer does not stop at
+// it. In the replay's run of one input (fuzz_<target>_replay --jeden FILE) the program
+// then ends with kFindingExitCode after the line "NÁLEZ: <text>" on standard error, which
+// "scripts/grow" judges as a failed cell and the replay of the seeds as a failed input;
+// the libFuzzer build tells the first one on standard error and goes on.
+inline constexpr int kFindingExitCode = 3;
+void ReportFinding(const QString& text);
+// The first finding of the input run last, emptied (ReplayMain.cpp).
+QString TakeFinding();
+
 void Start(int* argc, char*** argv);
 // The private temporary folder of the process (Start made it).
 QString TempDir();

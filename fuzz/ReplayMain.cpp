@@ -5,9 +5,11 @@
 // time (a limit of the kernel, not of the wall clock, so a loaded machine changes nothing)
 // and kPametMB of peak memory (the child's own maximum resident size). A crash, an abort,
 // a processor time past the budget or a peak past the budget fails the input; the program
-// ends with 1 when any input failed. Built with AddressSanitizer ("./run check"), a leak
-// that LeakSanitizer reports at the child's end fails the input as well. Files whose
-// names begin with "." or end in ".md" are notes, not inputs.
+// ends with 1 when any input failed. A finding the target reports of a run that ended
+// well otherwise (nerta_fuzz::ReportFinding) fails the input too: the child prints it
+// ("NÁLEZ: …") and ends with nerta_fuzz::kFindingExitCode. Built with AddressSanitizer
+// ("./run check"), a leak that LeakSanitizer reports at the child's end fails the input as
+// well. Files whose names begin with "." or end in ".md" are notes, not inputs.
 //
 //     fuzz_hlaseni_replay fuzz/regressions/hlaseni fuzz/corpus/hlaseni
 //
@@ -67,6 +69,11 @@ int runOne(const char* path) {
     const QByteArray data = f.readAll();
     initialize();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+    const QString finding = nerta_fuzz::TakeFinding();
+    if (!finding.isEmpty()) {
+        std::fprintf(stderr, "NÁLEZ: %s\n", finding.toUtf8().constData());
+        return nerta_fuzz::kFindingExitCode;
+    }
     return 0;
 }
 
@@ -156,6 +163,9 @@ bool replay(const char* self, const QString& input) {
         const int sig = WTERMSIG(status);
         std::fprintf(stderr, "SELHALO %s: signál %d (%s)%s\n", inputPath.constData(), sig, strsignal(sig),
                      sig == SIGXCPU ? ", překročen rozpočet času procesoru" : "");
+        ok = false;
+    } else if (WEXITSTATUS(status) == nerta_fuzz::kFindingExitCode) {
+        std::fprintf(stderr, "SELHALO %s: nález cíle (řádek NÁLEZ výše)\n", inputPath.constData());
         ok = false;
     } else if (WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "SELHALO %s: návratový kód %d\n", inputPath.constData(), WEXITSTATUS(status));

@@ -12,8 +12,26 @@
 #include "uHlaseniOdpadyEL2015.h"
 #include "uHlaseniOdpadyPNEU2015.h"
 #include "uHlaseniOdpadyVOZ2015.h"
+#include "uPartneriHlaseni.h"
 
 namespace {
+
+// The partners' texts of the electrical equipment's lines of table 3 as the fill makes them
+// (the partner list's one rule, the edition's description): what the reader's estimate of
+// the pages measures a line's partner memo by before it builds anything.
+class TTextyPartneruEL : public TTextyRadku {
+  public:
+    explicit TTextyPartneruEL(const TEdiceEL& pEdice)
+        : m_texty([&pEdice](const TXmlElement& p, int pIndex) { return DS_TextPartneraEL(p, pIndex, pEdice); }) {}
+    bool Pridej(const TXmlElement& pPrvek) override { return m_texty.Pridej(pPrvek); }
+    // No longer than the table's field holds it.
+    QString Text(const QString& pKlic) const override { return m_texty.Radku(pKlic).left(kDelkaPartneraEL); }
+
+  private:
+    // Radku notes the rows it gave no partner (for the fill's one warning): a note the
+    // estimate never reads.
+    mutable TTextyPartneruHlaseni m_texty;
+};
 
 template <int Y>
 void instalujPneu() {
@@ -68,9 +86,14 @@ void instalujSeznamy(int pRok) {
         seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq", "frxSetOdpVozTab2");
     }
     // A group: its block of table 2, then a line of table 3 under it for each balance line
-    // of its wastes.
+    // of its wastes, its partner's memo as tall as the partner's text (of section 3's list).
     seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2[1]", "frxSetOdpElTab2");
-    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka3[1]/odpadList3Seq/bilanceSeq", "frxSetOdpElTab3");
+    DS_InstalujTiskSeznamu(pRok, TDSMzpKod::F_ODPRZ_EL,
+                           {QStringLiteral("sekce3/tabulka2a3Seq/tabulka3[1]/odpadList3Seq/bilanceSeq"),
+                            QStringLiteral("frxSetOdpElTab3"), QStringLiteral("PARTNER"),
+                            QStringLiteral("sekce3/partnerSeq"), {}, {}});
+    DS_InstalujTextyRadku(pRok, TDSMzpKod::F_ODPRZ_EL, QStringLiteral("PARTNER"),
+                          [pRok] { return std::make_unique<TTextyPartneruEL>(DS_EdiceEL(pRok)); });
     seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");
     // A group's table 5, printed only when section 2 chooses the group.
     for (int g = 1; g <= 3; ++g)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """scripts/grow: its judge on toy parsers run as it runs the replay programs (one whose
 time grows with the square of its input, one whose memory is forty times its input, one
-linear), its judge on a table of measured runs, and its inflaters' output still of the
-format inflated and of the size asked for.
+linear, one that reports a finding of its target), its judge on a table of measured runs,
+and its inflaters' output still of the format inflated and of the size asked for.
 
   python3 scripts/tests/grow_test.py
 """
@@ -40,6 +40,16 @@ data = open(sys.argv[-1], 'rb').read()
 for _ in range(8):
     data.count(b'a')
 copy = bytes(data) + b'x'
+"""
+
+# A target's finding in a run that ended well otherwise (nerta_fuzz::ReportFinding): its
+# line, then the finding's exit code; without the line, the code alone.
+FINDING = """import sys
+sys.stderr.buffer.write('NÁLEZ: odmítnuto až po sestavení stran (více než 50)\\n'.encode('utf-8'))
+sys.exit(3)
+"""
+FINDING_SILENT = """import sys
+sys.exit(3)
 """
 
 
@@ -99,6 +109,15 @@ class ToyParsers(unittest.TestCase):
             # Nothing but the toy and the input is left in the work folder.
             self.assertEqual(sorted(os.listdir(work)), ["toy.py", "vstup"])
 
+    def test_a_finding_of_the_target_fails_with_its_line(self):
+        (ok, why), runs = run_toy(FINDING, [MB])
+        self.assertEqual(runs[0].failure, "odmítnuto až po sestavení stran (více než 50)")
+        self.assertFalse(ok)
+        self.assertEqual(why, "odmítnuto až po sestavení stran (více než 50) při 1 MB")
+        (ok, why), runs = run_toy(FINDING_SILENT, [MB])
+        self.assertFalse(ok)
+        self.assertEqual(runs[0].failure, "nález cíle (kód 3)")
+
 
 class Judge(unittest.TestCase):
     def test_table(self):
@@ -116,6 +135,10 @@ class Judge(unittest.TestCase):
              [R(MB, 0.2, 60 * MB), R(8 * MB, 0.3, 90 * MB), R(64 * MB, 6.6, 400 * MB)], False, "čas na bajt"),
             ("a refusal at a size (fast, exit 0)", [R(MB, 0.3, 60 * MB), R(64 * MB, 0.4, 120 * MB)], True, ""),
             ("a crash", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.1, 60 * MB, "pád (signál 11)")], False, "pád"),
+            # The print target's late refusal: a run as fast as a refusal, its finding fails.
+            ("a finding of the target", [R(64 * 1024, 0.4, 70 * MB),
+                                         R(MB, 0.2, 66 * MB, "odmítnuto až po sestavení stran (více než 50)")],
+             False, "odmítnuto až po sestavení stran (více než 50) při 1 MB"),
         ]
         # An axis that multiplies a count (the iterations of a key derivation) in a file of one
         # size: its time is judged per count, linear holds and a square fails.
@@ -185,6 +208,29 @@ class Inflaters(unittest.TestCase):
                 self.assertLessEqual(len(out), 3 * n, (seed, axis))
                 if inflate is grow.json_inflate and axis != "vnoreni":
                     json.loads(out)
+
+    def test_the_print_target_grows_the_rows_and_their_lists(self):
+        # A producers' report: a waste of balance lines (the rows its form prints) beside a
+        # partner list of fewer entries.
+        seed = (b'<?xml version="1.0"?><F_ODP_PROD version="2022"><sekce1><rok>2021</rok></sekce1><sekce2>'
+                b'<odpadSeq><kod>200301</kod>' + b'<bilanceSeq><partnerIndex>1</partnerIndex></bilanceSeq>' * 3 +
+                b'</odpadSeq><partnerSeq><partnerIndex>1</partnerIndex></partnerSeq>'
+                b'<partnerSeq><partnerIndex>2</partnerIndex></partnerSeq></sekce2></F_ODP_PROD>')
+        n = 64 * 1024
+        radky = ET.fromstring(grow.tisk_inflate("radky", seed, n))
+        odpady = radky.findall("sekce2/odpadSeq")
+        self.assertEqual(len(odpady), 1)
+        self.assertGreater(len(odpady[0].findall("bilanceSeq")), 1000)
+        self.assertEqual(len(radky.findall("sekce2/partnerSeq")), 2)
+        skupiny = grow.tisk_inflate("skupiny", seed, n)
+        self.assertGreaterEqual(len(skupiny), n // 2)
+        self.assertLessEqual(len(skupiny), 2 * n + len(seed))
+        odpady = ET.fromstring(skupiny).findall("sekce2/odpadSeq")
+        self.assertGreater(len(odpady), 100)
+        self.assertTrue(all(len(o.findall("bilanceSeq")) == 3 for o in odpady))
+        # Rows in no list of their own (a table of section 7): nothing to grow on that axis.
+        with self.assertRaises(ValueError):
+            grow.tisk_inflate("skupiny", b"<F_ODPRZ_BAT><sekce7><zaznam/><zaznam/></sekce7></F_ODPRZ_BAT>", n)
 
 
 if __name__ == "__main__":

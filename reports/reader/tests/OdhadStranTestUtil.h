@@ -70,15 +70,16 @@ inline QString zapis(const QTemporaryDir& pDir, const TPripad& p, int pRadku) {
 }
 
 // The reader's estimate of the file on its edition's form, before anything is built (the
-// look-up texts read whatever the count).
-inline int odhad(const TPripad& p, const QString& pSoubor) {
+// look-up texts read whatever the count; pTexty false: never, the rows at their bands'
+// heights).
+inline int odhad(const TPripad& p, const QString& pSoubor, bool pTexty = true) {
     TFormularRadek radek;
     EXPECT_TRUE(TCteckaHlaseniRok::p_FormularRadek(p.rokCtecky, p.kod, radek));
     const std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(p.rokCtecky);
     const report::Report* rep = dm->Report(radek.Report);
     EXPECT_NE(rep, nullptr);
     if (!rep) return -1;
-    return DS_NejmeneStranSeznamu(*rep, TCteckaHlaseni::p_RadkySouboru(pSoubor), p.kod, p.rokCtecky, pSoubor, 0);
+    return DS_NejmeneStranSeznamu(*rep, TCteckaHlaseni::p_RadkySouboru(pSoubor), p.kod, p.rokCtecky, pSoubor, 0, pTexty);
 }
 
 // The pages of the PDF the reader prints of the file with no box shown; -1 without one.
@@ -130,8 +131,9 @@ inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky, d
 
 // A file of pRadku rows, which the estimate makes longer than pMaxStran: refused in the
 // reader's box with the estimate's count, nothing of it built (the check pass that
-// recognised it the only pass of the loader), nothing shown.
-inline void ocekavejOdmitnuti(const TPripad& p, int pRadku, int pMaxStran) {
+// recognised it the only pass of the loader, pPruchodu 2: and the walk of a look-up list
+// whose texts the estimate measured), nothing shown.
+inline void ocekavejOdmitnuti(const TPripad& p, int pRadku, int pMaxStran, int pPruchodu = 1) {
     SCOPED_TRACE(p.nazev);
     vlastniDocasnaSlozka();
     QTemporaryDir dir;
@@ -150,7 +152,7 @@ inline void ocekavejOdmitnuti(const TPripad& p, int pRadku, int pMaxStran) {
     ASSERT_NE(ctecka, nullptr);
     ctecka->SetShowProgress(false);
     EXPECT_FALSE(ctecka->p_ShowFile(true));
-    EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 1) << "the check pass alone: no document of the file built";
+    EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, pPruchodu) << "no document of the file built";
     EXPECT_EQ(boxy.texty, QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala "
                                                      "nejméně %1 stran, zobrazit lze nejvýše %2.\r\n\r\nSoubor: %3")
                                           .arg(o)

@@ -138,6 +138,17 @@ void textyPartneru(const TSeznamyHlaseni& pSekce3, TTextyPartneruHlaseni& pTexty
 
 QStringList DS_SeznamyEL() { return {QStringLiteral("sekce3/partnerSeq"), QStringLiteral("sekce3/tabulka2a3Seq")}; }
 
+QString DS_TextPartneraEL(const TXmlElement& pPartnerSeq, int pIndex, const TEdiceEL& pEdice) {
+    try {
+        return DS_TextPartneraDruhu(pPartnerSeq.Child(QStringLiteral("partner")), pEdice.Partneri,
+                                    pEdice.UklidPartnera);
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
+        // A partner that cannot be read prints empty.
+    }
+    return QString();
+}
+
 const TEdiceEL& DS_EdiceEL(int pRok) {
     static const TEdiceEL e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
     if (pRok < 2015 || pRok > 2021)
@@ -308,20 +319,12 @@ void DS_VyplnTabulky2a3EL(const TSeznamyHlaseni& pSekce3, TfrxDBDataset* pTab2, 
     t3->addField(QStringLiteral("ODP_NAZEV"), 200);
     t3->addField(QStringLiteral("MNOZSTVI"), 20);
     t3->addField(QStringLiteral("ZPUSOBNAKL"), 4);
-    t3->addField(QStringLiteral("PARTNER"), 200);
+    t3->addField(QStringLiteral("PARTNER"), kDelkaPartneraEL);
     if (e.UcelVyuziti) t3->addField(QStringLiteral("UCEL_VYUZITI"), 5);
     t3->setUniqueKey(QStringLiteral("TAB3_ID"));
     t3->setMaster(t2.get(), QStringLiteral("TAB2_ID"), QStringLiteral("TAB2_ID"));
 
-    TTextyPartneruHlaseni partneri([&e](const TXmlElement& p, int pIndex) {
-        try {
-            return DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
-        } catch (const DAerror::Exception&) {
-            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
-            // A partner that cannot be read prints empty.
-        }
-        return QString();
-    });
+    TTextyPartneruHlaseni partneri([&e](const TXmlElement& p, int pIndex) { return DS_TextPartneraEL(p, pIndex, e); });
     textyPartneru(pSekce3, partneri);
     int citac = 1;
     int i = 0;

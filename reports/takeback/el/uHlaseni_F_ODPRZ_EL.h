@@ -45,6 +45,12 @@ QString DS_KodSkupinyEL(const QString& pHodnota);
 // The lists the forms of every edition walk in the file: the partners and the groups of
 // section 3.
 QStringList DS_SeznamyEL();
+// The text of a partner entry of section 3 ("partnerSeq", its index pIndex) as a line of
+// table 3 prints it, by the edition's partner kinds and tidying; empty for a partner that
+// cannot be read (a line in the reports' log). The reader's estimate of the pages measures
+// the lines by it too. Table 3 holds at most kDelkaPartneraEL characters of it.
+QString DS_TextPartneraEL(const TXmlElement& pPartnerSeq, int pIndex, const TEdiceEL& pEdice);
+inline constexpr int kDelkaPartneraEL = 200;
 
 template <int Y>
 class TSekce1_ODPRZ_ELEdice : public TSekce1_ODPRZEdice<Y> {

@@ -44,22 +44,24 @@ QString voz(int pRok, int pRadku) {
     return koren("F_ODPRZ_VOZ", pRok, s1, QStringLiteral("<sekce2>%1</sekce2>").arg(s2));
 }
 
-// Electrical equipment: groups of two wastes of ten balance lines each (a group of twenty
-// rows of table 3 under its block of table 2).
-QString el(int pRok, int pRadku) {
+// Electrical equipment: groups of two wastes of pRadkuSkupiny / 2 balance lines each (a group
+// of pRadkuSkupiny rows of table 3 under its block of table 2), every line naming the partner
+// of that name.
+QString elSkupiny(int pRok, int pRadku, int pRadkuSkupiny, const QString& pPartner) {
     const QString s1 =
         sekce1Xml(QString::number(pRok))
             .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
                      QStringLiteral("<ohlasovatelOstatni><orp>1234</orp></ohlasovatelOstatni>"));
     QString s3 = QStringLiteral(
-        "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic><nazev>Recyklace s.r.o."
+        "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic><nazev>%1"
         "</nazev><ulice>Dlouhá</ulice><cisloPopisne>1</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha"
-        "</obecNazev><psc>11000</psc></subjekt></partner></partnerSeq>");
-    for (int skupina = 0; skupina * 20 < pRadku; ++skupina) {
+        "</obecNazev><psc>11000</psc></subjekt></partner></partnerSeq>").arg(pPartner);
+    const int g = pRadkuSkupiny, pul = (pRadkuSkupiny + 1) / 2;
+    for (int skupina = 0; skupina * g < pRadku; ++skupina) {
         QString odpady;
         for (int o = 0; o < 2; ++o) {
             QString bilance;
-            for (int b = skupina * 20 + o * 10; b < std::min(pRadku, skupina * 20 + o * 10 + 10); ++b)
+            for (int b = skupina * g + o * pul; b < std::min({pRadku, skupina * g + g, skupina * g + o * pul + pul}); ++b)
                 bilance += QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>1.5</celkoveMnozstviOdpadu>"
                                           "<kodZpusobuNakladani><kod>R4</kod></kodZpusobuNakladani>"
                                           "<partnerIndex>1</partnerIndex></bilanceSeq>");
@@ -81,6 +83,18 @@ QString el(int pRok, int pRadku) {
     for (const char* k : {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"})
         s2 += QStringLiteral("<skupina%1><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina%1>").arg(QLatin1String(k));
     return koren("F_ODPRZ_EL", pRok, s1, QStringLiteral("<sekce2>%1</sekce2><sekce3>%2</sekce3>").arg(s2, s3));
+}
+
+QString el(int pRok, int pRadku) {
+    return elSkupiny(pRok, pRadku, 20, QStringLiteral("Recyklace s.r.o."));
+}
+
+// One group of all the lines, each naming a partner whose name takes three lines of the
+// line's partner memo (its other memos one or two).
+QString elDlouhyPartner(int pRok, int pRadku) {
+    return elSkupiny(pRok, pRadku, pRadku,
+                     QStringLiteral("Zemědělské družstvo vlastníků půdy a lesů, výrobní, obchodní a servisní družstvo "
+                                    "se sídlem v obci Dolní Lhota u Frýdku-Místku"));
 }
 
 // Batteries: the records of table 7 and (pSkupiny) of the groups' tables 5, groups 1 and 3
@@ -162,6 +176,7 @@ class OdhadStranOdberu : public ::testing::Test {
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
         DS_OdinstalujTiskySeznamu();
+        DS_OdinstalujTextyRadku();
     }
 };
 
@@ -177,4 +192,31 @@ TEST_F(OdhadStranOdberu, TheEstimateIsAtMostThePrintedPagesAndNearThem) {
 // is built.
 TEST_F(OdhadStranOdberu, AFileTooLongIsRefusedBeforeAnythingIsBuilt) {
     for (const TPripadOdberu& p : pripady()) odhadtest::ocekavejOdmitnuti(p.pripad, 3000, 5);
+}
+
+// The electrical equipment's lines of table 3 counted with their partner's text: lines whose
+// partner memo takes three lines are counted so before anything is built, never at more
+// pages than the reader prints, and a file that the lines at their band's height would let
+// through is refused by the estimate (the check pass and the walk of the partner list,
+// nothing built) instead of after its pages were prepared up to the most.
+TEST_F(OdhadStranOdberu, TheElectricalLinesAreCountedWithTheirPartnersText) {
+    for (const int rok : {2015, 2018, 2021}) {
+        SCOPED_TRACE(rok);
+        const TPripad p{"EL, a partner of a long name", TDSMzpKod::F_ODPRZ_EL, rok,
+                        [rok](int n) { return elDlouhyPartner(rok, n); }};
+        odhadtest::vlastniDocasnaSlozka();
+        QTemporaryDir dir;
+        const QString f = odhadtest::zapis(dir, p, 600);
+        const int vyskouPasu = odhadtest::odhad(p, f, false);
+        const int odhad = odhadtest::odhad(p, f);
+        const int stran = odhadtest::vytistenoStran(f);
+        EXPECT_GT(vyskouPasu, 0);
+        EXPECT_GT(odhad, vyskouPasu) << "the partner's text stretches the lines";
+        EXPECT_LE(odhad, stran);
+        std::printf("EL %d, 600 lines: %d at the band's height, %d estimated, %d printed\n", rok, vyskouPasu, odhad,
+                    stran);
+        // Most pages between the two counts: the texts are read (the count at the band's
+        // height is more than a tenth of them) and refuse it.
+        odhadtest::ocekavejOdmitnuti(p, 600, vyskouPasu, 2);
+    }
 }
