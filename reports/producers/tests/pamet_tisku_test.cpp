@@ -75,8 +75,9 @@ TEST(PametTisku, AReportsPrintTakesAtMostFourTimesItsFileBeyondWhatASmallOnesTak
 // A report whose lists alone need more pages than a report may have is refused in the box
 // before anything of it is built: after the one pass over the file that recognises it
 // (its copy in the work folder is not read again for that), writing no PDF, growing the
-// child by less than a quarter of its file beyond what the refusal of a small report takes
-// (the report module and its template).
+// child by less than half its file beyond what the refusal of a small report takes (the
+// report module and its template; the peaks of two children differ by some 400 kB on a
+// loaded machine, while a document of the file built would take ten times the file).
 TEST(PametTisku, AReportOfTooManyPagesIsRefusedAfterOnePassOverItsFile) {
     instaluj();
     QTemporaryDir dir;
@@ -118,7 +119,7 @@ TEST(PametTisku, AReportOfTooManyPagesIsRefusedAfterOnePassOverItsFile) {
     }
     printf("refusal: small report %ld kB, %lld kB report %ld kB, %lld ms of processor\n", zaklad.grownKb,
            qlonglong(bajtu / 1024), r.grownKb, qlonglong(r.cpuMs));
-    EXPECT_LT(r.grownKb, zaklad.grownKb + long(kSanitizer * double(bajtu) / 1024 / 4)) << r.describe().toStdString();
+    EXPECT_LT(r.grownKb, zaklad.grownKb + long(kSanitizer * double(bajtu) / 1024 / 2)) << r.describe().toStdString();
     QDirIterator pdf(dir.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(pdf.hasNext()) << pdf.next().toStdString();
 }
