@@ -159,17 +159,6 @@ int bytesPerChar(unsigned cs) {
     }
 }
 
-void registerDecimalConversions() {
-    // Once per process (a static's guarded start: a load and a test on every later call,
-    // where a once flag took a lock for every value of a decimal column read).
-    static const bool registered = [] {
-        QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
-        QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
-        return true;
-    }();
-    (void)registered;
-}
-
 // Text of a decimal number in C notation ("-12.50", "3", "1e3" not accepted) -> Decimal.
 bool parseDecimal(QStringView text, Decimal& out) {
     text = text.trimmed();
@@ -1406,6 +1395,17 @@ const unsigned char* rowBuffer(const Query& q) {
 
 bool multiByteCharset(unsigned charset) {
     return bytesPerChar(charset) > 1;
+}
+
+void registerDecimalConversions() {
+    // Once per process (a static's guarded start: a load and a test on every later call,
+    // where a once flag took a lock for every value of a decimal column read).
+    static const bool registered = [] {
+        QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+        QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+        return true;
+    }();
+    (void)registered;
 }
 
 QVariant decodeValue(const OutField& f, const unsigned char* p) {
