@@ -205,18 +205,24 @@ int DataSet::Impl::fetchRows(int n) {
     const int first = int(records.size());
     int got = 0;
     try {
-        while (got < n && !cursor->eof()) {
+        while (got < n) {
+            // On from the row stored last only now that another is wanted: the n rows
+            // asked for cost n fetches, not one more to see whether any follow.
+            if (cursorOnStored) {
+                cursorOnStored = false;
+                cursor->next();
+            }
+            if (cursor->eof()) break;
             storeRow(records, *arena, *cursor);
+            cursorOnStored = true;
             if (!insertedKeys.isEmpty() && insertedKeys.contains(keyText(int(records.size()) - 1, keyFields()))) {
                 // A record this data set inserted and already holds.
                 records.pop_back();
-                cursor->next();
                 continue;
             }
             if (consecutive && records.back().id != baseId + Bookmark(records.size()) - 1) invalidateIds();
             if (rowByIdValid) rowById[records.back().id] = int(records.size()) - 1;
             ++got;
-            cursor->next();
         }
     } catch (...) {
         // The rows not fetched are lost with the cursor: the set is not complete.
@@ -237,6 +243,7 @@ int DataSet::Impl::fetchRows(int n) {
 
 void DataSet::Impl::dropCursor() {
     exhausted = true;
+    cursorOnStored = false;
     insertedKeys.clear();
     if (cursor) {
         cursor->close();
@@ -694,6 +701,7 @@ void DataSet::open() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->cursorOnStored = false;
     d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;
@@ -1198,6 +1206,7 @@ void DataSet::refresh() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->cursorOnStored = false;
     d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;

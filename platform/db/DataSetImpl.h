@@ -521,6 +521,9 @@ struct DataSet::Impl {
     size_t rowMost = 0;  // the most bytes a compact row of layout takes
     void setLayout(const std::vector<internal::OutField>& l);
     bool exhausted = true;
+    // The cursor stands on the row stored last: it moves on when the next row is wanted,
+    // not at once (a set of a screen of rows does not fetch a row more than it keeps).
+    bool cursorOnStored = false;
     // Why the cursor ended before its last row (empty: it did not, or it has not ended).
     QString fetchFailure;
     int batch = 100;
