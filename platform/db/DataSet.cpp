@@ -694,6 +694,7 @@ void DataSet::open() {
     std::vector<DataSetField> server = d->buildFields(*q);
     d->setFields(std::move(server));
     d->columns.clear();
+    d->columns.reserve(size_t(q->fieldCount()));
     for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
     d->setLayout(internal::outFields(*q));
     d->records.clear();

@@ -493,6 +493,17 @@ TEST(Fields, OriginsKindsAndDisplayTexts) {
     ds.open();
     EXPECT_EQ(ds.field(0).origin, QStringLiteral("F.ID"));
     EXPECT_EQ(ds.field(1).origin, QStringLiteral("F.NAZEV"));
+    // One table three times: without an alias, under one of Czech letters, under another.
+    ds.close();
+    ds.setSelectSql(
+        QString::fromUtf8("SELECT F.ID, \"Žal\".NAZEV, A.CENA, F.KURZ FROM F"
+                          " JOIN F \"Žal\" ON \"Žal\".ID = F.ID JOIN F A ON A.ID = F.ID"));
+    ds.open();
+    const QStringList origins = {"F.ID", QString::fromUtf8("Žal.NAZEV"), "A.CENA", "F.KURZ"};
+    for (int i = 0; i < origins.size(); ++i) {
+        EXPECT_EQ(ds.field(i).origin, origins[i]);
+        EXPECT_EQ(ds.field(i).relation, QStringLiteral("F"));
+    }
     t.transaction().commit();
 }
 
