@@ -220,7 +220,9 @@ QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
     return internal::decodeValue(layout[at], p);
 }
 
-QVariant DataSet::valueAt(int row, int index) const {
+// Hot: without it the compiler takes the kinds' cases for rarely run code and clears each
+// value's storage with a string instruction instead of two stores.
+[[gnu::hot]] QVariant DataSet::valueAt(int row, int index) const {
     const Impl& i = *d;
     // A row fetched by the cursor and not being edited, as nearly every read is (a grid's
     // cells, a loop over the rows): its compact row read in place, without the ways

@@ -35,9 +35,11 @@ QVariant variantOf(T&& value) {
     using V = std::remove_cvref_t<T>;
     static_assert(QVariant::Private::CanUseInternalSpace<V>, "only a value the variant keeps in itself");
     QVariant v;
+    // What QVariant::Private(QMetaType) sets, without a cleared copy of the storage first.
     QVariant::Private& d = v.data_ptr();
-    d = QVariant::Private(QMetaType::fromType<V>());
-    new (&d.data.data) V(std::forward<T>(value));
+    d.is_null = false;
+    d.packedType = quintptr(QMetaType::fromType<V>().iface()) >> 2;
+    ::new (static_cast<void*>(&d.data)) V(std::forward<T>(value));
     return v;
 }
 
