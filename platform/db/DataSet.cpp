@@ -36,23 +36,11 @@ QString failureText(const std::exception_ptr& e) {
 }
 
 const QString kOldPrefix = QStringLiteral("OLD_");
-constexpr size_t kFirstChunk = 16 * 1024;
-constexpr size_t kChunk = 1024 * 1024;
 
 std::atomic<quint64> g_schemaGeneration{1};
 
 bool isBlobId(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<BlobId>();
-}
-
-// Size of one compact value.
-size_t compactSize(const internal::OutField& f, const unsigned char* p) {
-    if (f.type == SQL_VARYING) {
-        quint16 len;
-        std::memcpy(&len, p, 2);
-        return 2 + size_t(len);
-    }
-    return f.length;
 }
 
 }  // namespace
@@ -65,18 +53,6 @@ void schemaChanged() {
 
 quint64 schemaGeneration() {
     return g_schemaGeneration.load();
-}
-
-void RowArena::newChunk(size_t n) {
-    // The first chunk is small (a screen of rows stays in the heap, without a mapping
-    // of its own to make and undo), the next ones double up to kChunk. The rows are
-    // written whole, so the chunks are not cleared first.
-    const size_t grown = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_size * 2);
-    const size_t size = std::max(grown, n);
-    m_chunks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-    m_chunk = m_chunks.back().get();
-    m_size = size;
-    m_used = 0;
 }
 
 Qt::Alignment fieldAlignment(FieldType type) {
@@ -160,24 +136,6 @@ int DataSet::Impl::viewRowOfPhys(int p) const {
 // ---------------------------------------------------------------------------
 // Rows
 
-QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
-    if (r.held) return r.vals.value(index);
-    if (r.raw && memory) return memValue(r.raw, index);
-    if (!r.raw || index >= int(layout.size())) return {};
-    return compactValue(r.raw, index);
-}
-
-QVariant DataSet::Impl::compactValue(const unsigned char* raw, int index) const {
-    auto isNull = [raw](size_t i) { return (raw[i / 8] >> (i % 8)) & 1u; };
-    const size_t at = size_t(index);
-    if (isNull(at)) return {};
-    const unsigned char* p = raw + (layout.size() + 7) / 8;
-    const internal::OutField* f = layout.data();
-    for (size_t i = 0; i < at; ++i)
-        if (!isNull(i)) p += compactSize(f[i], p);
-    return internal::decodeValue(f[at], p);
-}
-
 QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
     if (!isBlobId(v)) return v;
     Transaction* t = requireTransaction();
@@ -242,88 +200,29 @@ QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) co
     return out;
 }
 
-void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query& q) {
-    const unsigned char* buf = internal::rowBuffer(q);
-    const Bookmark id = nextId++;
-    const size_t n = layout.size();
-    const size_t bitmap = (n + 7) / 8;
-    // The row is written in one pass into the most it can take, then cut to what it took
-    // (a row whose most does not fit the chunk's rest is measured first instead).
-    size_t most = rowMost;
-    if (most > a.room()) {
-        most = bitmap;
-        for (const internal::OutField& f : layout) {
-            short null;
-            std::memcpy(&null, buf + f.nullOffset, sizeof(short));
-            if (!null) most += compactSize(f, buf + f.offset);
-        }
-    }
-    unsigned char* p = a.allocate(most);
-    unsigned char* out = p + bitmap;
-    if (bitmap == 1)
-        p[0] = 0;  // up to eight fields, the most common (no call to clear one byte)
-    else
-        std::memset(p, 0, bitmap);
-    for (size_t i = 0; i < n; ++i) {
-        const internal::OutField& f = layout[i];
-        short null;
-        std::memcpy(&null, buf + f.nullOffset, sizeof(short));
-        if (null) {
-            p[i / 8] |= (unsigned char)(1u << (i % 8));
-        } else {
-            const unsigned char* v = buf + f.offset;
-            switch (const size_t s = compactSize(f, v)) {
-                case 4:
-                    std::memcpy(out, v, 4);
-                    out += 4;
-                    break;
-                case 8:
-                    std::memcpy(out, v, 8);
-                    out += 8;
-                    break;
-                default:
-                    std::memcpy(out, v, s);
-                    out += s;
-            }
-        }
-    }
-    a.growLast(p, most, size_t(out - p));
-    if (fields.size() > size_t(serverFields)) {
-        // Calculated fields: the values are kept with the row.
-        DsRecord r;
-        r.id = id;
-        r.raw = p;
-        QVector<QVariant> v(qsizetype(fields.size()));
-        for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
-        r.vals = std::move(v);
-        r.held = true;
-        r.raw = nullptr;
-        calculate(r.vals);
-        rows.push_back(std::move(r));
-        return;
-    }
-    DsRecord& r = rows.emplace_back();
-    r.id = id;
-    r.raw = p;
-}
-
 int DataSet::Impl::fetchRows(int n) {
     if (!cursor || exhausted) return 0;
     const int first = int(records.size());
     int got = 0;
     try {
-        while (got < n && !cursor->eof()) {
+        while (got < n) {
+            // On from the row stored last only now that another is wanted: the n rows
+            // asked for cost n fetches, not one more to see whether any follow.
+            if (cursorOnStored) {
+                cursorOnStored = false;
+                cursor->next();
+            }
+            if (cursor->eof()) break;
             storeRow(records, *arena, *cursor);
+            cursorOnStored = true;
             if (!insertedKeys.isEmpty() && insertedKeys.contains(keyText(int(records.size()) - 1, keyFields()))) {
                 // A record this data set inserted and already holds.
                 records.pop_back();
-                cursor->next();
                 continue;
             }
             if (consecutive && records.back().id != baseId + Bookmark(records.size()) - 1) invalidateIds();
             if (rowByIdValid) rowById[records.back().id] = int(records.size()) - 1;
             ++got;
-            cursor->next();
         }
     } catch (...) {
         // The rows not fetched are lost with the cursor: the set is not complete.
@@ -342,14 +241,9 @@ int DataSet::Impl::fetchRows(int n) {
     return got;
 }
 
-void DataSet::Impl::setLayout(const std::vector<internal::OutField>& l) {
-    layout = l;
-    rowMost = (layout.size() + 7) / 8;
-    for (const internal::OutField& f : layout) rowMost += f.type == SQL_VARYING ? 2 + size_t(f.length) : f.length;
-}
-
 void DataSet::Impl::dropCursor() {
     exhausted = true;
+    cursorOnStored = false;
     insertedKeys.clear();
     if (cursor) {
         cursor->close();
@@ -800,6 +694,7 @@ void DataSet::open() {
     std::vector<DataSetField> server = d->buildFields(*q);
     d->setFields(std::move(server));
     d->columns.clear();
+    d->columns.reserve(size_t(q->fieldCount()));
     for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
     d->setLayout(internal::outFields(*q));
     d->records.clear();
@@ -807,6 +702,7 @@ void DataSet::open() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->cursorOnStored = false;
     d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;
@@ -980,19 +876,6 @@ QVector<QVariant> DataSet::recordValues() const {
     }
     if (d->cur < 0 || d->cur >= d->count()) return QVector<QVariant>(n);
     return d->recordValues(d->phys(d->cur), true);
-}
-
-QVariant DataSet::valueAt(int row, int index) const {
-    const Impl& i = *d;
-    // A row fetched by the cursor and not being edited, as nearly every read is (a grid's
-    // cells, a loop over the rows): its compact row read in place, without the ways
-    // round for rows of other kinds.
-    if (!i.filterOn && !i.memory && unsigned(index) < unsigned(i.serverFields) && index < int(i.layout.size()) &&
-        row >= 0 && size_t(row) < i.records.size() && !(row == i.cur && i.editing())) {
-        const DsRecord& r = i.records[size_t(row)];
-        if (r.raw && !i.fields[size_t(index)].isBlob) return i.compactValue(r.raw, index);
-    }
-    return d->valueAtOther(row, index);
 }
 
 QVariant DataSet::Impl::valueAtOther(int row, int index) {
@@ -1324,6 +1207,7 @@ void DataSet::refresh() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->cursorOnStored = false;
     d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;

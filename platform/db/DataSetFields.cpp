@@ -1,6 +1,7 @@
 // Buffered data set: the column list of an opened select (the server's fields with what
 // the tables say of them: NOT NULL, computed), and the captions and visibility the
 // caller gave the fields, kept across a close and an open.
+#include <QStringBuilder>
 #include <mutex>
 #include <unordered_map>
 
@@ -26,6 +27,29 @@ std::unordered_map<const Database*, MetaCache> g_meta;
 
 bool isBlobType(FieldType t) {
     return t == FieldType::BlobText || t == FieldType::BlobBinary;
+}
+
+// What the system tables say of the columns of a table, by column name.
+QHash<QString, ColumnMeta> readColumnMeta(Transaction* t, const QString& relation) {
+    QHash<QString, ColumnMeta> meta;
+    Query mq(t);
+    mq.setSql(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, COALESCE(RF.RDB$NULL_FLAG, 0), COALESCE(F.RDB$NULL_FLAG, 0),\r\n"
+        "CASE WHEN F.RDB$COMPUTED_SOURCE IS NULL AND F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END\r\n"
+        "FROM RDB$RELATION_FIELDS RF\r\n"
+        "LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r\n"
+        "WHERE RF.RDB$RELATION_NAME = :RELATION"));
+    mq.setParam(QStringLiteral("RELATION"), relation);
+    mq.execQuery();
+    while (!mq.eof()) {
+        ColumnMeta m;
+        m.computed = mq.asInt64(3) != 0;
+        m.notNull = !m.computed && (mq.asInt64(1) != 0 || mq.asInt64(2) != 0);
+        meta.insert(mq.asString(0).trimmed(), m);
+        mq.next();
+    }
+    mq.close();
+    return meta;
 }
 
 }  // namespace
@@ -55,9 +79,13 @@ std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
         cache = &it->second.byRelation;
     }
     lock.unlock();
+    // The columns of one table mostly follow each other: its metadata is taken once for
+    // them (a shared copy, read without the lock).
+    QString metaOf;
+    QHash<QString, ColumnMeta> meta;
     for (int c = 0; c < q.fieldCount(); ++c) {
         const FieldInfo& info = q.fieldInfo(c);
-        DataSetField f;
+        DataSetField& f = out.emplace_back();
         f.name = info.name;
         f.displayName = info.name;
         f.type = info.type;
@@ -72,40 +100,26 @@ std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
             f.readOnly = true;
         } else {
             const QString alias = info.relationAlias.trimmed();
-            f.origin = (alias.isEmpty() ? f.relation : alias) + QLatin1Char('.') + f.fieldName;
-            // One look-up under the lock for a table already known (the metadata of a
-            // table not yet known is read without it).
-            lock.lock();
-            auto it = cache->constFind(f.relation);
-            if (it == cache->constEnd()) {
-                lock.unlock();
-                QHash<QString, ColumnMeta> meta;
-                Query mq(requireTransaction());
-                mq.setSql(QStringLiteral(
-                    "SELECT RF.RDB$FIELD_NAME, COALESCE(RF.RDB$NULL_FLAG, 0), COALESCE(F.RDB$NULL_FLAG, 0),\r\n"
-                    "CASE WHEN F.RDB$COMPUTED_SOURCE IS NULL AND F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END\r\n"
-                    "FROM RDB$RELATION_FIELDS RF\r\n"
-                    "LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r\n"
-                    "WHERE RF.RDB$RELATION_NAME = :RELATION"));
-                mq.setParam(QStringLiteral("RELATION"), f.relation);
-                mq.execQuery();
-                while (!mq.eof()) {
-                    ColumnMeta m;
-                    m.computed = mq.asInt64(3) != 0;
-                    m.notNull = !m.computed && (mq.asInt64(1) != 0 || mq.asInt64(2) != 0);
-                    meta.insert(mq.asString(0).trimmed(), m);
-                    mq.next();
-                }
-                mq.close();
+            f.origin = (alias.isEmpty() ? f.relation : alias) % QLatin1Char('.') % f.fieldName;
+            if (f.relation != metaOf) {
+                // One look-up under the lock for a table already known (the metadata of
+                // a table not yet known is read without it).
                 lock.lock();
-                it = cache->insert(f.relation, meta);
+                auto it = cache->constFind(f.relation);
+                if (it == cache->constEnd()) {
+                    lock.unlock();
+                    const QHash<QString, ColumnMeta> read = readColumnMeta(requireTransaction(), f.relation);
+                    lock.lock();
+                    it = cache->insert(f.relation, read);
+                }
+                meta = it.value();
+                lock.unlock();
+                metaOf = f.relation;
             }
-            const ColumnMeta m = it->value(f.fieldName);
-            lock.unlock();
+            const ColumnMeta m = meta.value(f.fieldName);
             f.readOnly = m.computed;
             f.required = !m.computed && (m.notNull || !info.nullable);
         }
-        out.push_back(std::move(f));
     }
     return out;
 }

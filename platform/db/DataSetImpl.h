@@ -1,4 +1,5 @@
 // Internals of DataSet shared by its sources (DataSet.cpp: rows, cursor, editing;
+// DataSetRows.cpp: the cursor's rows as compact rows, stored and read;
 // DataSetMore.cpp: display texts, filter, sort, master-detail, conditions;
 // DataSetMemory.cpp: the memory mode, its indexes and hash indexes).
 //
@@ -330,6 +331,33 @@ class RowGroups {
 // How a field of this type is aligned in grids: numbers right, the rest left.
 Qt::Alignment fieldAlignment(FieldType type);
 
+// A column of the cursor's compact rows as storeRow copies it and a read decodes it,
+// worked out once with the layout: the per-value work is a table look-up, not the
+// column's type asked again for every value.
+struct CompactColumn {
+    enum class Read : uint8_t {
+        Integer16,
+        Integer32,
+        Integer64,
+        Decimal16,
+        Decimal32,
+        Decimal64,
+        Double,
+        Float,
+        Text,  // VARCHAR: two bytes of length, then the bytes
+        Timestamp,
+        Date,
+        Blob,  // its BlobId until read (never read in place)
+        Other  // decodeValue
+    };
+    Read read = Read::Other;
+    uint8_t codec = uint8_t(TextCodec::Utf8);  // a TextCodec
+    int16_t scale = 0;
+    uint32_t size = 0;                    // bytes in a compact row; 0: a text of its own length
+    uint32_t offset = 0, nullOffset = 0;  // in the cursor's message
+};
+CompactColumn compactColumn(const OutField& f);
+
 }  // namespace internal
 
 struct DsRecord {
@@ -488,9 +516,14 @@ struct DataSet::Impl {
     std::unique_ptr<internal::RowArena> arena;
     std::unique_ptr<Query> cursor;  // open while rows remain
     std::vector<internal::OutField> layout;  // the cursor's columns
+    std::vector<internal::CompactColumn> compact;  // the same, as compact rows keep them
+    size_t rowBitmap = 0;                          // bytes of a compact row's null bitmap
     size_t rowMost = 0;  // the most bytes a compact row of layout takes
     void setLayout(const std::vector<internal::OutField>& l);
     bool exhausted = true;
+    // The cursor stands on the row stored last: it moves on when the next row is wanted,
+    // not at once (a set of a screen of rows does not fetch a row more than it keeps).
+    bool cursorOnStored = false;
     // Why the cursor ended before its last row (empty: it did not, or it has not ended).
     QString fetchFailure;
     int batch = 100;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QCollator>
+#include <new>
+#include <type_traits>
 
 #include "Db.h"
 
@@ -22,6 +24,23 @@ inline int typeOf(const QVariant& v) {
 template <typename T>
 const T& heldValue(const QVariant& v) {
     return *static_cast<const T*>(v.data_ptr().storage());
+}
+
+// A QVariant of value, made in place for a type the variant keeps in its own storage:
+// what the library's constructors do through the type's interface (a Decimal) or with a
+// copy of a shared value (a text, a date-time, taken here from a temporary) done inline,
+// for the values read in bulk.
+template <typename T>
+QVariant variantOf(T&& value) {
+    using V = std::remove_cvref_t<T>;
+    static_assert(QVariant::Private::CanUseInternalSpace<V>, "only a value the variant keeps in itself");
+    QVariant v;
+    // What QVariant::Private(QMetaType) sets, without a cleared copy of the storage first.
+    QVariant::Private& d = v.data_ptr();
+    d.is_null = false;
+    d.packedType = quintptr(QMetaType::fromType<V>().iface()) >> 2;
+    ::new (static_cast<void*>(&d.data)) V(std::forward<T>(value));
+    return v;
 }
 
 // v as a value of field f. Texts are read as written by a program ("12.5", "12,5",

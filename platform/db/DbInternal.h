@@ -145,6 +145,9 @@ const unsigned char* rowBuffer(const Query& q);
 // The value of an output column from a message buffer (as Query::value decodes it;
 // blob columns as their BlobId).
 QVariant decodeValue(const OutField& f, const unsigned char* data);
+// The conversions of a Decimal in a QVariant (to a text, to a number), registered once per
+// process; decodeValue makes sure of them before it makes a Decimal.
+void registerDecimalConversions();
 // True when the text of a multi-byte character set pads to bytes, not characters.
 bool multiByteCharset(unsigned charset);
 

@@ -6,6 +6,7 @@
 // decoded when read.
 #include <QHash>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -17,89 +18,6 @@
 namespace db {
 
 using namespace internal;
-
-// ---------------------------------------------------------------------------
-// Named parameters
-
-ParsedSql parseParams(const QString& sql) {
-    // The text is kept as it is but for the parameters' names, each made a "?": the runs
-    // between them are copied whole (a text without parameters is shared, not copied).
-    ParsedSql out;
-    const qsizetype n = sql.size();
-    qsizetype copied = 0;  // the text before this is in out.sql
-    auto isNameStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
-    auto isNamePart = [](QChar c) {
-        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-    };
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql.at(i);
-        // Alternate string literal q'<...>' (any delimiter; brackets close with their pair).
-        if ((c == QLatin1Char('q') || c == QLatin1Char('Q')) && i + 2 < n &&
-            sql.at(i + 1) == QLatin1Char('\'') && (i == 0 || !isNamePart(sql.at(i - 1)))) {
-            const QChar open = sql.at(i + 2);
-            QChar close = open;
-            if (open == QLatin1Char('('))
-                close = QLatin1Char(')');
-            else if (open == QLatin1Char('['))
-                close = QLatin1Char(']');
-            else if (open == QLatin1Char('{'))
-                close = QLatin1Char('}');
-            else if (open == QLatin1Char('<'))
-                close = QLatin1Char('>');
-            qsizetype j = i + 3;
-            while (j + 1 < n && !(sql.at(j) == close && sql.at(j + 1) == QLatin1Char('\''))) ++j;
-            j = std::min(n, j + 2);
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // Literal or quoted identifier; a doubled quote stays inside.
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < n && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            j = j < 0 ? n : j + 1;
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            i = j;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql.at(i + 1))) {
-            qsizetype j = i + 1;
-            while (j < n && isNamePart(sql.at(j))) ++j;
-            out.names.append(sql.mid(i + 1, j - i - 1).toUpper());
-            if (copied == 0) out.sql.reserve(n);
-            out.sql += QStringView(sql).mid(copied, i - copied);
-            out.sql += QLatin1Char('?');
-            copied = i = j;
-            continue;
-        }
-        ++i;
-    }
-    if (copied == 0)
-        out.sql = sql;
-    else
-        out.sql += QStringView(sql).mid(copied);
-    return out;
-}
 
 // ---------------------------------------------------------------------------
 
@@ -157,17 +75,6 @@ int bytesPerChar(unsigned cs) {
         default:
             return 1;
     }
-}
-
-void registerDecimalConversions() {
-    // Once per process (a static's guarded start: a load and a test on every later call,
-    // where a once flag took a lock for every value of a decimal column read).
-    static const bool registered = [] {
-        QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
-        QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
-        return true;
-    }();
-    (void)registered;
 }
 
 // Text of a decimal number in C notation ("-12.50", "3", "1e3" not accepted) -> Decimal.
@@ -430,8 +337,11 @@ struct Query::Impl {
 
     void prepare();
     void bindParams(Firebird::IAttachment* att, Firebird::ITransaction* tra);
-    void describeOutput(StatusGuard& st);
-    void describeAliases();
+    // The statement's type when the output's description learnt it, else -1.
+    int describeOutput(StatusGuard& st);
+    // Also the statement's type (isc_info_sql_stmt_type) in the same call; -1 when the
+    // answer did not have it.
+    int describeAliases();
 
     // Row access
     const OutField& field(int index) const {
@@ -467,38 +377,49 @@ struct Query::Impl {
     double toDouble(const OutField& f) const;
 };
 
-void Query::Impl::describeOutput(StatusGuard& st) {
+int Query::Impl::describeOutput(StatusGuard& st) {
     out.clear();
     infos.clear();
     row.clear();
-    if (!outMeta) return;
+    if (!outMeta) return -1;
     const unsigned count = outMeta->getCount(&st);
     out.resize(count);
     infos.resize(count);
+    // Names are mostly ASCII, the same in every character set.
+    auto meta = [&](const char* s) {
+        if (!s) return QString();
+        const size_t n = std::strlen(s);
+        for (size_t k = 0; k < n; ++k)
+            if (static_cast<unsigned char>(s[k]) >= 0x80) return decodeText(codec, s, n);
+        return QString::fromLatin1(s, qsizetype(n));
+    };
+    auto same = [](const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; };
+    const char* lastRelation = nullptr;
     for (unsigned i = 0; i < count; ++i) {
         OutField& f = out[i];
         f.type = outMeta->getType(&st, i) & ~1u;
-        f.subType = outMeta->getSubType(&st, i);
+        // The sub-type tells only a blob's kind, the character set only a text's or a
+        // blob's: the engine is not asked them for a column of another type.
+        const bool textual = f.type == SQL_TEXT || f.type == SQL_VARYING || f.type == SQL_BLOB;
+        f.subType = f.type == SQL_BLOB ? outMeta->getSubType(&st, i) : 0;
         f.scale = outMeta->getScale(&st, i);
         f.length = outMeta->getLength(&st, i);
         f.offset = outMeta->getOffset(&st, i);
         f.nullOffset = outMeta->getNullOffset(&st, i);
-        f.charset = outMeta->getCharSet(&st, i);
+        f.charset = textual ? outMeta->getCharSet(&st, i) : 0;
         f.codec = (f.charset & 0xFF) == kCsOctets ? TextCodec::Raw : codec;
         f.charLength = int(f.length) / bytesPerChar(f.charset);
 
         FieldInfo& info = infos[i];
-        // Names are mostly ASCII, the same in every character set.
-        auto meta = [&](const char* s) {
-            if (!s) return QString();
-            const size_t n = std::strlen(s);
-            for (size_t k = 0; k < n; ++k)
-                if (static_cast<unsigned char>(s[k]) >= 0x80) return decodeText(codec, s, n);
-            return QString::fromLatin1(s, qsizetype(n));
-        };
-        info.name = meta(outMeta->getAlias(&st, i));
-        info.relation = meta(outMeta->getRelation(&st, i));
-        info.fieldName = meta(outMeta->getField(&st, i));
+        // A column's name mostly is its alias too, and the columns of one table follow
+        // each other: such a name is shared, not made again.
+        const char* alias = outMeta->getAlias(&st, i);
+        const char* relation = outMeta->getRelation(&st, i);
+        const char* field = outMeta->getField(&st, i);
+        info.fieldName = meta(field);
+        info.name = same(alias, field) ? info.fieldName : meta(alias);
+        info.relation = i > 0 && same(relation, lastRelation) ? infos[i - 1].relation : meta(relation);
+        lastRelation = relation;
         if (info.name.isEmpty()) info.name = info.fieldName;
         info.type = fieldTypeOf(f);
         info.scale = f.scale;
@@ -506,22 +427,31 @@ void Query::Impl::describeOutput(StatusGuard& st) {
         info.nullable = outMeta->isNullable(&st, i);
     }
     row.assign(outMeta->getMessageLength(&st), 0);
-    describeAliases();
+    return describeAliases();
 }
 
 // The tables' aliases of the select columns ("A" of "FROM T A"), from the statement
-// info; a column without one keeps its table's name.
-void Query::Impl::describeAliases() {
-    if (!stmt || infos.empty()) return;
-    const unsigned char items[] = {isc_info_sql_select, isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
+// info; a column without one keeps its table's name. The statement's type comes with
+// them (an info call of its own when asked alone).
+int Query::Impl::describeAliases() {
+    if (!stmt || infos.empty()) return -1;
+    const unsigned char items[] = {isc_info_sql_stmt_type,      isc_info_sql_select,
+                                   isc_info_sql_describe_vars,  isc_info_sql_sqlda_seq,
                                    isc_info_sql_relation_alias, isc_info_sql_describe_end};
-    std::vector<unsigned char> buf(std::max<size_t>(1024, infos.size() * 48 + 64));
-    QuietStatus st;
-    stmt->getInfo(&st, sizeof(items), items, unsigned(buf.size()), buf.data());
+    // A select of a few columns answers in the buffer on the stack.
+    unsigned char small[1024];
+    std::vector<unsigned char> large(infos.size() * 48 + 64 > sizeof small ? infos.size() * 48 + 64 : 0);
+    unsigned char* buf = large.empty() ? small : large.data();
+    const size_t size = large.empty() ? sizeof small : large.size();
     for (FieldInfo& info : infos) info.relationAlias = info.relation;
-    if (st.failed()) return;
-    const unsigned char* p = buf.data();
-    const unsigned char* end = p + buf.size();
+    try {
+        stmt->getInfo(&status, sizeof(items), items, unsigned(size), buf);
+    } catch (const FbError&) {
+        return -1;  // the tables' names stand for their aliases
+    }
+    int stmtType = -1;
+    const unsigned char* p = buf;
+    const unsigned char* end = p + size;
     int seq = 0;
     while (p < end && *p != isc_info_end && *p != isc_info_truncated) {
         const unsigned char item = *p++;
@@ -537,14 +467,28 @@ void Query::Impl::describeAliases() {
         const int len = int(infoInt(p, 2));
         p += 2;
         if (p + len > end) break;
-        if (item == isc_info_sql_sqlda_seq) {
+        if (item == isc_info_sql_stmt_type) {
+            if (len > 0 && len <= 4) stmtType = int(infoInt(p, len));
+        } else if (item == isc_info_sql_sqlda_seq) {
             seq = int(infoInt(p, len));
         } else if (item == isc_info_sql_relation_alias && seq >= 1 && size_t(seq) <= infos.size()) {
-            const QString alias = decodeText(codec, reinterpret_cast<const char*>(p), size_t(len)).trimmed();
-            if (!alias.isEmpty()) infos[size_t(seq - 1)].relationAlias = alias;
+            FieldInfo& info = infos[size_t(seq - 1)];
+            const char* bytes = reinterpret_cast<const char*>(p);
+            // A column without an alias of its table has the table's name here: kept as
+            // it is, without a text made of it first (a name in ASCII reads the same in
+            // every character set).
+            const bool ascii =
+                std::all_of(bytes, bytes + len, [](char ch) { return (unsigned char)ch < 0x80; });
+            QLatin1String name(bytes, len);
+            while (!name.isEmpty() && name.back() == QLatin1Char(' ')) name.chop(1);
+            if (!ascii || name != info.relation) {
+                const QString alias = decodeText(codec, bytes, size_t(len)).trimmed();
+                if (!alias.isEmpty()) info.relationAlias = alias;
+            }
         }
         p += len;
     }
+    return stmtType;
 }
 
 void Query::Impl::prepare() {
@@ -556,11 +500,10 @@ void Query::Impl::prepare() {
     codec = internal::codec(database);
     const QByteArray text = encodeText(codec, serverSql);
 
-    StatusGuard st;
+    StatusGuard& st = status;
     try {
         stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(),
                             unsigned(database.sqlDialect()), Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        type = statementTypeOf(stmt->getType(&st));
         // The input's description only for a text with a parameter's mark: the engine makes
         // every description in a buffer of 64 KB of its own, cleared first (a select of a
         // grid's first screen paid it on each open). Without a "?" in it, a statement has
@@ -573,7 +516,8 @@ void Query::Impl::prepare() {
         } else {
             o->release();
         }
-        describeOutput(st);
+        const int described = describeOutput(st);
+        type = statementTypeOf(described >= 0 ? unsigned(described) : stmt->getType(&st));
 
         if (count != paramSlots.size()) {
             throw FbError(QStringLiteral("Počet parametrů dotazu nesouhlasí (%1 místo %2)")
@@ -1406,6 +1350,17 @@ const unsigned char* rowBuffer(const Query& q) {
 
 bool multiByteCharset(unsigned charset) {
     return bytesPerChar(charset) > 1;
+}
+
+void registerDecimalConversions() {
+    // Once per process (a static's guarded start: a load and a test on every later call,
+    // where a once flag took a lock for every value of a decimal column read).
+    static const bool registered = [] {
+        QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+        QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+        return true;
+    }();
+    (void)registered;
 }
 
 QVariant decodeValue(const OutField& f, const unsigned char* p) {

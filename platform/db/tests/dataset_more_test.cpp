@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <algorithm>
 
 #include "Db.h"
 #include "TestDatabase.h"
@@ -153,6 +154,71 @@ TEST(FetchOnDemand, RowsOfEveryLengthReadBackAsStored) {
     want.insert(65, 1000);
     check(want);
     t.transaction().rollback();
+}
+
+// A result whose rows end at a batch's end (none, less than a batch, one, a row more,
+// two): the set holds each row once, in order, and learns that none follow when a row
+// more is wanted, whether it is read past its end, walked with next(), asked for more,
+// or its transaction ends while the cursor is open.
+TEST(FetchOnDemand, RowsEndingAtTheBatchBoundary) {
+    TestDatabase t(
+        "CREATE TABLE H (ID INTEGER NOT NULL PRIMARY KEY);"
+        "SET TERM ^;"
+        "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
+        "  WHILE (N <= 11) DO BEGIN INSERT INTO H VALUES (:N); N = N + 1; END "
+        "END^"
+        "SET TERM ;^");
+    constexpr int kBatch = 5;
+    enum class End { ReadPast, Next, FetchMore, Commit };
+    const int sizes[] = {0, 4, 5, 6, 10, 11};
+    for (const int rows : sizes) {
+        for (const End end : {End::ReadPast, End::Next, End::FetchMore, End::Commit}) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, end %2").arg(rows).arg(int(end)).toStdString());
+            DataSet ds(&t.transaction());
+            ds.setFetchBatch(kBatch);
+            ds.setSelectSql(QStringLiteral("SELECT ID FROM H WHERE ID <= %1 ORDER BY ID").arg(rows));
+            ds.open();
+            EXPECT_EQ(ds.fetchedCount(), std::min(rows, kBatch));
+            // Fewer rows than a batch: the end was met while fetching them.
+            if (rows < kBatch) {
+                EXPECT_TRUE(ds.allFetched());
+            }
+            EXPECT_EQ(ds.eof(), rows == 0);
+            switch (end) {
+                case End::ReadPast:
+                    for (int r = 0; r < rows; ++r) EXPECT_EQ(ds.valueAt(r, 0), QVariant(qlonglong(r + 1)));
+                    EXPECT_FALSE(ds.valueAt(rows, 0).isValid());
+                    break;
+                case End::Next: {
+                    int seen = 0;
+                    for (ds.first(); !ds.eof(); ds.next())
+                        EXPECT_EQ(ds.value(0), QVariant(qlonglong(++seen)));
+                    EXPECT_EQ(seen, rows);
+                    EXPECT_EQ(ds.recNo(), rows == 0 ? 0 : rows);
+                    break;
+                }
+                case End::FetchMore: {
+                    int more = ds.fetchedCount();
+                    for (int got = 0; (got = ds.fetchMore(kBatch)) > 0;) more += got;
+                    EXPECT_EQ(more, rows);
+                    EXPECT_EQ(ds.fetchMore(kBatch), 0);
+                    break;
+                }
+                case End::Commit:
+                    t.transaction().commit();
+                    EXPECT_TRUE(ds.active());
+                    break;
+            }
+            EXPECT_TRUE(ds.allFetched());
+            EXPECT_TRUE(ds.fetchFailure().isEmpty());
+            ASSERT_EQ(ds.fetchedCount(), rows);
+            for (int r = 0; r < rows; ++r)
+                EXPECT_EQ(ds.valueAt(r, 0), QVariant(qlonglong(r + 1))) << "row " << r;
+            EXPECT_EQ(ds.recordCount(), rows);
+            ds.close();
+            if (t.transaction().active()) t.transaction().commit();
+        }
+    }
 }
 
 TEST(FetchOnDemand, CommitWhileTheCursorIsOpenKeepsEveryRowAndBlob) {
@@ -427,6 +493,17 @@ TEST(Fields, OriginsKindsAndDisplayTexts) {
     ds.open();
     EXPECT_EQ(ds.field(0).origin, QStringLiteral("F.ID"));
     EXPECT_EQ(ds.field(1).origin, QStringLiteral("F.NAZEV"));
+    // One table three times: without an alias, under one of Czech letters, under another.
+    ds.close();
+    ds.setSelectSql(
+        QString::fromUtf8("SELECT F.ID, \"Žal\".NAZEV, A.CENA, F.KURZ FROM F"
+                          " JOIN F \"Žal\" ON \"Žal\".ID = F.ID JOIN F A ON A.ID = F.ID"));
+    ds.open();
+    const QStringList origins = {"F.ID", QString::fromUtf8("Žal.NAZEV"), "A.CENA", "F.KURZ"};
+    for (int i = 0; i < origins.size(); ++i) {
+        EXPECT_EQ(ds.field(i).origin, origins[i]);
+        EXPECT_EQ(ds.field(i).relation, QStringLiteral("F"));
+    }
     t.transaction().commit();
 }
 

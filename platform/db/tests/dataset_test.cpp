@@ -2,8 +2,12 @@
 // statements, field metadata, locate, bookmarks and change notifications.
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+#include <limits>
+
 #include "DataSetValues.h"
 #include "Db.h"
+#include "DbTime.h"
 #include "TestDatabase.h"
 
 using db::DataSet;
@@ -113,6 +117,78 @@ TEST(DataSet, OpensWithTypedValuesAndFieldMetadata) {
     f.ds.open();
     EXPECT_EQ(f.ds.field(1).displayName, "Název");
     EXPECT_FALSE(f.ds.field(1).visible);
+}
+
+// Every kind of column a row keeps, read from the rows held: each value of its field's
+// type (integers qlonglong, fixed-point Decimal of the column's scale, floating double,
+// texts QString, CHAR with its padding, dates, times, Prague date-times, bool, NULL as
+// QVariant()), also for a column after texts and NULLs of every length, in rows fetched
+// at open and on demand.
+TEST(DataSet, ValuesOfEveryKindReadBackAsStored) {
+    TestDatabase t(
+        "CREATE TABLE K (ID INTEGER, T1 VARCHAR(10), S SMALLINT, I INTEGER, B BIGINT, N4 NUMERIC(4,1),"
+        " N9 NUMERIC(9,2), N18 NUMERIC(18,3), F FLOAT, DP DOUBLE PRECISION, D DATE, TS TIMESTAMP, TM TIME,"
+        " CH CHAR(3), BO BOOLEAN, T2 VARCHAR(10));"
+        "INSERT INTO K VALUES (1, 'Žluť', -7, 123456, 9000000000, -12.5, 1234567.89, -123456789012.345, 1.5,"
+        " -2.25, '2024-02-29', '2024-07-01 12:34:56.789', '23:59:58', 'ab', TRUE, '');"
+        "INSERT INTO K (ID) VALUES (2);"
+        "INSERT INTO K VALUES (3, NULL, 32767, -2147483648, -9223372036854775808, 999.9, -0.01, 0.001, -0.5,"
+        " 1e300, '1900-01-01', '1999-12-31 23:59:59.999', '00:00:00', 'xyz', FALSE, 'Ďábel');");
+    const QTimeZone& prague = db::storedTimeZone();
+    auto dec = [](qint64 value, int scale) { return QVariant::fromValue(db::Decimal{value, scale}); };
+    const QList<QVariantList> want = {
+        {qlonglong(1), QString::fromUtf8("Žluť"), qlonglong(-7), qlonglong(123456), qlonglong(9000000000LL),
+         dec(-125, -1), dec(123456789, -2), dec(-123456789012345LL, -3), 1.5, -2.25, QDate(2024, 2, 29),
+         QDateTime(QDate(2024, 7, 1), QTime(12, 34, 56, 789), prague), QTime(23, 59, 58),
+         QStringLiteral("ab "), true, QString("")},
+        {qlonglong(2), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+        {qlonglong(3),
+         {},
+         qlonglong(32767),
+         qlonglong(-2147483648LL),
+         qlonglong(std::numeric_limits<qint64>::min()),
+         dec(9999, -1),
+         dec(-1, -2),
+         dec(1, -3),
+         -0.5,
+         1e300,
+         QDate(1900, 1, 1),
+         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), prague),
+         QTime(0, 0),
+         QStringLiteral("xyz"),
+         false,
+         QString::fromUtf8("Ďábel")},
+    };
+    t.transaction().start();
+    // The columns once, and five times over: a row of more columns than one word of
+    // null flags holds.
+    for (const int times : {1, 5}) {
+        DataSet ds(&t.transaction());
+        ds.setFetchBatch(2);  // the third row comes when it is read
+        QStringList columns;
+        for (int i = 0; i < times; ++i) columns << QStringLiteral("K.*");
+        ds.setSelectSql(
+            QStringLiteral("SELECT %1 FROM K ORDER BY 1").arg(columns.join(QStringLiteral(", "))));
+        ds.open();
+        ASSERT_EQ(ds.fieldCount(), 16 * times);
+        for (int r = 0; r < want.size(); ++r) {
+            for (int c = 0; c < ds.fieldCount(); ++c) {
+                SCOPED_TRACE(QStringLiteral("row %1, column %2 (%3)")
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(ds.field(c).name)
+                                 .toStdString());
+                const QVariant v = ds.valueAt(r, c), w = want[r][c % 16];
+                EXPECT_EQ(v.metaType(), w.metaType());
+                EXPECT_TRUE(v == w) << db::valueText(v).toStdString() << " instead of "
+                                    << db::valueText(w).toStdString();
+                if (w.metaType() == QMetaType::fromType<QDateTime>()) {
+                    EXPECT_EQ(v.toDateTime().timeZone(), prague);
+                }
+            }
+        }
+        EXPECT_FALSE(ds.valueAt(3, 0).isValid());
+    }
 }
 
 TEST(DataSet, RequiredFromDomainAndReadOnlyFromView) {

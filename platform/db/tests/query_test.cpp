@@ -283,6 +283,10 @@ TEST(QueryRowsAffected, CountsPerStatementKind) {
         {"EXECUTE BLOCK AS BEGIN INSERT INTO L VALUES (1); INSERT INTO L VALUES (2); END",
          db::StatementType::ExecProcedure, 2},
         {"EXECUTE PROCEDURE P_ZMEN 1", db::StatementType::ExecProcedure, 0},
+        // A statement with output values (RETURNING) is one of them for the engine; a
+        // DELETE reads the row it deletes (two counts).
+        {"INSERT INTO T (ID, X) VALUES (4, 0) RETURNING ID", db::StatementType::ExecProcedure, 1},
+        {"DELETE FROM T WHERE ID = 4 RETURNING X", db::StatementType::ExecProcedure, 2},
         {"CREATE TABLE U (ID INTEGER)", db::StatementType::Ddl, 0},
     };
     for (const Case& c : cases) {
