@@ -8,7 +8,8 @@
 // have the same pages.
 //
 // Goals: at each size the road at most 1.5x the layer's own print; the road's cost per
-// page may grow at most 1.15x from the usual report to the ten times larger one. Each
+// page may grow at most 1.15x from the usual report to the ten times larger one over the
+// growth of the layer's own print between the same sizes (decided round by round). Each
 // unit is one whole print (the usual report some ten seconds on two loaded processors,
 // the larger one two minutes), so three rounds are run, not seven: the sides take turns
 // as Measure.h says and the verdict is the median of the three rounds' ratios (a round
@@ -296,11 +297,13 @@ int main(int argc, char** argv) {
         bench::measure(strany, rounds, 0);
         for (const Velikost& s : velikosti)
             v.ratio(bench::format("print of %d pages", s.stran), *s.cesta, *s.vrstva, 1.5);
-        v.growth("reader's road", {{velikosti[0].stran, velikosti[0].cesta.get()}, {velikosti[1].stran, velikosti[1].cesta.get()}},
-                 "pages", 1.15);
-        v.growth("layer's print (for comparison)",
-                 {{velikosti[0].stran, velikosti[0].vrstva.get()}, {velikosti[1].stran, velikosti[1].vrstva.get()}}, "pages",
-                 0);
+        // The road's growth over the layer's own growth between the same sizes: what the
+        // machine adds to the longer print (its caches, the PDF's larger cross-reference)
+        // falls on both, a cost of the reader's own that grows shows.
+        v.growthAgainst("print",
+                        {{velikosti[0].stran, velikosti[0].cesta.get()}, {velikosti[1].stran, velikosti[1].cesta.get()}},
+                        {{velikosti[0].stran, velikosti[0].vrstva.get()}, {velikosti[1].stran, velikosti[1].vrstva.get()}},
+                        "pages", 1.15);
         for (Velikost& s : velikosti) s.hotova.reset();
 
         // Peak memory, each way and size in a process of its own.
