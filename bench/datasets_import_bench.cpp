@@ -28,6 +28,8 @@
 //     datasets_import_bench --memory FILE   (the child: the import's peak, its start and
 //                                           whether the peak was reset, kB; the class
 //                                           the report's form takes)
+//     datasets_import_bench --file LINES FILE  (a production report of that many balance
+//                                              lines, for a profiler's look at --memory)
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -278,6 +280,15 @@ int main(int argc, char** argv) {
         return 7;
     };
     if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametImportu(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--file") {
+        try {
+            zprava(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+    }
     bench::Verdicts v("datasets_import_bench");
     try {
         v.info("held to processors " + bench::holdToProcessors(2));
