@@ -11,7 +11,10 @@
 //     process's peak memory (printed).
 // Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven,
 // wall time). Exit code 1 when a ratio is missed, 2 when some work failed.
+// With --first-screen grid|small|view N only that side's first screen runs, N times, and
+// its mean time is printed (for a profiler; no verdict).
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,6 +192,27 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             return ms;
         });
+        if (argc == 4 && QByteArray(argv[1]) == "--first-screen") {
+            const QByteArray which = argv[2];
+            bench::Side* side = which == "grid" ? &big : which == "small" ? &small : which == "view" ? &view : nullptr;
+            const int n = std::max(1, QByteArray(argv[3]).toInt());
+            if (!side) throw std::runtime_error("--first-screen grid|small|view N");
+            side->unit();  // the first run's one-time work (fonts, styles) not counted
+            struct rusage before {}, after {};
+            getrusage(RUSAGE_SELF, &before);
+            double total = 0;
+            for (int i = 0; i < n; ++i) total += side->unit();
+            getrusage(RUSAGE_SELF, &after);
+            const auto cpuUs = [](const struct rusage& r) {
+                return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e6 + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
+            };
+            std::printf("%s: %.3f ms a first screen, processor %.3f ms, %.1f minor page faults, %.2f context "
+                        "switches (%d runs)\n",
+                        side->name.c_str(), total / n, (cpuUs(after) - cpuUs(before)) / 1e3 / n,
+                        double(after.ru_minflt - before.ru_minflt) / n,
+                        double(after.ru_nvcsw + after.ru_nivcsw - before.ru_nvcsw - before.ru_nivcsw) / n, n);
+            return 0;
+        }
         bench::measure({&big, &view, &small});
         v.ratio("painted first screen", big, view, 1.3);
         v.ratio("painted first screen", big, small, 1.2);

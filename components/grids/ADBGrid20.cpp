@@ -45,21 +45,27 @@ QColor readableHighlight(const QColor& pHighlight, const QColor& pText) {
     return bg;
 }
 
-// A cell's right and bottom line, one pixel of pColour each. On a painter that maps
-// whole pixels to whole pixels (no scaling, a whole-pixel offset) they are filled as
-// one-pixel rectangles: the very pixels of a line of a pen of width 1, at a small part
-// of the line stroker's cost (two lines a cell were a sixth of a first screen's work);
-// otherwise (a scaled screen) drawn as lines.
-void drawCellLines(QPainter& p, const QRect& pRect, const QColor& pColour, bool pRight, bool pBottom) {
+// A line of one pixel across or down, from pFrom to pTo (both included), in pColour. On
+// a painter that maps whole pixels to whole pixels (no scaling, a whole-pixel offset)
+// it is filled as a one-pixel rectangle: the very pixels of a line of a pen of width 1,
+// at a small part of the line stroker's cost (the stroker blends a line pixel by pixel,
+// which for a colour that is not opaque means a span a pixel, handed out to the pool's
+// threads; two lines a cell were a sixth of a first screen's work); otherwise (a scaled
+// screen) drawn as a line.
+void drawPixelLine(QPainter& p, const QPoint& pFrom, const QPoint& pTo, const QColor& pColour) {
     const QTransform& t = p.deviceTransform();
     if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy())) {
-        if (pRight) p.fillRect(QRect(pRect.right(), pRect.top(), 1, pRect.height()), pColour);
-        if (pBottom) p.fillRect(QRect(pRect.left(), pRect.bottom(), pRect.width(), 1), pColour);
+        p.fillRect(QRect(pFrom, pTo).normalized(), pColour);
         return;
     }
     p.setPen(pColour);
-    if (pRight) p.drawLine(pRect.topRight(), pRect.bottomRight());
-    if (pBottom) p.drawLine(pRect.bottomLeft(), pRect.bottomRight());
+    p.drawLine(pFrom, pTo);
+}
+
+// A cell's right and bottom line, one pixel of pColour each.
+void drawCellLines(QPainter& p, const QRect& pRect, const QColor& pColour, bool pRight, bool pBottom) {
+    if (pRight) drawPixelLine(p, pRect.topRight(), pRect.bottomRight(), pColour);
+    if (pBottom) drawPixelLine(p, pRect.bottomLeft(), pRect.bottomRight(), pColour);
 }
 
 }  // namespace
@@ -269,9 +275,9 @@ void TADBGrid20::DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect,
     pCanvas.fillRect(pRect, tintOver(palette().color(QPalette::Base), hl));
     QColor edge = hl;
     edge.setAlpha(140);
-    pCanvas.setPen(edge);
-    pCanvas.drawLine(pRect.topLeft(), pRect.topRight());
-    pCanvas.drawLine(pRect.bottomLeft(), pRect.bottomRight());
+    drawPixelLine(pCanvas, pRect.topLeft(), pRect.topRight(), edge);
+    drawPixelLine(pCanvas, pRect.bottomLeft(), pRect.bottomRight(), edge);
+    pCanvas.setPen(edge);  // the painter left with the edge's pen, as a caller drawing on may expect
 }
 
 void TADBGrid20::p_DrawText(QPainter& pCanvas, const QString& pText, const QRect& pRect, TAColumn* pColumn) const {

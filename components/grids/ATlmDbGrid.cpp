@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -60,9 +61,14 @@ bool TATlmDbGrid::NumberCellText(const db::DataSet& pDataSet, int pRow, int pFie
 // --- Pictures ---------------------------------------------------------------------
 
 QPixmap TATlmDbGrid::ArrowPicture(bool pUp) {
+    // The pictures never change: drawn once, then taken from the application's pixmap
+    // cache, so that a new grid does not paint them again.
+    const QString key = pUp ? QStringLiteral("TATlmDbGrid/arrowUp") : QStringLiteral("TATlmDbGrid/arrowDown");
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix)) return pix;
     // An outlined triangle on a transparent 13 x 8 field: dark left (and top) edge,
     // light right edge and base, filled in the title's grey.
-    QPixmap pix(13, 8);
+    pix = QPixmap(13, 8);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     const QColor dark(64, 64, 64);
@@ -90,12 +96,17 @@ QPixmap TATlmDbGrid::ArrowPicture(bool pUp) {
         p.setPen(light);
         p.drawLine(12, 0, 6, 7);
     }
+    p.end();
+    QPixmapCache::insert(key, pix);
     return pix;
 }
 
 QPixmap TATlmDbGrid::ClipPicture() {
+    const QString key = QStringLiteral("TATlmDbGrid/clip");
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix)) return pix;
     // A paper clip: two nested rounded loops, slanted, on a transparent 16 x 16 field.
-    QPixmap pix(16, 16);
+    pix = QPixmap(16, 16);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
@@ -115,6 +126,8 @@ QPixmap TATlmDbGrid::ClipPicture() {
     path.arcTo(4.5, 10.5, 7, 5, 0, -180);
     path.lineTo(4.5, 5);
     p.drawPath(path);
+    p.end();
+    QPixmapCache::insert(key, pix);
     return pix;
 }
 

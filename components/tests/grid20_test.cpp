@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -719,6 +721,57 @@ TEST(Grid20Paint, AlternateRowsFocusColourAndGrowingRows) {
     ASSERT_EQ(f.ds.displayTextAt(0, f.ds.fieldIndex("NAZEV")), "jedna dva tri ctyri pet sest sedm osm");
     EXPECT_EQ(f.grid->MeasureRowHeight(0), three);
     EXPECT_EQ(f.grid->MeasureRowHeight(3), f.grid->verticalHeader()->defaultSectionSize());  // "Akát"
+}
+
+// The current row's highlight: the tint over the whole cell, a line of the edge colour
+// along its top and its bottom pixel row, each from the first pixel to the last, and
+// nothing outside the cell; so also on a painter moved by whole pixels.
+TEST(Grid20Paint, HighlightEdgesRunAlongTheWholeCell) {
+    TGridFixture f;
+    const QRect cell(5, 4, 40, 18);
+    const QColor background(Qt::white);
+    for (const QPoint offset : {QPoint(0, 0), QPoint(7, 3)}) {
+        SCOPED_TRACE(QString("offset %1,%2").arg(offset.x()).arg(offset.y()).toStdString());
+        QImage img(80, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(background);
+        {
+            QPainter p(&img);
+            p.translate(offset);
+            f.grid->DrawCellHighlight_Public(p, cell, TGridDrawState(gdSelected));
+        }
+        const QRect r = cell.translated(offset);
+        const QColor tint = img.pixelColor(r.center());
+        const QColor edge = img.pixelColor(r.topLeft());
+        EXPECT_NE(tint, background);
+        EXPECT_NE(edge, tint);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                ASSERT_EQ(img.pixelColor(x, y), y == r.top() || y == r.bottom() ? edge : tint) << x << "," << y;
+        for (int x = r.left() - 1; x <= r.right() + 1; ++x) {
+            ASSERT_EQ(img.pixelColor(x, r.top() - 1), background) << x;
+            ASSERT_EQ(img.pixelColor(x, r.bottom() + 1), background) << x;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            ASSERT_EQ(img.pixelColor(r.left() - 1, y), background) << y;
+            ASSERT_EQ(img.pixelColor(r.right() + 1, y), background) << y;
+        }
+    }
+}
+
+// The title's pictures are drawn once and then shared: one drawn again after the
+// cache was emptied has the same pixels, and the two arrows differ.
+TEST(Grid20Paint, TitlePicturesStayTheSameWhenDrawnAgain) {
+    const QImage up = TATlmDbGrid::ArrowPicture(true).toImage();
+    const QImage down = TATlmDbGrid::ArrowPicture(false).toImage();
+    const QImage clip = TATlmDbGrid::ClipPicture().toImage();
+    EXPECT_EQ(up.size(), QSize(13, 8));
+    EXPECT_EQ(clip.size(), QSize(16, 16));
+    EXPECT_NE(up, down);
+    EXPECT_EQ(TATlmDbGrid::ArrowPicture(true).cacheKey(), TATlmDbGrid::ArrowPicture(true).cacheKey());
+    QPixmapCache::clear();
+    EXPECT_EQ(TATlmDbGrid::ArrowPicture(true).toImage(), up);
+    EXPECT_EQ(TATlmDbGrid::ArrowPicture(false).toImage(), down);
+    EXPECT_EQ(TATlmDbGrid::ClipPicture().toImage(), clip);
 }
 
 // Record marking on, the marks read from the column VYBRANO, no check of bulk operations.
