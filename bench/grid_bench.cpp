@@ -200,15 +200,14 @@ int main(int argc, char** argv) {
             side->unit();  // the first run's one-time work (fonts, styles) not counted
             struct rusage before {}, after {};
             getrusage(RUSAGE_SELF, &before);
+            const double cpuBefore = bench::cpuMs();
             double total = 0;
             for (int i = 0; i < n; ++i) total += side->unit();
+            const double cpu = bench::cpuMs() - cpuBefore;
             getrusage(RUSAGE_SELF, &after);
-            const auto cpuUs = [](const struct rusage& r) {
-                return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e6 + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
-            };
             std::printf("%s: %.3f ms a first screen, processor %.3f ms, %.1f minor page faults, %.2f context "
                         "switches (%d runs)\n",
-                        side->name.c_str(), total / n, (cpuUs(after) - cpuUs(before)) / 1e3 / n,
+                        side->name.c_str(), total / n, cpu / n,
                         double(after.ru_minflt - before.ru_minflt) / n,
                         double(after.ru_nvcsw + after.ru_nivcsw - before.ru_nvcsw - before.ru_nivcsw) / n, n);
             return 0;
