@@ -37,9 +37,10 @@ inline constexpr long long kHeapConstant = 64LL * 1024 * 1024;
 // plus constant. A target whose parser refuses past a budget of its own declares it in
 // LLVMFuzzerInitialize, from the constants the parser refuses by, plus what the target
 // itself holds of the input (its copies of the bytes); the others keep the default of
-// kDefaultBudgetPerByte times the input. "scripts/grow" asks the replay program for it
-// (fuzz_<target>_replay --rozpocet) and judges each large input's peak by it; the
-// libFuzzer build's heap check allows at least it.
+// kDefaultBudgetPerByte times the input. The libFuzzer build's heap check allows at least
+// it (fuzz_<target>_replay --rozpocet prints it). "scripts/grow" does not judge by it: its
+// verdict is the fixed goal of 4 times the input plus 64 MB, or the multiple the README
+// states for a road past it.
 inline constexpr long long kDefaultBudgetPerByte = 16;
 // What every target holds of its input beside the parse, in bytes per input byte: the
 // bytes as the replay reads them, with room for as many again.

@@ -14,8 +14,8 @@
 //     fuzz_hlaseni_replay fuzz/regressions/hlaseni fuzz/corpus/hlaseni
 //
 // "--rozpocet" prints the memory budget the target declares for one input (its parser's
-// own: "PERBYTE CONSTANT", bytes per input byte and bytes) and ends; "scripts/grow" judges
-// by it.
+// own: "PERBYTE CONSTANT", bytes per input byte and bytes) and ends; the libFuzzer build's
+// heap check allows it, "scripts/grow" judges by its fixed goal instead.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/types.h>

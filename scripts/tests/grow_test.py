@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """scripts/grow: its judge on toy parsers run as it runs the replay programs (one whose
-time grows with the square of its input, one whose memory is forty times its input, one
+time grows with the square of its input, one whose memory is thirty times its input, one
 linear, one that reports a finding of its target), its judge on a table of measured runs,
-and its inflaters' output still of the format inflated and of the size asked for.
+the memory goal (4 x the input + 64 MB) and the README's list of roads past it, and its
+inflaters' output still of the format inflated and of the size asked for.
 
   python3 scripts/tests/grow_test.py
 """
 import importlib.machinery
 import importlib.util
+import base64
 import json
 import os
 import sys
@@ -31,7 +33,7 @@ for i in range(0, len(data), 1024):
 """
 AMPLIFYING = """import sys
 data = open(sys.argv[-1], 'rb').read()
-copy = bytearray(40 * len(data))
+copy = bytearray(30 * len(data))
 for i in range(0, len(copy), 4096):
     copy[i] = 1
 """
@@ -83,10 +85,11 @@ class ToyParsers(unittest.TestCase):
         self.assertFalse(ok, [(r.size, r.cpu) for r in runs])
         self.assertIn("čas na bajt", why)
 
-    def test_memory_past_the_budget_fails(self):
+    def test_a_road_of_thirty_times_its_input_fails_the_goal(self):
+        # 30 x 4 MB = 120 MB over the start, past 4 x 4 MB + 64 MB = 80 MB.
         (ok, why), runs = run_toy(AMPLIFYING, [4 * MB])
         self.assertFalse(ok, [(r.size, r.peak) for r in runs])
-        self.assertIn("rozpočet", why)
+        self.assertIn("nad cíl 80 MB (4x vstup + 64 MB) při 4 MB", why)
 
     def test_linear_holds(self):
         (ok, why), runs = run_toy(LINEAR, self.SIZES)
@@ -125,14 +128,19 @@ class Judge(unittest.TestCase):
         base = R(100, 0.2, 50 * MB)
         cases = [
             # (name, runs, holds, fragment of the reason)
-            ("linear time", [R(MB, 0.4, 60 * MB), R(8 * MB, 1.8, 90 * MB), R(64 * MB, 13.0, 400 * MB)], True, ""),
-            ("quadratic time", [R(MB, 0.3, 60 * MB), R(8 * MB, 2.0, 90 * MB), R(64 * MB, 40.0, 400 * MB)], False,
+            ("linear time", [R(MB, 0.4, 60 * MB), R(8 * MB, 1.8, 90 * MB), R(64 * MB, 13.0, 250 * MB)], True, ""),
+            ("quadratic time", [R(MB, 0.3, 60 * MB), R(8 * MB, 2.0, 90 * MB), R(64 * MB, 40.0, 250 * MB)], False,
              "čas na bajt"),
             ("tiny times do not judge", [R(MB, 0.2, 60 * MB), R(8 * MB, 0.21, 60 * MB), R(64 * MB, 0.9, 60 * MB)], True,
              ""),
-            ("memory past 16 x input + 64 MB", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.5, 250 * MB)], False, "rozpočet"),
+            # 4 x 8 MB + 64 MB = 96 MB over the seed's 50 MB: 146 MB is the most that holds.
+            ("memory at the goal", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.5, 146 * MB)], True, ""),
+            ("memory just past the goal", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.5, 147 * MB)], False,
+             "nad cíl 96 MB (4x vstup + 64 MB) při 8 MB"),
+            ("a road of 30 x its input", [R(MB, 0.3, 50 * MB + 30 * MB), R(8 * MB, 0.8, 50 * MB + 240 * MB)], False,
+             "paměť 240 MB (30.0x vstupu) nad cíl 96 MB (4x vstup + 64 MB) při 8 MB"),
             ("a square seen between the two largest sizes only",
-             [R(MB, 0.2, 60 * MB), R(8 * MB, 0.3, 90 * MB), R(64 * MB, 6.6, 400 * MB)], False, "čas na bajt"),
+             [R(MB, 0.2, 60 * MB), R(8 * MB, 0.3, 90 * MB), R(64 * MB, 6.6, 250 * MB)], False, "čas na bajt"),
             ("a refusal at a size (fast, exit 0)", [R(MB, 0.3, 60 * MB), R(64 * MB, 0.4, 120 * MB)], True, ""),
             ("a crash", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.1, 60 * MB, "pád (signál 11)")], False, "pád"),
             # The print target's late refusal: a run as fast as a refusal, its finding fails.
@@ -157,20 +165,50 @@ class Judge(unittest.TestCase):
             self.assertEqual(ok, holds, (name, why))
             self.assertIn(fragment, why, name)
 
-    def test_the_parse_s_own_budget(self):
-        # A parser that refuses past 32 x its input + 4 MB is judged by that, not by the
-        # default: 30 x holds within it, 40 x does not (nor does 30 x by the default 16 x).
+    def test_the_readme_s_roads_past_the_goal(self):
+        # A road the README states at 32 x holds at 30 x and fails at 40 x; a road it does
+        # not name is judged by the goal, and 30 x fails it.
+        readme = """# Nerta
+### Roads past the memory goal
+
+Text before the table.
+
+| target | cells | multiple | reason |
+|---|---|---|---|
+| `tisk` | `uzly/zarizeni-*`, `radky/zarizeni-2024` | 32x | the facility print builds the whole document |
+| hlaseni | * | 6,5× | the loader's copy |
+
+## What it needs
+| not | the | list | here |
+"""
+        ex = grow.exceptions_of(readme)
+        self.assertEqual([(e.target, e.multiple) for e in ex], [("tisk", 32.0), ("hlaseni", 6.5)])
+        facility = grow.goal_of("tisk", "uzly/zarizeni-2024", ex)
+        self.assertEqual((facility.per_byte, facility.reason), (32.0, "the facility print builds the whole document"))
+        self.assertEqual(grow.goal_of("tisk", "radky/zarizeni-2024", ex).per_byte, 32.0)
+        self.assertEqual(grow.goal_of("hlaseni", "znaky", ex).per_byte, 6.5)
+        other = grow.goal_of("tisk", "uzly/puvodce-2021", ex)
+        self.assertEqual((other.per_byte, other.constant), (4, 64 * MB))
+        self.assertEqual(grow.goal_of("pripravena", "uzly/zarizeni-2024", ex).per_byte, 4)
         R = grow.Run
         base = R(100, 0.2, 50 * MB)
-        own = grow.Budget(32, 4 * MB)
         at30 = [R(MB, 0.3, 50 * MB + 30 * MB), R(64 * MB, 8.0, 50 * MB + 30 * 64 * MB)]
         at40 = [R(MB, 0.3, 50 * MB + 40 * MB), R(64 * MB, 9.0, 50 * MB + 40 * 64 * MB)]
-        self.assertEqual(grow.judge(base, at30, own), (True, ""))
-        ok, why = grow.judge(base, at40, own)
+        self.assertEqual(grow.judge(base, at30, facility), (True, ""))
+        ok, why = grow.judge(base, at40, facility)
         self.assertFalse(ok)
-        self.assertIn("nad rozpočet 2116 MB při 64 MB", why)
-        self.assertFalse(grow.judge(base, at30)[0])
-        self.assertEqual(str(own), "32x vstup + 4 MB")
+        self.assertIn("nad cíl 2112 MB (32x vstup + 64 MB) při 64 MB", why)
+        self.assertFalse(grow.judge(base, at30, other)[0])
+        # A list the judge cannot read is an error, not an empty list.
+        for bad in ("| t | c | m | r |\n|---|---|---|---|\n| tisk | * | many | why |\n",
+                    "| t | c | m | r |\n|---|---|---|---|\n| tisk | * | 8x |\n",
+                    "| t | c | m | r |\n|---|---|---|---|\n| tisk | * | 8x | |\n",
+                    ""):
+            with self.assertRaises(ValueError, msg=bad):
+                grow.exceptions_of(("### Roads past the memory goal\n\n" + bad) if bad else "# Nerta\n")
+        # The project's own README holds the list and it reads.
+        for e in grow.read_exceptions():
+            self.assertTrue(e.reason and e.multiple > grow.GOAL_PER_BYTE, e.target)
 
 
 XML_SEED = (b'<?xml version="1.0" encoding="utf-8"?>\n<hlaseni xmlns="urn:h" rok="2024">'
@@ -231,6 +269,41 @@ class Inflaters(unittest.TestCase):
         # Rows in no list of their own (a table of section 7): nothing to grow on that axis.
         with self.assertRaises(ValueError):
             grow.tisk_inflate("skupiny", b"<F_ODPRZ_BAT><sekce7><zaznam/><zaznam/></sekce7></F_ODPRZ_BAT>", n)
+
+    def test_the_new_axes(self):
+        n = 256 * 1024
+        seed = (b'<?xml version="1.0" encoding="UTF-8"?><F_ODP_PROD version="2022"><sekce1><rok>2021</rok>'
+                b'<ohlasovatel><ic>25596641</ic><nazev>Alfa a.s.</nazev></ohlasovatel><poznamka>Bez</poznamka>'
+                b'</sekce1><sekce2><odpadSeq><nazev>Kaly</nazev></odpadSeq></sekce2></F_ODP_PROD>')
+        # One long value in the head: the reporter's name, nothing else grows.
+        head = ET.fromstring(grow.tisk_inflate("hlavicka", seed, n))
+        self.assertGreaterEqual(len(head.find("sekce1/ohlasovatel/nazev").text), n - 16)
+        self.assertEqual(head.find("sekce1/ohlasovatel/ic").text, "25596641")
+        self.assertEqual(head.find("sekce2/odpadSeq/nazev").text, "Kaly")
+        # Text and CDATA nodes at the end of the head.
+        nodes = grow.tisk_inflate("uzly", seed, n)
+        self.assertGreater(nodes.count(b"<![CDATA[c]]>"), n // 20)
+        self.assertEqual(ET.fromstring(nodes).find("sekce1/poznamka").text, "Bez")
+        self.assertLess(nodes.index(b"<![CDATA["), nodes.index(b"</sekce1>"))
+        # Characters outside Windows-1250: the first value of them n bytes long, every
+        # other value marked; a seed declared in another encoding is not inflated.
+        chars = ET.fromstring(grow.REPORT_INFLATE("znaky", seed, n))
+        texts = [e.text for e in chars.iter() if e.text]
+        self.assertGreaterEqual(len(texts[0].encode("utf-8")), n - 32)
+        self.assertTrue(all(not t.encode("utf-8", "ignore").decode("utf-8").encode("cp1250", "ignore").decode("cp1250") == t
+                            for t in texts), texts[1:])
+        self.assertEqual(chars.find("sekce1/ohlasovatel/ic").text, "25596641ØΔ")
+        with self.assertRaises(ValueError):
+            grow.REPORT_INFLATE("znaky", seed.replace(b"UTF-8", b"windows-1250"), n)
+        # A picture of 1 x 1 pixels from n bytes of compressed data.
+        png = grow.png_padded(n)
+        self.assertEqual(png[16:24], b"\0\0\0\1\0\0\0\1")
+        self.assertGreaterEqual(len(png), n)
+        template = grow.template_inflate(
+            "obrazek-data", b'<Report><Page Name="P"><Band Name="B" Kind="Data" Height="20"/></Page></Report>', n)
+        pic = ET.fromstring(template).find("Page/Picture")
+        self.assertGreaterEqual(len(pic.text), n - 64)
+        self.assertTrue(base64.b64decode(pic.text).startswith(b"\x89PNG"))
 
 
 if __name__ == "__main__":
