@@ -104,9 +104,32 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     xmlguard::BuildBudget rozpocet(f.size(), RezervaRozpoctu(),
                                    pVolby.NasobekRozpoctu > 0 ? pVolby.NasobekRozpoctu : kNasobekRozpoctu);
     int hloubka = 0;
+    // The text of the element open (TVolby::MaxTextu): its names from the root, the
+    // characters of its text so far.
+    QStringList jmena;
+    qint64 textu = 0;
+    const bool meritTextu = pVolby.MaxTextu > 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
         if (t == QXmlStreamReader::Invalid) break;
+        if (meritTextu) {
+            if (t == QXmlStreamReader::StartElement) {
+                jmena << r.name().toString();
+                textu = 0;
+            } else if (t == QXmlStreamReader::EndElement) {
+                if (!jmena.isEmpty()) jmena.removeLast();
+                textu = 0;
+            } else if (t == QXmlStreamReader::Characters && (r.isCDATA() || !r.isWhitespace()) && !jmena.isEmpty() &&
+                       !pVolby.DlouheTexty.contains(jmena.last())) {
+                textu += r.text().size();
+                if (textu > pVolby.MaxTextu)
+                    odmitni(pSoubor, r,
+                            QStringLiteral("hodnota prvku %1 je delší než %2 znaků, vytisknout ani uložit nelze "
+                                           "hodnotu delší")
+                                .arg(jmena.mid(1).join(QLatin1Char('/')),
+                                     DAFormatSettings::FormatFloat(double(pVolby.MaxTextu), 0, true)));
+            }
+        }
         if (t == QXmlStreamReader::DTD)
             odmitni(pSoubor, r,
                     QStringLiteral("obsahuje definici typu dokumentu (<!DOCTYPE …>), kterou soubory hlášení "
@@ -574,6 +597,8 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             kontrola.JmenneProstory = pVolby.JmenneProstory;
             kontrola.HodnotyMezer = pVolby.HodnotyMezer;
             kontrola.NasobekRozpoctu = pVolby.NasobekRozpoctu;
+            kontrola.MaxTextu = pVolby.MaxTextu;
+            kontrola.DlouheTexty = pVolby.DlouheTexty;
             pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
                 const bool neznamy = zname.preskocit(r);

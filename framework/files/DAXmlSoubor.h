@@ -143,6 +143,14 @@ struct TVolby {
     QStringList Zname;
     // Filled when set: how many elements were skipped as unknown (each with its content).
     int* Neznamych = nullptr;
+    // The longest text of one element, in characters (its text and CDATA nodes together,
+    // also those between its children): what a value can be stored in or printed as. A
+    // longer one is refused in the check pass, before anything of it is built: "hodnota
+    // prvku sekce1/…/nazev je delší než 4 000 znaků …". 0 or less: no bound. Elements
+    // whose local name is in DlouheTexty (an attached file's Base64 "data") are bounded
+    // by the file's size alone.
+    qint64 MaxTextu = 0;
+    QStringList DlouheTexty;
     // The longest element that Projdi hands over, in characters of the file (its document
     // takes many times that); a longer one is refused. 0 or less: kVychoziMaxPrvek.
     qint64 MaxPrvek = 0;

@@ -3,6 +3,8 @@
 // encodings of the declaration.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -800,3 +802,51 @@ TEST_F(XmlSoubor, AWalkOfManyElementsKeepsTheFilesOrder) {
 }
 
 }  // namespace
+
+// The longest value of one element (TVolby::MaxTextu) is refused in the check pass on every
+// road, naming the element's path: its texts and CDATA sections together, also those
+// between its children, counted in characters; an element named in DlouheTexty is not
+// bounded; a value of just the bound loads.
+TEST_F(XmlSoubor, AValueLongerThanItsBoundIsRefusedOnEveryRoad) {
+    DAXmlSoubor::TVolby v;
+    v.MaxTextu = 100;
+    v.DlouheTexty = {QStringLiteral("data")};
+    const QString duvod = QStringLiteral("hodnota prvku %1 je delší než 100 znaků, vytisknout ani uložit nelze hodnotu delší");
+    const struct {
+        const char* name;
+        QByteArray xml;
+        QString path;  // empty: loads
+    } cases[] = {
+        {"a name of 101 characters", "<r><s1><nazev>" + QByteArray(101, 'n') + "</nazev></s1><l><i>1</i></l></r>",
+         QStringLiteral("s1/nazev")},
+        {"of two bytes each, 100 characters", "<r><s1><nazev>" + QByteArray("Č").repeated(100) + "</nazev></s1></r>",
+         QString()},
+        {"text and CDATA after the children", "<r><s1><a>1</a>" + QByteArray("t<![CDATA[c]]>").repeated(51) + "</s1></r>",
+         QStringLiteral("s1")},
+        {"an item of a list", "<r><l><i>" + QByteArray(101, 'x') + "</i></l></r>", QStringLiteral("l/i")},
+        {"an attached file's data", "<r><s1><data>" + QByteArray(5000, 'A') + "</data></s1></r>", QString()},
+        {"many short values", "<r><s1>" + QByteArray("<a>12345678</a>").repeated(100) + "</s1></r>", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString f = soubor(QStringLiteral("hodnota.xml"), c.xml);
+        const QString ocekavano =
+            c.path.isEmpty() ? QString() : QStringLiteral("Soubor '%1' nelze načíst: %2").arg(f, duvod.arg(c.path));
+        const auto zkus = [&](const std::function<void()>& cesta) {
+            try {
+                cesta();
+                return QString();
+            } catch (const DAerror::Exception& e) {
+                return e.message().left(ocekavano.size());
+            }
+        };
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f, v); }), ocekavano) << "the whole document";
+        DAXmlSoubor::TVolby hlava = v;
+        hlava.Vynechat = {QStringLiteral("l/i")};
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f, hlava); }), ocekavano) << "the head";
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Projdi(f, {QStringLiteral("l/i")}, [](int, const QDomElement&) { return true; }, v); }),
+                  ocekavano)
+            << "the walk";
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f); }), QString()) << "no bound where none is asked";
+    }
+}

@@ -1,5 +1,7 @@
 #include "ReportEngine.h"
 
+#include <limits>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextLayout>
@@ -93,6 +95,28 @@ TextRuns splitBoldRuns(const QString& text) {
 
 QString plainText(const DrawItem& item) { return item.boldTags ? splitBoldRuns(item.text).plain : item.text; }
 
+qsizetype memoShowable(const QString& plain, const Font& font, double width, double height, bool wordWrap) {
+    if (plain.size() <= kMemoLayoutChunk) return plain.size();
+    const QFontMetricsF fm(measureFont(font), &measureDevice());
+    // The fewest units a line takes, the narrowest a character shows (a tenth of the
+    // font's size: no script's letters and spaces are narrower, marks that take no width
+    // ride on a letter).
+    const double lineHeight = qMax(0.5, fm.ascent() + fm.descent());
+    const double narrowest = qMax(0.1, fm.height() / 10);
+    const qsizetype lines = qsizetype(qMax(0.0, height) / lineHeight) + 2;
+    const qsizetype perLine = qsizetype(qMax(0.0, width) / narrowest) + 16;
+    if (wordWrap) return qMin(plain.size(), lines * perLine);
+    // Without wrapping a line shows what its width holds and ends at its line break: the
+    // first lines that fit, up to the break after the last of them.
+    qsizetype at = 0;
+    for (qsizetype n = 0; n < lines && at < plain.size(); ++n) {
+        const qsizetype brk = plain.indexOf(QLatin1Char('\n'), at);
+        if (brk < 0 || brk - at > perLine) return qMin(plain.size(), at + perLine);
+        at = brk + 1;
+    }
+    return at;
+}
+
 std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
                                             const std::vector<std::pair<int, int>>& bold, const Font& font,
                                             double width, bool wordWrap, HAlign align, double* height) {
@@ -103,9 +127,10 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
     layout->setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats;
     for (const auto& b : bold) {
+        if (b.first >= plain.size()) continue;  // past a text cut to what its memo shows
         QTextLayout::FormatRange fr;
         fr.start = b.first;
-        fr.length = b.second;
+        fr.length = int(qMin<qsizetype>(b.second, plain.size() - b.first));
         fr.format.setFontWeight(QFont::Bold);
         formats << fr;
     }
@@ -141,7 +166,34 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
     return layout;
 }
 
-double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs) {
+double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs,
+                         double atMost) {
+    if (text.size() > kMemoLayoutChunk && !runs) {
+        // A long text measured a part at a time, each ended at a line break or a space
+        // near its end (a line ends there in the whole text as well, within a line or
+        // so): no layout holds more than a part's glyphs.
+        const double leading = QFontMetricsF(measureFont(font), &measureDevice()).leading();
+        double total = 0;
+        bool first = true;
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = qMin(text.size(), at + kMemoLayoutChunk);
+            if (end < text.size()) {
+                const qsizetype brk = text.lastIndexOf(QLatin1Char('\n'), end - 1);
+                const qsizetype space = text.lastIndexOf(QLatin1Char(' '), end - 1);
+                const qsizetype best = qMax(brk, space);
+                if (best > at + kMemoLayoutChunk / 2) end = best + 1;
+            }
+            double h = 0;
+            layoutMemoText(text.mid(at, end - at), false, {}, font, width - 2 * kTextPadding, wordWrap, HAlign::Left,
+                           &h);
+            if (!first) total += leading;
+            first = false;
+            total += h;
+            at = end;
+            if (total > atMost) break;  // the caller needs no more than that
+        }
+        return total + 2 * kTextPadding;
+    }
     double h = 0;
     layoutMemoText(text.isEmpty() ? QStringLiteral(" ") : text, runs != nullptr,
                    runs && !text.isEmpty() ? runs->bold : std::vector<std::pair<int, int>>{}, font, width - 2 * kTextPadding, wordWrap,
@@ -158,7 +210,11 @@ void splitTextAt(const QString& text, bool boldTags, const Font& font, double wi
                  QString& first, QString& rest) {
     const TextRuns runs = boldTags ? splitBoldRuns(text) : TextRuns{};
     const QString& plain = boldTags ? runs.plain : text;
-    const auto layout = layoutMemoText(plain, boldTags, runs.bold, font, width - 2 * kTextPadding, wordWrap, HAlign::Left);
+    // Only what the height can show is laid out: a text of millions of characters is cut
+    // after its first lines.
+    const qsizetype showable = memoShowable(plain, font, width - 2 * kTextPadding, height, wordWrap);
+    const auto layout = layoutMemoText(showable < plain.size() ? plain.left(showable) : plain, boldTags, runs.bold,
+                                       font, width - 2 * kTextPadding, wordWrap, HAlign::Left);
     const double room = height - 2 * kTextPadding;
     int cut = 0;
     for (int i = 0; i < layout->lineCount(); ++i) {
@@ -808,6 +864,13 @@ class Engine {
 
     // An item that crosses the cut: texts split between their lines, frames and shapes
     // are cut, pictures and check boxes move on whole.
+    // How high a stretched memo's text need be measured at most: past two pages' room it
+    // is cut at the page's end and its rest measured again on the next one.
+    double memoHeightNeeded() const {
+        const double room = m_footerTop - m_contentTop;
+        return room > 0 ? 2 * room + 1 : std::numeric_limits<double>::infinity();
+    }
+
     void splitItem(DrawItem& it, double cut, std::vector<DrawItem>& now, std::vector<DrawItem>& later, double& laterHeight) {
         const double top = it.rect.top();
         const double bottom = it.rect.bottom();
@@ -836,7 +899,7 @@ class Engine {
                 const TextRuns runs = tail.boldTags ? splitBoldRuns(rest) : TextRuns{};
                 const double need = measureTextHeight(tail.boldTags ? runs.plain : rest, tail.font,
                                                       tail.rect.width(), tail.wordWrap,
-                                                      tail.boldTags ? &runs : nullptr);
+                                                      tail.boldTags ? &runs : nullptr, memoHeightNeeded());
                 tail.rect.setHeight(need);
             }
         }
@@ -987,7 +1050,8 @@ class Engine {
                 if (m->Stretch) {
                     const TextRuns runs = m->BoldTags ? splitBoldRuns(p.text) : TextRuns{};
                     const double need = measureTextHeight(m->BoldTags ? runs.plain : p.text, m->font, m->Width,
-                                                          m->WordWrap, m->BoldTags ? &runs : nullptr);
+                                                          m->WordWrap, m->BoldTags ? &runs : nullptr,
+                                                          memoHeightNeeded());
                     if (need > m->Height) p.grow = need - m->Height;
                 }
             }

@@ -11,6 +11,8 @@
 // nearest data band above them that still lacks one (or to the band named in DataBand).
 #pragma once
 
+#include <limits>
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -193,8 +195,11 @@ bool usesTotalPages(const Report& report);
 
 // The height a memo's text needs at its width (report units, inset included); a text
 // with bold runs is given without its tags, with the runs (splitBoldRuns).
+// A plain text longer than kMemoLayoutChunk is measured a part at a time, and no further
+// than `atMost` (the result then is more than that: a stretched memo is split at the
+// page's end anyway).
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap,
-                         const TextRuns* runs = nullptr);
+                         const TextRuns* runs = nullptr, double atMost = std::numeric_limits<double>::infinity());
 
 // A memo's text laid out in lines `width` report units wide (the inner width, without
 // the inset), on the device the engine measures with. The preview, the printer and the
@@ -205,6 +210,14 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
 std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
                                             const std::vector<std::pair<int, int>>& bold, const Font& font,
                                             double width, bool wordWrap, HAlign align, double* height = nullptr);
+
+// The characters of a memo's text beyond which nothing can show in `height` report units
+// (the first lines that fit at their narrowest, with the break that ends the last): a
+// text longer than kMemoLayoutChunk is laid out, drawn and split only up to there, so
+// that its layout takes what the memo shows, never the whole text. A shorter text gives
+// its own length.
+inline constexpr qsizetype kMemoLayoutChunk = 64 * 1024;
+qsizetype memoShowable(const QString& plain, const Font& font, double width, double height, bool wordWrap);
 
 // Splits a memo's text where it stops fitting into `height` (inset included): `first`
 // holds the whole lines that fit, `rest` what continues (bold runs carried over).

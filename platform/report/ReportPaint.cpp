@@ -57,8 +57,11 @@ void drawMemoText(QPainter& p, const DrawItem& it) {
     TextRuns runs;
     if (it.boldTags) runs = splitBoldRuns(it.text);
     double height = 0;
-    const auto layout = layoutMemoText(it.boldTags ? runs.plain : it.text, it.boldTags, runs.bold, it.font,
-                                       inner.width(), it.wordWrap, it.hAlign, &height);
+    const QString& plain = it.boldTags ? runs.plain : it.text;
+    // What the memo's rectangle can show, not a text of millions of characters.
+    const qsizetype showable = memoShowable(plain, it.font, inner.width(), it.rect.height(), it.wordWrap);
+    const auto layout = layoutMemoText(showable < plain.size() ? plain.left(showable) : plain, it.boldTags, runs.bold,
+                                       it.font, inner.width(), it.wordWrap, it.hAlign, &height);
     double top = inner.top();
     if (it.vAlign == VAlign::Center) top += (inner.height() - height) / 2;
     else if (it.vAlign == VAlign::Bottom) top += inner.height() - height;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "ReportTemplate.h"
 #include "ReportTestUtil.h"
 #include "TestDatabase.h"
+#include "../../../cmake/testmain/ChildRun.h"
 
 using namespace report;
 using reporttest::pdfPages;
@@ -996,4 +998,63 @@ TEST(ReportRender, PreviewDrawsTheLettersBelowTheLineAsThePdfPrintsThem) {
             EXPECT_GT(shown, int((it.rect.bottom() - kTextPadding) * zoom));
         }
     }
+}
+
+// A memo's text of millions of characters (a value from outside: a 16 MB name) is laid
+// out only as far as its memo can show: preparing, painting and writing the PDF of a
+// memo of two lines grows the process by less than four times the text's bytes, the
+// first words on the page, the text of the prepared item whole. A stretched memo of the
+// same text is measured a part at a time: its pages are counted, within the same bound.
+TEST(ReportRender, AMemoOfAHugeTextLaysOutWhatItShows) {
+    const auto run = [](bool stretch) {
+        return nerta::testing::runInChild(
+            [&](QString& said) {
+                MemTable t(QStringLiteral("firma"), {{QStringLiteral("NAZEV"), 0}});
+                t.appendRow({QStringLiteral("Alfa Beta ").repeated(1600 * 1024)});
+                Report r;
+                loadTemplate(r, reporttest::templateXml(
+                                    QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"30\" DataSet=\"firma\">"
+                                                   "<Memo Name=\"mN\" Width=\"300\" Height=\"30\" Stretch=\"%1\">"
+                                                   "[firma.\"NAZEV\"]</Memo></Band>")
+                                        .arg(stretch ? 1 : 0)));
+                r.registerDataSource(&t);
+                PreparedReport p;
+                PrepareOptions o;
+                o.maxPages = 50;
+                try {
+                    prepare(r, p, o);
+                } catch (const Error& e) {
+                    said = e.message();
+                    return stretch ? 0 : 1;
+                }
+                if (stretch) return 2;
+                QImage img(800, 1100, QImage::Format_RGB32);
+                QPainter painter(&img);
+                paintPage(painter, p.pages[0], 1.0, 96, false);
+                painter.end();
+                QTemporaryDir dir;
+                PdfExport e;
+                e.FileName = dir.filePath(QStringLiteral("memo.pdf"));
+                e.exportReport(p);
+                const QString pdf = e.FileName;
+                said = QString::number(p.pages[0].items.front().text.size()) + QLatin1Char('|') +
+                       reporttest::pdfText(pdf).simplified().left(19);
+                return 0;
+            },
+            600000);
+    };
+    const qint64 textBytes = qint64(16) * 1024 * 1024 * 2;  // the QString's characters
+    const nerta::testing::ChildResult shown = run(false);
+    ASSERT_TRUE(shown.exited && shown.code == 0) << shown.describe().toStdString();
+    EXPECT_EQ(shown.said, QStringLiteral("%1|Alfa Beta Alfa Beta").arg(1600 * 1024 * 10))
+        << shown.said.toStdString();
+    printf("a memo of 16 M characters: %ld kB, %lld ms\n", shown.grownKb, qlonglong(shown.cpuMs));
+    EXPECT_LT(shown.grownKb, long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024)
+        << shown.describe().toStdString();
+    const nerta::testing::ChildResult stretched = run(true);
+    ASSERT_TRUE(stretched.exited && stretched.code == 0) << stretched.describe().toStdString();
+    EXPECT_TRUE(stretched.said.startsWith(QStringLiteral("Sestava má příliš mnoho stran."))) << stretched.said.toStdString();
+    printf("a stretched memo of 16 M characters: %ld kB, %lld ms\n", stretched.grownKb, qlonglong(stretched.cpuMs));
+    EXPECT_LT(stretched.grownKb, long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024)
+        << stretched.describe().toStdString();
 }

@@ -123,3 +123,67 @@ TEST(PametTisku, AReportOfTooManyPagesIsRefusedAfterOnePassOverItsFile) {
     QDirIterator pdf(dir.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(pdf.hasNext()) << pdf.next().toStdString();
 }
+
+// One value of the head longer than any field it is printed as or stored in (the
+// reporter's name of 16 MB: the import keeps 100 characters of it, the form's memo a few
+// lines) is refused in the box in Czech, naming the element, before anything of the
+// report is built: no PDF, the child growing by less than four times the file beyond what
+// a small report's print takes. The longest value the print reads (4,000 characters)
+// still prints.
+TEST(PametTisku, AValueOfTheHeadLongerThanAnyFieldIsRefusedBeforeAnythingIsBuilt) {
+    instaluj();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PracovniSlozky slozky(dir.path());
+    const QString maly = dir.filePath(QStringLiteral("maly.xml"));
+    ASSERT_GT(fixtures::velkaZprava(maly, 400), 0);
+    QFile f(maly);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray zprava = f.readAll();
+    f.close();
+    const QByteArray jmeno = "<nazev>Firma s.r.o.</nazev>";
+    ASSERT_EQ(zprava.count(jmeno), 1);
+    const auto sJmenem = [&](const QString& pSoubor, const QByteArray& pJmeno) {
+        QByteArray z = zprava;
+        z.replace(jmeno, "<nazev>" + pJmeno + "</nazev>");
+        QFile o(pSoubor);
+        if (!o.open(QIODevice::WriteOnly)) return qint64(-1);
+        return o.write(z);
+    };
+    const QString dlouhy = dir.filePath(QStringLiteral("dlouhy.xml")), nejdelsi = dir.filePath(QStringLiteral("nejdelsi.xml"));
+    const qint64 bajtu = sJmenem(dlouhy, QByteArray("Alfa ").repeated((16 << 20) / 5 + 1));
+    ASSERT_GT(bajtu, 16 << 20);
+    // 4,000 characters of two bytes each in the file: the bound counts characters.
+    ASSERT_GT(sJmenem(nejdelsi, QByteArray("Č").repeated(3999) + "X"), 0);
+    const nerta::testing::ChildResult zaklad = tiskVDitku(maly, dir.filePath(QStringLiteral("maly.pdf")));
+    ASSERT_TRUE(zaklad.exited && zaklad.code == 0) << zaklad.describe().toStdString();
+    // The print raises the refusal, which the programs show in their box.
+    const nerta::testing::ChildResult r = nerta::testing::runInChild(
+        [&](QString& said) {
+            try {
+                std::unique_ptr<TCteckaHlaseni> ctecka = TCteckaHlaseni::GetCtecka(
+                    dlouhy, dir.filePath(QStringLiteral("dlouhy.pdf")), TDSFormat::frmtPdf, true);
+                if (!ctecka) return 2;
+                ctecka->SetShowProgress(false);
+                ctecka->p_ShowFile(true);
+            } catch (const DAerror::Exception& e) {
+                said = e.message();
+                return 0;
+            }
+            return 1;
+        },
+        600000);
+    ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
+    EXPECT_TRUE(r.said.contains(QStringLiteral("' nelze načíst: hodnota prvku sekce1/ohlasovatel/spolecnostVyber/"
+                                               "pravnickaOsoba/nazev je delší než 4 000 znaků, vytisknout ani uložit "
+                                               "nelze hodnotu delší (řádek ")))
+        << r.said.toStdString();
+    EXPECT_TRUE(r.said.endsWith(QStringLiteral("Soubor: ") + dlouhy)) << r.said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dlouhy.pdf"))));
+    printf("a name of %lld kB: %ld kB beyond the small report's %ld kB, %lld ms of processor\n",
+           qlonglong(bajtu / 1024), r.grownKb - zaklad.grownKb, zaklad.grownKb, qlonglong(r.cpuMs));
+    EXPECT_LE(r.grownKb, zaklad.grownKb + long(4 * kSanitizer * double(bajtu) / 1024)) << r.describe().toStdString();
+    const nerta::testing::ChildResult n = tiskVDitku(nejdelsi, dir.filePath(QStringLiteral("nejdelsi.pdf")));
+    ASSERT_TRUE(n.exited && n.code == 0) << n.describe().toStdString();
+    EXPECT_TRUE(pdfText(dir.filePath(QStringLiteral("nejdelsi.pdf")), 1).contains(QStringLiteral("ČČČČČČČČ")));
+}

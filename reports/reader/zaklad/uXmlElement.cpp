@@ -181,11 +181,18 @@ void keepBlankValues(QDomDocument& pDoc, const QHash<int, QString>& blanks) {
     }
 }
 
+// The bound of one element's value, on every road of the print.
+void omezHodnoty(DAXmlSoubor::TVolby& pVolby) {
+    pVolby.MaxTextu = kMaxTextuHodnoty;
+    pVolby.DlouheTexty = {QStringLiteral("data")};
+}
+
 }  // namespace
 
 QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
     auto blanks = std::make_shared<TBlankValues>();
     DAXmlSoubor::TVolby volby;
+    omezHodnoty(volby);
     volby.JmenneProstory = true;
     volby.Pruchod = [blanks](const QXmlStreamReader& r) { (*blanks)(r); };
     QDomDocument doc = DAXmlSoubor::Nacti(pFileName, volby);
@@ -196,6 +203,7 @@ QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
 QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznamy, QList<int>* pVynechano,
                             const QStringList& pZname) {
     DAXmlSoubor::TVolby volby;
+    omezHodnoty(volby);
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
     volby.Vynechat = pSeznamy;
@@ -208,6 +216,7 @@ void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
                      const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
                      const QStringList& pVnorene) {
     DAXmlSoubor::TVolby volby;
+    omezHodnoty(volby);
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
     volby.Vnorene = pVnorene;

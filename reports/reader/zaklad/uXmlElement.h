@@ -62,10 +62,18 @@ class TXmlElement {
     QDomElement m_e;
 };
 
+// The longest value of one element that the print forms read (their memos and the
+// product database's columns hold far less; a report's note a few hundred characters): a
+// longer text is refused in the loader's check pass, before anything is built
+// (DAXmlSoubor::TVolby::MaxTextu), on every road below. An attached file's Base64 ("data")
+// is bounded by its own limits (uPriloha.h).
+inline constexpr qint64 kMaxTextuHodnoty = 4000;
+
 // Loads an XML file into a document through the one loader of report files
 // (DAXmlSoubor::Nacti: size, depth, document-type and namespace guards, the budget of what
 // the document takes, the kept values of blanks charged to it), namespaces processed, so
-// that local names are known, values of blanks kept. Raises DAXmlSoubor::EXmlSoubor
+// that local names are known, values of blanks kept, values bounded by kMaxTextuHodnoty.
+// Raises DAXmlSoubor::EXmlSoubor
 // (a DAerror::Exception) with the loader's Czech text naming the file and the place.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);
 
