@@ -4,6 +4,8 @@
 #include <libwmf/gd.h>
 
 #include <QFile>
+#include <QIODevice>
+#include <QLocale>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -194,6 +196,40 @@ QImage loadPictureFile(const QString& pFile, QString* pError) {
         return {};
     }
     return loadPicture(f.readAll(), pError);
+}
+
+QString pngDataFault(QIODevice& device) {
+    if (device.isSequential()) return {};
+    const qint64 start = device.pos();
+    struct Back {
+        QIODevice& d;
+        qint64 at;
+        ~Back() { d.seek(at); }
+    } back{device, start};
+    const QByteArray head = device.read(8 + 8 + 13);
+    if (head.size() < 29 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR") return {};
+    const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
+    const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
+    const qint64 pixels = qint64(width) * height * 4 + height;
+    const qint64 allowed = pixels + pixels / 100 + kPictureSlack;
+    qint64 data = 0;
+    qint64 at = start + 8;
+    for (;;) {
+        if (!device.seek(at)) break;
+        const QByteArray chunk = device.read(8);
+        if (chunk.size() < 8) break;  // cut short: the decoder says so
+        const quint32 length = qFromBigEndian<quint32>(chunk.constData());
+        data += qint64(length) + 12;
+        if (data > allowed) {
+            const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+            const auto mb = [&](qint64 b) { return cz.toString(double(b) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB"); };
+            return QStringLiteral("obrázek má více než %1 dat, jeho %2 × %3 bodů jich potřebuje nejvýše %4")
+                .arg(mb(data), cz.toString(width), cz.toString(height), mb(allowed));
+        }
+        if (chunk.mid(4, 4) == "IEND") break;
+        at += qint64(length) + 12;
+    }
+    return {};
 }
 
 }  // namespace report

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
+
 namespace report {
 
 enum class PictureKind { Unknown, Wmf, Png, Jpeg, Bmp };
@@ -18,5 +20,16 @@ PictureKind pictureKind(const QByteArray& pData);
 // side, transparent where it draws nothing.
 QImage loadPicture(const QByteArray& pData, QString* pError = nullptr);
 QImage loadPictureFile(const QString& pFile, QString* pError = nullptr);
+
+// A PNG on `device` at its current position checked before it is decoded: its chunks'
+// lengths (read by seeking, nothing decoded) are summed up to its end, and a PNG whose data
+// is more than its pixels need (width × height × 4 bytes, a filter byte a row) plus
+// kPictureSlack and a hundredth of that is refused: its decoding would take time and
+// memory that nothing shown needs (a picture of one pixel from megabytes of data). The
+// device is left where it was. Empty when it may be decoded, else the Czech reason
+// ("obrázek má 1,0 MB dat, jeho 1 × 1 bodů jich potřebuje nejvýše 0,1 MB"); a device
+// that is not a PNG, or not seekable, is left to the decoder.
+inline constexpr qint64 kPictureSlack = 64 * 1024;
+QString pngDataFault(QIODevice& device);
 
 }  // namespace report

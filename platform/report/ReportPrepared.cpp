@@ -10,6 +10,7 @@
 
 #include "ReportEngine.h"
 #include "ReportLoadBudget.h"
+#include "ReportPicture.h"
 #include "ReportTemplate.h"
 
 namespace report {
@@ -64,6 +65,8 @@ QImage readPicture(QDataStream& s, Budget& budget, int page) {
     s >> marker;
     if (s.status() != QDataStream::Ok) return QImage();
     if (marker == 0) return QImage();
+    const QString fault = pngDataFault(*s.device());
+    if (!fault.isEmpty()) throw Error(kDamaged, QStringLiteral("strana %1: %2").arg(page + 1).arg(fault));
     QImageReader reader(s.device(), "png");
     const QSize size = reader.size();
     if (!size.isValid()) throw Error(kDamaged);

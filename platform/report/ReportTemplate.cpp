@@ -9,6 +9,7 @@
 
 #include "FileWriteError.h"
 #include "ReportLoadBudget.h"
+#include "ReportPicture.h"
 #include <QSet>
 #include <QXmlStreamReader>
 #include <atomic>
@@ -166,6 +167,8 @@ QImage readImage(const QDomElement& e) {
     QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     QBuffer buf(&bytes);
     buf.open(QIODevice::ReadOnly);
+    const QString fault = pngDataFault(buf);
+    if (!fault.isEmpty()) fail(e, fault);
     QImageReader reader(&buf);
     const QSize size = reader.size();
     if (!size.isValid()) fail(e, QStringLiteral("obrázek nelze přečíst"));
@@ -526,8 +529,20 @@ qint64 templateBudgetConstant() { return g_budgetConstant.load(); }
 
 void setTemplateBudgetConstant(qint64 bytes) { g_budgetConstant.store(bytes > 0 ? bytes : kTemplateBudgetConstant); }
 
+namespace {
+// The Czech reason a template of `bytes` is not loaded, empty when it may be.
+QString templateSizeFault(qint64 bytes) {
+    if (bytes <= kMaxTemplateBytes) return {};
+    const QLocale cz(QLocale::Czech, QLocale::CzechRepublic);
+    const auto mb = [&](qint64 b) { return cz.toString(double(b) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB"); };
+    return QStringLiteral("šablona má %1, načíst lze šablonu nejvýše o velikosti %2").arg(mb(bytes), mb(kMaxTemplateBytes));
+}
+}  // namespace
+
 void loadTemplate(Report& report, const QByteArray& xml) {
     report.clear();
+    const QString tooLarge = templateSizeFault(xml.size());
+    if (!tooLarge.isEmpty()) throw Error(kLoadError, tooLarge);
     Budget budget(xml.size());
     checkStructure(xml, budget);
     // The text passed the check: the tree is built of what was charged.
@@ -583,6 +598,12 @@ void loadTemplateFile(Report& report, const QString& fileName) {
         throw Error(QStringLiteral("Soubor tiskové šablony nelze otevřít."), fileName);
     }
     report.FileName = fileName;
+    // Its size before it is read: a file of hundreds of megabytes is not read at all.
+    const QString tooLarge = templateSizeFault(f.size());
+    if (!tooLarge.isEmpty()) {
+        report.clear();
+        throw Error(kLoadError, tooLarge);
+    }
     loadTemplate(report, f.readAll());
     report.FileName = fileName;
 }

@@ -38,6 +38,10 @@ namespace report {
 
 class Report;
 
+// The largest template loaded (its text, or its file before it is read): the shipped
+// ones take a few hundred kilobytes, pictures and all; a larger one is refused with its
+// size, nothing built of it.
+inline constexpr qint64 kMaxTemplateBytes = qint64(16) * 1024 * 1024;
 inline constexpr qint64 kTemplateBytesPerFileByte = 16;
 inline constexpr qint64 kTemplateBudgetConstant = qint64(32) * 1024 * 1024;
 inline constexpr qint64 kTemplateBytesPerElement = 4096;

@@ -21,6 +21,43 @@
 
 namespace reporttest {
 
+// A PNG of 1 × 1 pixels whose compressed data (IDAT chunks of 32 kB) is about `bytes`: the
+// pixel's row, then random bytes that do not compress (a decoder inflates them all and
+// finds too much data).
+inline QByteArray paddedPng(qint64 bytes) {
+    const auto crc = [](const QByteArray& d) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char ch : d) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    const auto be = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i) b[i] = char(v >> (24 - 8 * i));
+        return b;
+    };
+    const auto chunk = [&](const char* kind, const QByteArray& data) {
+        const QByteArray body = QByteArray(kind) + data;
+        return be(quint32(data.size())) + body + be(crc(body));
+    };
+    QByteArray raw(4 + bytes, 0);
+    quint32 x = 2463534242u;
+    for (qint64 i = 4; i < raw.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        raw[i] = char(x);
+    }
+    const QByteArray z = qCompress(raw, 1).mid(4);  // the zlib stream without Qt's length
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8);
+    png += chunk("IHDR", be(1) + be(1) + QByteArray("\x08\x02\x00\x00\x00", 5));
+    for (qint64 at = 0; at < z.size(); at += 32768) png += chunk("IDAT", z.mid(at, 32768));
+    png += chunk("IEND", QByteArray());
+    return png;
+}
+
 using nerta::testing::pdfPages;
 using nerta::testing::pdfText;
 

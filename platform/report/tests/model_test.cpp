@@ -3,6 +3,9 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -330,6 +333,57 @@ TEST(ReportTemplates, HostileTemplatesAreRefusedBeforeAnythingIsBuilt) {
     ASSERT_EQ(r.pageCount(), 1);
     ASSERT_EQ(r.allObjects().size(), 3);
     EXPECT_EQ(static_cast<const MemoView*>(r.allObjects().last())->Text, QStringLiteral("a<b>c"));
+}
+
+// A template's picture charged by the data it inflates (1 × 1 pixels from 1 MB of compressed
+// data: seconds to decode, nothing to show) and a template larger than any shipped one
+// refused before anything is built of it: as text and as a file, which is not read.
+TEST(ReportTemplates, APicturesDataAndATemplatesSizeAreBounded) {
+    const auto withPicture = [](const QByteArray& png) {
+        return "<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Picture Name=\"O\">" + png.toBase64() +
+               "</Picture></Band></Page></Report>";
+    };
+    Report r;
+    QElapsedTimer t;
+    t.start();
+    try {
+        loadTemplate(r, withPicture(reporttest::paddedPng(1 << 20)));
+        ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona."));
+        EXPECT_EQ(e.detail(), QStringLiteral("řádek 1: obrázek má více než 0,1 MB dat, jeho 1 × 1 bodů jich potřebuje "
+                                             "nejvýše 0,1 MB"));
+    }
+    EXPECT_LT(t.elapsed(), 3000) << "refused before it was inflated";
+    EXPECT_EQ(r.pageCount(), 0);
+    // A picture of its own few bytes of data loads.
+    loadTemplate(r, withPicture(reporttest::paddedPng(16)));
+    ASSERT_EQ(r.allObjects().size(), 3);
+    // One comment of 17 MB: refused by its size, as text and as a file.
+    QByteArray huge = "<Report><!--" + QByteArray(17 << 20, 'k') + "--></Report>";
+    const QString cause = QStringLiteral("šablona má 17,0 MB, načíst lze šablonu nejvýše o velikosti 16,0 MB");
+    try {
+        loadTemplate(r, huge);
+        ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.detail(), cause);
+    }
+    EXPECT_EQ(r.pageCount(), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velka.fr3"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(huge), huge.size());
+    }
+    huge.clear();
+    try {
+        loadTemplateFile(r, file);
+        ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.detail(), cause);
+    }
+    EXPECT_EQ(QFileInfo(file).size(), qint64(17 << 20) + 24) << "the file is left as it was";
 }
 
 // Every template the programs ship and the fuzz corpus's seeds load within the budget.

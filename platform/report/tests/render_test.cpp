@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1057,4 +1058,73 @@ TEST(ReportRender, AMemoOfAHugeTextLaysOutWhatItShows) {
     printf("a stretched memo of 16 M characters: %ld kB, %lld ms\n", stretched.grownKb, qlonglong(stretched.cpuMs));
     EXPECT_LT(stretched.grownKb, long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024)
         << stretched.describe().toStdString();
+}
+
+// A picture charged by what it inflates: a picture of 1 × 1 pixels from 1 MB of compressed
+// data in a prepared report is refused in Czech before it is decoded (it cost seconds at
+// open and at every view of its page), in the file and loaded packed; the same picture of
+// its own few bytes, and a picture of noise whose data is as large as its pixels, load.
+TEST(ReportRender, APicturesCompressedDataIsChargedBeforeItIsDecoded) {
+    const auto withPicture = [](const QImage& img) {
+        PreparedReport p;
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(0, 0, 100, 100);
+        it.image = img;
+        page.items.push_back(it);
+        p.pages.push_back(page);
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        p.save(b);
+        return bytes;
+    };
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(Qt::blue);
+    const QByteArray small = withPicture(one);
+    // The PNG the file holds, its end after the IEND chunk.
+    const qsizetype from = small.indexOf("\x89PNG"), to = small.indexOf("IEND", from) + 8;
+    ASSERT_GT(from, 0);
+    QByteArray padded = small;
+    padded.replace(from, to - from, reporttest::paddedPng(1 << 20));
+    ASSERT_GT(padded.size(), 1 << 20);
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "whole");
+        PreparedReport r;
+        QElapsedTimer t;
+        t.start();
+        try {
+            QBuffer b(&padded);
+            b.open(QIODevice::ReadOnly);
+            r.load(b, packed);
+            ADD_FAILURE() << "loaded";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Soubor připravené sestavy je poškozen."));
+            EXPECT_EQ(e.detail(), QStringLiteral("strana 1: obrázek má více než 0,1 MB dat, jeho 1 × 1 bodů jich "
+                                                 "potřebuje nejvýše 0,1 MB"));
+        }
+        EXPECT_LT(t.elapsed(), 2000) << "refused before anything was inflated";
+        EXPECT_EQ(r.pageCount(), 0);
+    }
+    PreparedReport r;
+    r.loadFromBytes(small);
+    ASSERT_EQ(r.pageCount(), 1);
+    EXPECT_EQ(r.pages[0].items.front().image.pixel(0, 0), QColor(Qt::blue).rgb());
+    QImage noise(300, 300, QImage::Format_RGB32);
+    quint32 x = 88172645u;
+    for (int y = 0; y < 300; ++y)
+        for (int i = 0; i < 300; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            noise.setPixel(i, y, x | 0xFF000000u);
+        }
+    const QByteArray noisy = withPicture(noise);
+    ASSERT_GT(noisy.size(), 300 * 300 * 3) << "the data is as large as the pixels";
+    r.loadFromBytes(noisy);
+    ASSERT_EQ(r.pageCount(), 1);
+    EXPECT_EQ(r.pages[0].items.front().image.pixel(7, 5), noise.pixel(7, 5));
 }
