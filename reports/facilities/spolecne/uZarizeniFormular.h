@@ -32,6 +32,12 @@ class THlaseniFormularZarizeni : public TRodic {
         } else {
             m_vazba = TVazbaHlavy(seznamy);
             this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+            // A head the form reads otherwise than its lists lie in the file (a second
+            // section of a name whose first alone prints): the whole document is bound.
+            if (!HlavaStaci(this->FXmlObjekt)) {
+                m_vazba = TVazbaHlavy();
+                this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+            }
         }
         if (!this->FSekce1)
             this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(p_UzelSekce1()));
@@ -44,8 +50,16 @@ class THlaseniFormularZarizeni : public TRodic {
     // The lists of the form's tables, as paths from the root, that its fills walk in the
     // file; none (the default): the whole document is bound.
     virtual QStringList SeznamyVeSouboru() const { return {}; }
+    // Whether the head bound without those lists reads as the whole document would: the
+    // fills then walk the lists in the file (the default: always).
+    virtual bool HlavaStaci(const TXmlElement& /*pKoren*/) const { return true; }
     // The lists under pRodic (an element of the bound document) as the fills read them.
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const { return m_vazba.Seznamy(pRodic); }
+    // The same for lists whose parent lies at pCestaRodice, where lists of one name lie
+    // under several parents ("sekce3/katalogOdpadu", "sekce3b/katalogOdpadu").
+    TSeznamyHlaseni SeznamyPod(const TXmlElement& pRodic, const QString& pCestaRodice) const {
+        return m_vazba.Seznamy(pRodic, pCestaRodice);
+    }
 
     // The section object as this form's section; another class raises the invalid-cast
     // error, no object gives nil.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../reader/tests/PametTiskuTestUtil.h"
+#include "fixtures/VelkeZarizeni.h"
 #include "fixtures/VelkyKompost.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uZarizeniInstall.h"
@@ -16,9 +17,17 @@ QString mnozstviRadku(int n) {
            QStringLiteral(",250000");
 }
 
+// The catalogue's last waste as its table prints it.
+QString odpadRadku(int n) {
+    return QStringLiteral("Odpad číslo %1").arg(n);
+}
+
 const pamettisku::TFormularTisku kFormulare[] = {
     // 4,000 rows (740 kB) and 20,000 (3.7 MB, some 420 pages); each partner serves four rows.
     {"kompost", &fixtures::velkyKompost, 4000, 20000, 3 << 20, &mnozstviRadku},
+    // 2,000 wastes of the catalogue (370 kB) and 20,000 (3.7 MB) with a tenth as many handling
+    // codes: the facility form walks both lists in the file.
+    {"zarizeni", &fixtures::velkeZarizeni, 2000, 20000, 3 << 20, &odpadRadku},
 };
 
 }  // namespace

@@ -137,8 +137,10 @@ void THlaseniZarizeni2015::p_VyplnReport(report::Report* pReport) {
     set("p3_kapacita2", quoted(k, "rocniProjektovanaZpracovatelskaKapacita"));
     set("p3_kapacita3", quoted(k, "projektovanaDenniZpracovatelskaKapacita"));
     set("p3_kapacita4", quoted(k, "maximalniOkamzitaKapacita"));
-    DS_NaplnKatalogOdpadu(s3, FSetZarizeniOdpady, FSetZarizeniNakladani);
-    DS_NaplnKodyNakladani(s3, FSetZarizeniNakladani, FSetZarizeniOdpady, 200);
+    DS_NaplnKatalogOdpadu(THlaseni::p_ChildElement(s3, QStringLiteral("katalogOdpadu")), FSetZarizeniOdpady,
+                          FSetZarizeniNakladani);
+    DS_NaplnKodyNakladani(THlaseni::p_ChildElement(s3, QStringLiteral("kodyZpusobuNakladani")), FSetZarizeniNakladani,
+                          FSetZarizeniOdpady, 200);
     const bool radky = (FSetZarizeniOdpady && FSetZarizeniOdpady->RecordCount() > 0) ||
                        (FSetZarizeniNakladani && FSetZarizeniNakladani->RecordCount() > 0);
     if (!radky)

@@ -110,8 +110,34 @@ void DS_VyplnZarizeniSekci2(const TXmlElement& pSekce2, report::Report* pReport)
     data(pSekce2, QStringLiteral("p2_"), pReport);
 }
 
+QStringList DS_SeznamyZarizeni() {
+    QStringList out;
+    for (const char* sekce : {"sekce3", "sekce3b"})
+        out << QStringLiteral("%1/katalogOdpadu/odpadSeq").arg(QLatin1String(sekce))
+            << QStringLiteral("%1/kodyZpusobuNakladani/kodySeq").arg(QLatin1String(sekce));
+    return out;
+}
+
+bool DS_HlavaZarizeniStaci(const TXmlElement& pKoren) {
+    const auto jmenem = [](const TXmlElement& pRodic, const char* pNazev) {
+        int n = 0;
+        for (const TXmlElement& e : pRodic.ChildElements())
+            if (TXmlElement::SameName(e.LocalName(), QLatin1String(pNazev)) ||
+                TXmlElement::SameName(e.NodeName(), QLatin1String(pNazev)))
+                ++n;
+        return n;
+    };
+    for (const char* sekce : {"sekce3", "sekce3b"}) {
+        if (jmenem(pKoren, sekce) > 1) return false;
+        const TXmlElement s = THlaseni::p_ChildElement(pKoren, QString::fromLatin1(sekce));
+        if (s && (jmenem(s, "katalogOdpadu") > 1 || jmenem(s, "kodyZpusobuNakladani") > 1)) return false;
+    }
+    return true;
+}
+
 void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Report* pReport,
-                            TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani) {
+                            TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani,
+                            const TSeznamyZarizeni& pSeznamy) {
     report::Report* r = pReport;
     ukaz(r, pList3b ? 4 : 3);
     set(r, QStringLiteral("p3_prvniohlaseni"),
@@ -153,37 +179,46 @@ void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Rep
         viditelnost(r, "chkKalyBezUlozeni", has(k, "bezJejichDocasnehoUlozeni"));
         viditelnost(r, "chkKalySUlozenim", has(k, "sJejichDocasnymUlozenim"));
     }
-    DS_NaplnKatalogOdpadu(pSekce, pSetOdpady, pSetNakladani);
-    DS_NaplnKodyNakladani(pSekce, pSetNakladani, pSetOdpady);
+    const auto seznam = [&](const char* pNazev) {
+        const TXmlElement e = has(pSekce, pNazev) ? THlaseni::p_ChildElement(pSekce, QString::fromLatin1(pNazev))
+                                                  : TXmlElement();
+        const QString cesta = QLatin1String(pList3b ? "sekce3b/" : "sekce3/") + QLatin1String(pNazev);
+        return pSeznamy && e ? pSeznamy(e, cesta) : TSeznamyHlaseni(e);
+    };
+    DS_NaplnKatalogOdpadu(seznam("katalogOdpadu"), pSetOdpady, pSetNakladani);
+    DS_NaplnKodyNakladani(seznam("kodyZpusobuNakladani"), pSetNakladani, pSetOdpady);
     const bool tabulky = pSetOdpady && pSetNakladani && pSetOdpady->RecordCount() > 0 &&
                          pSetNakladani->RecordCount() > 0;
     ukaz(r, 5, tabulky);
 }
 
-void DS_NaplnKatalogOdpadu(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet) {
+void DS_NaplnKatalogOdpadu(const TSeznamyHlaseni& pKatalog, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet) {
     if (!pSet) return;
     auto* t = new report::MemTable();
     t->addField(QStringLiteral("KATALOG_CISLO"), 6);
     t->addField(QStringLiteral("KATEGORIE"), 5);
     t->addField(QStringLiteral("NAZEV"), 200);
     pripoj(pSet, t, pJinySet);
-    if (!pSekce || !has(pSekce, "katalogOdpadu")) return;
-    for (const TXmlElement& e : THlaseni::p_ChildElement(pSekce, QStringLiteral("katalogOdpadu")).ChildElements()) {
+    if (pKatalog.Prazdna()) return;
+    // Every child of the catalogue, the walked ones by their name.
+    pKatalog.Kazdy(QStringLiteral("odpadSeq"), [](const TXmlElement&) { return true; }, [&](const TXmlElement& e) {
         const TXmlElement k = e.Child(QStringLiteral("katalogoveCisloOdpadu"));
         t->appendRow({text(k, "kod"), text(e, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/')),
                       text(k, "nazev")});
-    }
+        return true;
+    });
 }
 
-void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
+void DS_NaplnKodyNakladani(const TSeznamyHlaseni& pKody, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
                            int pDelkaNazvu) {
     if (!pSet) return;
     auto* t = new report::MemTable();
     t->addField(QStringLiteral("KOD"), 4);
     t->addField(QStringLiteral("NAZEV"), pDelkaNazvu);
     pripoj(pSet, t, pJinySet);
-    if (!pSekce || !has(pSekce, "kodyZpusobuNakladani")) return;
-    for (const TXmlElement& e :
-         THlaseni::p_ChildElement(pSekce, QStringLiteral("kodyZpusobuNakladani")).ChildElements())
+    if (pKody.Prazdna()) return;
+    pKody.Kazdy(QStringLiteral("kodySeq"), [](const TXmlElement&) { return true; }, [&](const TXmlElement& e) {
         t->appendRow({text(e, "kod"), text(e, "nazev")});
+        return true;
+    });
 }

@@ -6,12 +6,15 @@
 // year chooses the year base (and with it the section-1 filler).
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uSeznamyHlaseni.h"
 #include "uZarizeniFormular.h"
 
 // Section 1: the addressed authority and the kind of facility besides the base fields.
@@ -49,13 +52,26 @@ void DS_VyplnZarizeniSekci1(const TXmlElement& pOverovatel, const TXmlElement& p
 void DS_VyplnZarizeniSekci2(const TXmlElement& pSekce2, report::Report* pReport);
 // List 3a ("Page3") or 3b ("Page4") with both tables and "Page5". "jePrvniOhlaseni" is
 // read strictly: a text that is no truth value raises DAerror::EConvertError.
+// pSeznamy gives the lists of an element of the section by its path from the root
+// ("sekce3/katalogOdpadu"): those the form walks in the file; none: the element's own
+// children in the document.
+using TSeznamyZarizeni = std::function<TSeznamyHlaseni(const TXmlElement& pRodic, const QString& pCesta)>;
 void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Report* pReport,
-                            TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani);
+                            TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani,
+                            const TSeznamyZarizeni& pSeznamy = {});
 // The waste-catalogue and handling-code tables of a section into the links (a data set
-// that no link holds any more is freed).
-void DS_NaplnKatalogOdpadu(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet);
-void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
+// that no link holds any more is freed), from the catalogue's and the codes' lists (an
+// element of the document converts: its children).
+void DS_NaplnKatalogOdpadu(const TSeznamyHlaseni& pKatalog, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet);
+void DS_NaplnKodyNakladani(const TSeznamyHlaseni& pKody, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
                            int pDelkaNazvu = 250);
+// The lists of section 3 (and 3b) that the facility forms walk in the file.
+QStringList DS_SeznamyZarizeni();
+// Whether the head bound without them reads their lists where the form reads them: one
+// section 3 and one 3b (the form prints the first of each), each with at most one catalogue
+// and one list of codes. A file of a second one is bound whole (the walk would give the
+// lists of both).
+bool DS_HlavaZarizeniStaci(const TXmlElement& pKoren);
 // A strict truth value: "true"/"false" in any case or an integer (0 false).
 bool DS_StrToBool(const QString& pText);
 
@@ -81,13 +97,21 @@ class THlaseniZarizeniEdice : public THlaseniZarizeniSadyEdice<Y, TSekce1Zarizen
         const TXmlElement& root = this->FXmlObjekt;
         const TXmlElement s2 = root.Child(QStringLiteral("sekce2"));
         if (s2.HasChildNodes()) DS_VyplnZarizeniSekci2(s2, pReport);
+        const TSeznamyZarizeni seznamy = [this](const TXmlElement& pRodic, const QString& pCesta) {
+            return this->SeznamyPod(pRodic, pCesta);
+        };
         const TXmlElement s3 = root.Child(QStringLiteral("sekce3"));
         if (s3.HasChildNodes())
             DS_VyplnZarizeniSekci3(s3, false, pReport, this->SetZarizeniOdpady(),
-                                   this->SetZarizeniNakladani());
+                                   this->SetZarizeniNakladani(), seznamy);
         const TXmlElement s3b = root.Child(QStringLiteral("sekce3b"));
         if (s3b.HasChildNodes())
             DS_VyplnZarizeniSekci3(s3b, true, pReport, this->SetZarizeniOdpady(),
-                                   this->SetZarizeniNakladani());
+                                   this->SetZarizeniNakladani(), seznamy);
     }
+
+  protected:
+    // The catalogue and the codes walked in the file: the head alone is bound.
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyZarizeni(); }
+    bool HlavaStaci(const TXmlElement& pKoren) const override { return DS_HlavaZarizeniStaci(pKoren); }
 };

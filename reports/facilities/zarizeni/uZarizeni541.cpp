@@ -121,7 +121,7 @@ void DS_VyplnZarizeni541Sekci2(const TXmlElement& pSekce2, report::Report* pRepo
 }
 
 void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pReport, TfrxDBDataset* pSetOdpady,
-                               TfrxDBDataset* pSetNakladani) {
+                               TfrxDBDataset* pSetNakladani, const TSeznamyZarizeni& pSeznamy) {
     report::Report* r = pReport;
     const TXmlElement& s = pSekce3;
     if (report::Page* p = r->page(3)) p->Visible = true;
@@ -178,8 +178,12 @@ void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pRepo
         set(r, "p3_kapacita5", quoted(k, "maximalniOkamzitaKapacita"));
         set(r, "p3_kapacita6", quoted(k, "maximalniOkamzitaKapacitaVcetneVyrobku"));
     }
-    DS_NaplnKatalogOdpadu(s, pSetOdpady, pSetNakladani);
-    DS_NaplnKodyNakladani(s, pSetNakladani, pSetOdpady);
+    const auto seznam = [&](const char* pNazev) {
+        const TXmlElement e = THlaseni::p_ChildElement(s, QString::fromLatin1(pNazev));
+        return pSeznamy && e ? pSeznamy(e, QStringLiteral("sekce3/") + QLatin1String(pNazev)) : TSeznamyHlaseni(e);
+    };
+    DS_NaplnKatalogOdpadu(seznam("katalogOdpadu"), pSetOdpady, pSetNakladani);
+    DS_NaplnKodyNakladani(seznam("kodyZpusobuNakladani"), pSetNakladani, pSetOdpady);
     const bool radky = (pSetOdpady && pSetOdpady->RecordCount() > 0) ||
                        (pSetNakladani && pSetNakladani->RecordCount() > 0);
     if (report::Page* p = r->page(4)) p->Visible = radky;

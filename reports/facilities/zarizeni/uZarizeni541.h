@@ -64,8 +64,9 @@ class TSekce1Zarizeni541Edice : public TSekce1Edice<Y> {
 void DS_VyplnZarizeni541Sekci1(const TXmlElement& pOverovatel, const TXmlElement& pZarizeni, bool pOpzp,
                                report::Report* pReport);
 void DS_VyplnZarizeni541Sekci2(const TXmlElement& pSekce2, report::Report* pReport);
+// pSeznamy as DS_VyplnZarizeniSekci3's (the lists of section 3 the form walks in the file).
 void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pReport, TfrxDBDataset* pSetOdpady,
-                               TfrxDBDataset* pSetNakladani);
+                               TfrxDBDataset* pSetNakladani, const TSeznamyZarizeni& pSeznamy = {});
 
 template <int Y>
 class THlaseniZarizeni541Edice : public THlaseniZarizeniSadyEdice<Y, TSekce1Zarizeni541Edice<Y>> {
@@ -91,6 +92,14 @@ class THlaseniZarizeni541Edice : public THlaseniZarizeniSadyEdice<Y, TSekce1Zari
         if (s2.HasChildNodes()) DS_VyplnZarizeni541Sekci2(s2, pReport);
         const TXmlElement s3 = this->FXmlObjekt.Child(QStringLiteral("sekce3"));
         if (s3.HasChildNodes())
-            DS_VyplnZarizeni541Sekci3(s3, pReport, this->SetZarizeniOdpady(), this->SetZarizeniNakladani());
+            DS_VyplnZarizeni541Sekci3(s3, pReport, this->SetZarizeniOdpady(), this->SetZarizeniNakladani(),
+                                      [this](const TXmlElement& pRodic, const QString& pCesta) {
+                                          return this->SeznamyPod(pRodic, pCesta);
+                                      });
     }
+
+  protected:
+    // The catalogue and the codes walked in the file: the head alone is bound.
+    QStringList SeznamyVeSouboru() const override { return DS_SeznamyZarizeni(); }
+    bool HlavaStaci(const TXmlElement& pKoren) const override { return DS_HlavaZarizeniStaci(pKoren); }
 };
