@@ -60,7 +60,8 @@ TEST(NepratelskeSoubory, TheReaderRefusesDeepNestingAndDocumentTypes) {
 // the print) charge what the document takes to the loader's budget, its reserve lowered so
 // that 40 kB show what 50 MB would: 256 empty attributes on each of many unknown elements
 // of section 2 are refused, text and CDATA alternating in section 1 (some 30 times their
-// bytes) read within it, as an ordinary report does; more than 256 namespace declarations
+// bytes) read within it up to the longest value the print reads (4,000 characters), a
+// longer one refused, as an ordinary report reads; more than 256 namespace declarations
 // in scope are refused by the scan of tags.
 TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespacesInScope) {
     struct TRezerva {
@@ -84,7 +85,9 @@ TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespa
         s1.replace(QStringLiteral("</sekce1>"), QString::fromUtf8(pSekce1) + QStringLiteral("</sekce1>"));
         return reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), s1 + sekce2.arg(QString::fromUtf8(pSekce2)));
     };
-    const QByteArray text = "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(3000) + "</poznamka>";
+    // The longest value the print reads, 4,000 characters, and one more.
+    const QByteArray text = "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(2000) + "</poznamka>";
+    const QByteArray delsi = "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(2000) + "x</poznamka>";
     const QByteArray bilance = "<odpadSeq><kod>200301</kod><bilanceSeq><mnozstviOdpadu><celkem>12.5</celkem>"
                                "</mnozstviOdpadu></bilanceSeq></odpadSeq>";
     const struct {
@@ -96,6 +99,9 @@ TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespa
         {"deklarace jmenných prostorů v rozsahu", hlaseni({}, deklarace + "<p0:a/></o></o>"),
          "u prvku 'o' platí více než 256 deklarací jmenných prostorů (řádek 2, sloupec "},
         {"text a CDATA", hlaseni(text, {}), ""},
+        {"text a CDATA nad nejdelší hodnotu", hlaseni(delsi, {}),
+         "hodnota prvku sekce1/poznamka je delší než 4 000 znaků, vytisknout ani uložit nelze hodnotu delší (řádek 2, "
+         "sloupec "},
         {"obyčejné hlášení", hlaseni({}, bilance.repeated(400)), ""},
     };
     for (const auto& p : pripady) {
@@ -107,7 +113,8 @@ TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespa
             return cekano.isEmpty() ? pChyba == QStringLiteral("(bez chyby)") : pChyba.startsWith(cekano);
         };
         const QString volba = chyba([&] { TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true); });
-        if (!cekano.isEmpty()) {
+        // The recognition reads no value: a value too long is refused by the loads below.
+        if (!cekano.isEmpty() && !p.xml.contains("<poznamka>")) {
             EXPECT_TRUE(zacina(volba)) << p.jmeno << ": " << volba.toStdString();
         }
         const QString cely = chyba([&] { DA_LoadXmlDocument(f); });
@@ -123,7 +130,7 @@ TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespa
             const QDomElement s1 = d.documentElement().firstChildElement(QStringLiteral("sekce1"));
             EXPECT_EQ(s1.firstChildElement(QStringLiteral("rok")).text(), QStringLiteral("2020")) << p.jmeno;
             if (p.xml.contains("<poznamka>")) {
-                EXPECT_EQ(s1.firstChildElement(QStringLiteral("poznamka")).text(), QStringLiteral("tc").repeated(3000));
+                EXPECT_EQ(s1.firstChildElement(QStringLiteral("poznamka")).text(), QStringLiteral("tc").repeated(2000));
             } else {
                 EXPECT_EQ(vynechano, QList<int>{401}) << p.jmeno;
             }
