@@ -9,15 +9,39 @@
 // Its walk of elements nested in the walked ones (each waste's balance lines handed over on
 // their own, before the waste without them) bounds each part alone, so it reads every file
 // the plain walk reads, with the same wastes and partners, and every nested element before
-// the element that held it.
+// the element that held it. The import's load of a whole document (DS_NactiXmlDokument)
+// gives nothing that the product database (Windows-1250) would store otherwise: a value
+// of a character it cannot hold that loads there is a finding (it would be stored as "?").
 #include <QDomDocument>
 #include <cstdlib>
 
+#include "Cp1250.h"
 #include "DAXmlSoubor.h"
 #include "FuzzBoxes.h"
+#include "FuzzSupport.h"
 #include "uDS2012.h"
 #include "uDS2012ProdXml.h"
+#include "uDSXml.h"
 #include "uXmlElement.h"
+
+namespace {
+
+// The first text or attribute value of the tree that Windows-1250 cannot hold, empty when none.
+QString mimo1250(const QDomNode& pUzel) {
+    for (QDomNode n = pUzel.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if ((n.isText() || n.isCDATASection()) && !cp1250::canEncode(n.nodeValue())) return n.nodeValue();
+        if (n.isElement()) {
+            const QDomNamedNodeMap a = n.attributes();
+            for (int i = 0; i < a.count(); ++i)
+                if (!cp1250::canEncode(a.item(i).nodeValue())) return a.item(i).nodeValue();
+            const QString v = mimo1250(n);
+            if (!v.isEmpty()) return v;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::StartWithBoxes(argc, argv);
@@ -37,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const QDomDocument doc = DA_LoadXmlDocument(in.Path());
         (void)doc.documentElement().tagName();
+    } catch (const DAerror::Exception&) {
+    }
+    try {
+        const QDomDocument doc = DS_NactiXmlDokument(in.Path());
+        const QString v = mimo1250(doc);
+        if (!v.isEmpty())
+            nerta_fuzz::ReportFinding(QStringLiteral("import by uložil hodnotu „%1“ s „?“ místo znaku, který databáze "
+                                                     "neuloží")
+                                          .arg(v.left(40)));
     } catch (const DAerror::Exception&) {
     }
     const QStringList cesty = {prodxml::kOdpad, prodxml::kPartner};

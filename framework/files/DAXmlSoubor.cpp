@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Cp1250.h"
 #include "DAFormatSettings.h"
 #include "XmlBudget.h"
 #include "XmlTagGuard.h"
@@ -109,18 +110,44 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     QStringList jmena;
     qint64 textu = 0;
     const bool meritTextu = pVolby.MaxTextu > 0;
+    const auto mimo1250 = [&](QStringView pHodnota, const QString& pKde) {
+        for (qsizetype i = 0; i < pHodnota.size(); ++i) {
+            const QChar c = pHodnota[i];
+            if (c.unicode() < 0x80) continue;
+            QString znak(c);
+            char32_t kod = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < pHodnota.size() && pHodnota[i + 1].isLowSurrogate()) {
+                znak += pHodnota[i + 1];
+                kod = QChar::surrogateToUcs4(c, pHodnota[i + 1]);
+            }
+            if (kod > 0xFFFF || !cp1250::canEncode(znak))
+                odmitni(pSoubor, r,
+                        QStringLiteral("%1 obsahuje znak „%2“ (U+%3), který databáze (Windows-1250) neuloží")
+                            .arg(pKde, c.isSurrogate() && kod <= 0xFFFF ? QStringLiteral("?") : znak,
+                                 QString::number(uint(kod), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+        }
+    };
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
         if (t == QXmlStreamReader::Invalid) break;
-        if (meritTextu) {
+        if (pVolby.Win1250) {
+            const QString kde = QStringLiteral("hodnota prvku %1").arg(
+                (jmena.mid(1) + (t == QXmlStreamReader::StartElement ? QStringList{r.name().toString()} : QStringList{}))
+                    .join(QLatin1Char('/')));
+            if (t == QXmlStreamReader::Characters && !r.isWhitespace()) mimo1250(r.text(), kde);
+            if (t == QXmlStreamReader::StartElement)
+                for (const QXmlStreamAttribute& a : r.attributes())
+                    mimo1250(a.value(), kde + QStringLiteral(" (atribut %1)").arg(a.qualifiedName().toString()));
+        }
+        if (meritTextu || pVolby.Win1250) {
             if (t == QXmlStreamReader::StartElement) {
                 jmena << r.name().toString();
                 textu = 0;
             } else if (t == QXmlStreamReader::EndElement) {
                 if (!jmena.isEmpty()) jmena.removeLast();
                 textu = 0;
-            } else if (t == QXmlStreamReader::Characters && (r.isCDATA() || !r.isWhitespace()) && !jmena.isEmpty() &&
-                       !pVolby.DlouheTexty.contains(jmena.last())) {
+            } else if (meritTextu && t == QXmlStreamReader::Characters && (r.isCDATA() || !r.isWhitespace()) &&
+                       !jmena.isEmpty() && !pVolby.DlouheTexty.contains(jmena.last())) {
                 textu += r.text().size();
                 if (textu > pVolby.MaxTextu)
                     odmitni(pSoubor, r,
@@ -598,6 +625,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             kontrola.HodnotyMezer = pVolby.HodnotyMezer;
             kontrola.NasobekRozpoctu = pVolby.NasobekRozpoctu;
             kontrola.MaxTextu = pVolby.MaxTextu;
+            kontrola.Win1250 = pVolby.Win1250;
             kontrola.DlouheTexty = pVolby.DlouheTexty;
             pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());

@@ -151,6 +151,13 @@ struct TVolby {
     // by the file's size alone.
     qint64 MaxTextu = 0;
     QStringList DlouheTexty;
+    // Every text and attribute value only of characters that Windows-1250 (the product
+    // database's character set) holds: a value the import would store otherwise (as "?")
+    // is refused in the check pass with the element's path and the character: "hodnota
+    // prvku sekce1/…/nazev obsahuje znak „Ø“ (U+00D8), který databáze (Windows-1250)
+    // neuloží". A character the file's encoding cannot give (a lone surrogate of UTF-16,
+    // read as U+FFFD) is refused alike.
+    bool Win1250 = false;
     // The longest element that Projdi hands over, in characters of the file (its document
     // takes many times that); a longer one is refused. 0 or less: kVychoziMaxPrvek.
     qint64 MaxPrvek = 0;

@@ -850,3 +850,59 @@ TEST_F(XmlSoubor, AValueLongerThanItsBoundIsRefusedOnEveryRoad) {
         EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f); }), QString()) << "no bound where none is asked";
     }
 }
+
+// A value that Windows-1250 cannot hold is refused where the import reads it (TVolby::Win1250),
+// with the element's path and the character, on every road: in a text, in an attribute, a
+// character outside the basic plane, a lone surrogate of UTF-16; the letters of the code
+// page load.
+TEST_F(XmlSoubor, AValueTheDatabaseCannotHoldIsRefusedWithItsPathAndCharacter) {
+    const auto utf16 = [](const QString& pText) {
+        QByteArray b("\xff\xfe", 2);
+        b.append(reinterpret_cast<const char*>(pText.utf16()), pText.size() * 2);
+        return b;
+    };
+    QString osamely = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><s1><p>Partner 7");
+    osamely += QChar(0xD800);
+    osamely += QStringLiteral("a</p></s1></r>");
+    const struct {
+        const char* name;
+        QByteArray xml;
+        QString cause;  // empty: loads
+    } cases[] = {
+        {"a name of another script", QStringLiteral("<r><s1><nazev>Ørsted Δelta A/S</nazev></s1></r>").toUtf8(),
+         QStringLiteral("hodnota prvku s1/nazev obsahuje znak „Ø“ (U+00D8), který databáze (Windows-1250) neuloží")},
+        {"in an item of a list", QStringLiteral("<r><l><i>ok</i><i>Δ</i></l></r>").toUtf8(),
+         QStringLiteral("hodnota prvku l/i obsahuje znak „Δ“ (U+0394), který databáze (Windows-1250) neuloží")},
+        {"in an attribute", QStringLiteral("<r><s1 kod=\"a€b→\"/></r>").toUtf8(),
+         QStringLiteral("hodnota prvku s1 (atribut kod) obsahuje znak „→“ (U+2192), který databáze (Windows-1250) "
+                        "neuloží")},
+        {"outside the basic plane", QStringLiteral("<r><s1>x\U0001F600</s1></r>").toUtf8(),
+         QStringLiteral("hodnota prvku s1 obsahuje znak „\U0001F600“ (U+1F600), který databáze (Windows-1250) neuloží")},
+        {"a lone surrogate of UTF-16", utf16(osamely),
+         QStringLiteral("hodnota prvku s1/p obsahuje znak „")},
+        {"the code page's own letters", QStringLiteral("<r><s1>Příliš žluťoučký kůň – „úpěl“ €</s1></r>").toUtf8(),
+         QString()},
+    };
+    DAXmlSoubor::TVolby v;
+    v.Win1250 = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString f = soubor(QStringLiteral("znaky.xml"), c.xml);
+        const QString ocekavano = c.cause.isEmpty() ? QString() : QStringLiteral("Soubor '%1' nelze načíst: %2").arg(f, c.cause);
+        const auto zkus = [&](const std::function<void()>& cesta) {
+            try {
+                cesta();
+                return QString();
+            } catch (const DAerror::Exception& e) {
+                return e.message().left(ocekavano.size());
+            }
+        };
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f, v); }), ocekavano) << "the whole document";
+        DAXmlSoubor::TVolby hlava = v;
+        hlava.Vynechat = {QStringLiteral("l/i")};
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Nacti(f, hlava); }), ocekavano) << "the head";
+        EXPECT_EQ(zkus([&] { DAXmlSoubor::Projdi(f, {QStringLiteral("l/i")}, [](int, const QDomElement&) { return true; }, v); }),
+                  ocekavano)
+            << "the walk";
+    }
+}

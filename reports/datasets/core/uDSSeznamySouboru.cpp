@@ -32,6 +32,7 @@ bool DS_PripravSeznamySouboru(const QString& pSoubor, TDSSeznamySouboru& pSeznam
     pHlava = QDomDocument();
     if (DS2012_SeznamyRozpoznaneho(pSoubor, pSeznamy.Cesty(), pSeznamy.Pocty)) return true;
     DAXmlSoubor::TVolby volby;
+    volby.Win1250 = true;  // what the import stores: nothing the database would turn into "?"
     volby.Vynechat = pSeznamy.Cesty();
     volby.Vynechano = &pSeznamy.Pocty;
     volby.Zname = pSeznamy.Zname;
@@ -68,6 +69,7 @@ void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pS
         return koren + pCesta + (pSeznamy.Pocty.value(pSeznam) > 1 ? QStringLiteral("[%1]").arg(n) : QString());
     };
     DAXmlSoubor::TVolby volby;
+    volby.Win1250 = true;
     volby.Zname = pSeznamy.Zname;
     bool hlava = false;  // the document of what precedes the lists was given
     if (pJedenPruchod)

@@ -214,7 +214,10 @@ QString TDSXmlDeti::CeleCislo(const QString& pCesta) const {
 }
 
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {
-    return DAXmlSoubor::Nacti(pSoubor);
+    // What the import stores: nothing the database would turn into "?" without a word.
+    DAXmlSoubor::TVolby volby;
+    volby.Win1250 = true;
+    return DAXmlSoubor::Nacti(pSoubor, volby);
 }
 
 // --- A long list written out element by element -------------------------------------

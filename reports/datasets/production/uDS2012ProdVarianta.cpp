@@ -73,6 +73,7 @@ bool TDS2012ProdVarianta::Import2Object() {
     QDomDocument doc;
     if (FJenSekce1) {
         DAXmlSoubor::TVolby volby;
+        volby.Win1250 = true;
         volby.Vynechat = p_Seznamy().Cesty();
         doc = DAXmlSoubor::Nacti(FXmlFile, volby);
     } else {

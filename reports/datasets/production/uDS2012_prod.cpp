@@ -33,6 +33,7 @@ bool TDS2012_prod::Import2Object() {
         return true;
     }
     DAXmlSoubor::TVolby volby;
+    volby.Win1250 = true;  // what the import stores: nothing the database would turn into "?"
     if (FJenSekce1) {
         volby.Vynechat = FSeznamy.Cesty();
         volby.Vynechano = &FSeznamy.Pocty;
