@@ -95,6 +95,16 @@ int TFastReportTisk::VersionNumber(const QString& pText) {
 
 int TFastReportTisk::TemplateVersion(const QString& pFileName, QString* pRefusal) {
     if (pRefusal) pRefusal->clear();
+    // A file larger than any template loads is not read (the report loader refuses it).
+    const qint64 size = QFileInfo(pFileName).size();
+    if (size > report::kMaxTemplateBytes) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Verzi tiskové šablony nelze přečíst"));
+        if (pRefusal)
+            *pRefusal = QStringLiteral("Soubor '%1' nelze načíst: šablona má %2, načíst lze šablonu nejvýše o velikosti %3.")
+                            .arg(pFileName, DAXmlSoubor::VelikostTextem(size),
+                                 DAXmlSoubor::VelikostTextem(report::kMaxTemplateBytes));
+        return 0;
+    }
     // The one loader's check pass reads the file (its bounds of size, tags, depth and
     // document types); the version's text is taken from its tokens, no document is built.
     int depth = 0;

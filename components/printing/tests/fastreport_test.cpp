@@ -122,6 +122,13 @@ TEST_F(FastReport, HostileShippedTemplateGivesNoVersion) {
         EXPECT_EQ(texts, QStringList{QStringLiteral("uživatel")});
         EXPECT_TRUE(boxes.shown.isEmpty());
     }
+    // A template of 17 MB (one value): larger than any template loads, the file is not read.
+    printtest::writeFile(shipped(), "<Report><Verze>9</Verze><Memo>" + QByteArray(17 << 20, 'x') + "</Memo></Report>");
+    QString tooLarge;
+    EXPECT_EQ(TFastReportTisk::TemplateVersion(shipped(), &tooLarge), 0);
+    EXPECT_EQ(tooLarge, QStringLiteral("Soubor '%1' nelze načíst: šablona má 17 MB, načíst lze šablonu nejvýše o "
+                                       "velikosti 16 MB.")
+                            .arg(shipped()));
     // An ordinary shipped template still gives its version, and the user's copy (read
     // once, by the report loader) is compared by its own.
     printtest::writeFile(shipped(), fr3(QStringLiteral("výrobce"), QStringLiteral("2")));
