@@ -143,6 +143,11 @@ class Judge(unittest.TestCase):
              [R(MB, 0.2, 60 * MB), R(8 * MB, 0.3, 90 * MB), R(64 * MB, 6.6, 250 * MB)], False, "čas na bajt"),
             ("a refusal at a size (fast, exit 0)", [R(MB, 0.3, 60 * MB), R(64 * MB, 0.4, 120 * MB)], True, ""),
             ("a crash", [R(MB, 0.3, 60 * MB), R(8 * MB, 0.1, 60 * MB, "pád (signál 11)")], False, "pád"),
+            # Linear, but seconds a megabyte: 13 s for 1 MB (a picture of one pixel inflated
+            # from 1 MB of data) fails; 1 MB at 5 s holds.
+            ("seconds a megabyte", [R(256 * 1024, 3.6, 50 * MB), R(MB, 13.6, 52 * MB)], False,
+             "čas 13.6 s na MB vstupu (nejvýš 5 s) při 256 kB"),
+            ("five seconds a megabyte", [R(256 * 1024, 1.0, 50 * MB), R(MB, 5.2, 52 * MB)], True, ""),
             # The print target's late refusal: a run as fast as a refusal, its finding fails.
             ("a finding of the target", [R(64 * 1024, 0.4, 70 * MB),
                                          R(MB, 0.2, 66 * MB, "odmítnuto až po sestavení stran (více než 50)")],
