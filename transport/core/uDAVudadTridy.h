@@ -54,6 +54,11 @@ class TPrepravaClass : public TDAVudad {
     static bool SablonaExistuje(db::Database* pDB, qint64 pIdEvid, const QString& pNazev, qint64& pIdPre);
     // ELP_K_SYNCHRONIZACI := 1 / 0, committed retaining.
     static void NastavKSynchronizaci(db::Database* pDB, qint64 pIdPre, bool pAno);
+    // The mark of a record after a change whose outcome SEPNO did not tell (the answer
+    // was lost): ELP_K_SYNCHRONIZACI := 1 and, when pStav is above 0, ELP_STAV := pStav,
+    // with the audit columns as every header update writes them, committed retaining.
+    // On failure an error box with the cause and false.
+    static bool OznacNeznamyVysledek(db::Database* pDB, qint64 pId, quint16 pStav = 0);
     static bool EvidentJeOdesilatel(db::Database* pDB, qint64 pIdPrepravy);
     static bool EvidentJePrijemce(db::Database* pDB, qint64 pIdPrepravy);
     // The participant that ELP_ODESILATEL (ELP_PRIJEMCE) points to; cleared when none.

@@ -71,6 +71,18 @@ bool TPrepravaClass::UpdateStav(db::Database* pDB, qint64 pId, const QString& pI
         QStringLiteral("Chyba při změně statusu přepravy!"));
 }
 
+bool TPrepravaClass::OznacNeznamyVysledek(db::Database* pDB, qint64 pId, quint16 pStav) {
+    QStringList sloupce{QStringLiteral("ELP_K_SYNCHRONIZACI")};
+    if (pStav > 0) sloupce << QStringLiteral("ELP_STAV");
+    return upravHlavicku(
+        pDB, pId, sloupce,
+        [&](db::Query& q) {
+            q.setParam(QStringLiteral("ELP_K_SYNCHRONIZACI"), 1);
+            if (pStav > 0) q.setParam(QStringLiteral("ELP_STAV"), int(pStav));
+        },
+        QStringLiteral("Chyba při označení přepravy k synchronizaci!"));
+}
+
 bool TPrepravaClass::UpdateIntCislo(db::Database* pDB, qint64 pId, const QString& pIntCislo) {
     return upravHlavicku(
         pDB, pId, {QStringLiteral("ELP_INTERNI_CISLO")},

@@ -517,7 +517,7 @@ bool TfrmDAAkceSepno::p_NejistyVysledek(const TWSVudad& pWs, const QString& pAkc
                                 .arg(pAkce));
     p_Radek(QString());
     p_Radek(QStringLiteral("Výsledek akce v SEPNO není znám, záznam je označen k synchronizaci."));
-    TPrepravaClass::NastavKSynchronizaci(v->FDb, v->FIdPre, true);
+    TPrepravaClass::OznacNeznamyVysledek(v->FDb, v->FIdPre);
     p_PovolAkce(false);
     return true;
 }
@@ -653,10 +653,7 @@ void TfrmDAAkceSepno::p_Ohlaseni() {
                             QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
                                            "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu "
                                            "ze SEPNO dle IČOL."));
-        DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = 1, ELP_STAV = 1 where "
-                                          "ELP_ID = :ID"),
-                           v->FDb, {{QStringLiteral("ID"), v->FIdPre}});
-        VudadDb::CommitRetaining(v->FDb);
+        TPrepravaClass::OznacNeznamyVysledek(v->FDb, v->FIdPre, TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno));
         p_PovolAkce(false);
     }
 }

@@ -182,8 +182,9 @@ void TfrmDAStornoDuvod::p_Validace() {
     }
     if (!FValidace || FIdPre_Nahrady <= 0) return;
     TSepnoZpravaPtr in = TVudadKomunikace::GetOdesilatelPrepravyInput(FDb, FIdPre_Nahrady);
-    const QDateTime ted = QDateTime::currentDateTime();
-    const QDateTime dnes(ted.date(), QTime(0, 0));
+    // Now and today in Prague, whatever the machine's zone.
+    const QDateTime ted = QDateTime::currentDateTimeUtc().toTimeZone(SepnoZona());
+    const QDateTime dnes = SepnoPrazskyCas(ted.date(), QTime(0, 0));
     in->SetDateTime(QStringLiteral("DatumPredaniDopravci"), dnes);
     in->SetDateTime(QStringLiteral("DatumPrevzetiPrijemcem"), dnes);
     in->SetDateTime(QStringLiteral("CasPredaniDopravci"), ted);

@@ -66,6 +66,21 @@ struct Sluzby {
     ~Sluzby() { gAkceSepnoSluzby = TAkceSepnoSluzby(); }
 };
 
+// Every column of the sheet's header row as text, NULL as "<null>".
+QMap<QString, QString> hlavicka(Sheet& s) {
+    if (!s.d.t.transaction().active()) s.d.t.transaction().start();
+    db::Query q(&s.d.t.transaction());
+    q.setSql(QStringLiteral("select * from ELP_PREPRAVA where ELP_ID = :ID"));
+    q.setParam(QStringLiteral("ID"), s.idPre);
+    q.execQuery();
+    QMap<QString, QString> r;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.insert(q.fieldInfo(i).name, q.isNull(i) ? QStringLiteral("<null>") : q.asString(i));
+    q.close();
+    s.d.commit();
+    return r;
+}
+
 qint64 synchronizovat(Sheet& s) {
     return s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA"));
 }
@@ -850,8 +865,15 @@ TEST(AkceSepno, AChangeWhoseRequestMayHaveReachedSepnoHasAnUnknownOutcome) {
                     w->btnStorno->click();
             });
             dialogy.start();
+            // The audit columns cleared: what the action writes is seen.
+            s.d.t.exec("UPDATE ELP_PREPRAVA SET ELP_DAT_ZMEN = NULL, ELP_INFO_ZMEN = NULL, ELP_PROG_ZMEN = NULL, "
+                       "ELP_ZMENIL = 'JINY'");
+            s.d.commit();
+            const QMap<QString, QString> pred = hlavicka(s);
+            const QDateTime odeslano = QDateTime::currentDateTime().addSecs(-2);
             ok.w.btnAkce2->click();
             dialogy.stop();
+            const QMap<QString, QString> po = hlavicka(s);
             EXPECT_FALSE(ok.w.FResultAkce);
             EXPECT_EQ(sl.notifikace, 0);
             TPreprava p;
@@ -865,6 +887,20 @@ TEST(AkceSepno, AChangeWhoseRequestMayHaveReachedSepnoHasAnUnknownOutcome) {
                                            QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k %1 záznamu.").arg(z.akce)))
                     << box.toStdString();
                 EXPECT_EQ(synchronizovat(s), 1);
+                // The mark is a change of the record: every other column as it was, the
+                // audit columns as every header update writes them.
+                QMap<QString, QString> ocekavano = pred;
+                ocekavano[QStringLiteral("ELP_K_SYNCHRONIZACI")] = QStringLiteral("1");
+                ocekavano[QStringLiteral("ELP_INFO_ZMEN")] = QStringLiteral("editace");
+                ocekavano[QStringLiteral("ELP_PROG_ZMEN")] = QStringLiteral("VARG");
+                ocekavano[QStringLiteral("ELP_DAT_ZMEN")] = po.value(QStringLiteral("ELP_DAT_ZMEN"));
+                EXPECT_EQ(po.keys(), ocekavano.keys());
+                for (auto c = ocekavano.cbegin(); c != ocekavano.cend(); ++c)
+                    EXPECT_EQ(po.value(c.key()), c.value()) << c.key().toStdString();
+                const QDateTime zmena = QDateTime::fromString(po.value(QStringLiteral("ELP_DAT_ZMEN")), Qt::ISODateWithMs);
+                EXPECT_TRUE(zmena.isValid()) << po.value(QStringLiteral("ELP_DAT_ZMEN")).toStdString();
+                EXPECT_GE(zmena, odeslano);
+                EXPECT_LE(zmena, QDateTime::currentDateTime().addSecs(2));
                 EXPECT_FALSE(ok.log().contains("DOPORUČENÍ")) << ok.log().toStdString();
                 EXPECT_EQ(ok.stav(1), "Výsledek není znám");
                 EXPECT_FALSE(ok.w.btnAkce2->isEnabled()) << "no second try from this window";
@@ -877,6 +913,9 @@ TEST(AkceSepno, AChangeWhoseRequestMayHaveReachedSepnoHasAnUnknownOutcome) {
                 EXPECT_TRUE(ok.w.btnAkce2->isEnabled());
                 // A correction that failed leaves its record marked, sent or not.
                 EXPECT_EQ(synchronizovat(s), z.operace == "OpravaOhlasenePrepravy" ? 1 : 0);
+                if (z.operace != "OpravaOhlasenePrepravy") {
+                    EXPECT_EQ(po, pred) << "nothing sent, nothing changed";
+                }
             }
         }
     }

@@ -487,6 +487,14 @@ class OhlaseniOznacenychSepno : public OperaceOkno {
             .arg(pKSynchronizaci ? 1 : 0)
             .arg(pOznacen ? 1 : 0);
     }
+    // The record whose announce lost its answer: not announced, marked for
+    // synchronisation by the program in that step.
+    static QString ztraceny(bool pOznacen, bool pVKroku) {
+        return QStringLiteral("%1|-|-|1|%2|editace|OLM|%3")
+            .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno))
+            .arg(pOznacen ? 1 : 0)
+            .arg(pVKroku ? QStringLiteral("v kroku") : QStringLiteral("dříve"));
+    }
     static QString ohlaseny(qint64 pId, bool pOznacen, bool pVKroku) {
         return QStringLiteral("%1|%2|%3|0|%4|editace|OLM|%5")
             .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno))
@@ -529,7 +537,7 @@ TEST_F(OhlaseniOznacenychSepno, ALostAnswerIsAskedAboutWhenItsRecordIsAnnouncedW
     EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Spojení se SEPNO bylo přerušeno! Zkontrolujte v SEPNO, zda "
                                                       "došlo k ohlášení záznamu.")))
         << boxy.last().toStdString();
-    EXPECT_EQ(ulozeno(A), neohlaseny(true, false));
+    EXPECT_EQ(ulozeno(A), ztraceny(false, true));
     EXPECT_EQ(ulozeno(B), neohlaseny(false, false));
     EXPECT_EQ(ulozeno(C), neohlaseny(false, false));
 
@@ -547,7 +555,7 @@ TEST_F(OhlaseniOznacenychSepno, ALostAnswerIsAskedAboutWhenItsRecordIsAnnouncedW
     EXPECT_EQ(boxy.count(otazka), 1) << boxy.join(u'|').toStdString();
     EXPECT_EQ(boxy.count(QStringLiteral("Bylo zpracováno 2 záznamů, přejete si zrušit stávající označení?")), 1)
         << boxy.join(u'|').toStdString();
-    EXPECT_EQ(ulozeno(A), neohlaseny(true, true));
+    EXPECT_EQ(ulozeno(A), ztraceny(true, false));
     EXPECT_EQ(ulozeno(B), ohlaseny(B, true, true));
     EXPECT_EQ(ulozeno(C), ohlaseny(C, true, true));
 
