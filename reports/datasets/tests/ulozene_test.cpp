@@ -225,6 +225,16 @@ QString kompost() {
                "</partnerSeq></sekceHlaseniMnozstvi></F_ODP_KOMPOST>");
 }
 
+// The composting report of 2021 in the later editions (postcodes as texts): the 2022
+// schema, and the 2024 schema of the 2023 edition's class; the report's year is still
+// 2021.
+QString kompostVerze(const char* pVerze) {
+    return kompost().replace(QStringLiteral("version=\"2021\""),
+                             QStringLiteral("version=\"%1\"").arg(QLatin1String(pVerze)));
+}
+QString kompost2022() { return kompostVerze("2022"); }
+QString kompost2024() { return kompostVerze("2024"); }
+
 // The transporter report of 2014 (the 2012 schema): an establishment away from its seat,
 // with its IČP, CZ-NACE, address, contacts and both vehicle counts.
 QString dopravce() {
@@ -998,6 +1008,9 @@ std::vector<TPripad> pripady() {
         // The shared user database holds no municipalities nor quantities: the composting
         // import refuses it (kompost_test).
         {"kompostárna, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost, kompostTabulky()},
+        {"kompostárna 2022, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost2022, kompostTabulky()},
+        {"kompostárna 2023 (schéma 2024), hlavní databáze", hlavni, fixtures::kompostDbScript, kompost2024,
+         kompostTabulky()},
         {"dopravce 2012, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce, dopravceTabulky()},
         {"dopravce 2012, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce,
          {dopravceFirmy(), prazdna("ODPAD")}},
