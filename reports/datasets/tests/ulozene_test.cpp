@@ -121,6 +121,17 @@ QString produkceUplna(bool pVice) {
     return z;
 }
 QString produkceUplnaStandardni() { return produkceUplna(false); }
+// The zero report of the landfill: its table in "sekce4Nulove" (no reserve nor fees), the
+// copy's name and content given.
+QString produkceNulovaSkladka() {
+    return produkce().replace(
+        QStringLiteral("</F_ODP_PROD>"),
+        QStringLiteral("<sekce4Nulove><tabulka1><kopieVypisu><fileName>doklady/nula.pdf</fileName><data>TlVMQQ==</data>"
+                       "</kopieVypisu><skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S_IO"
+                       "</skladkaStandardniVyberVycet><skladkaOdpKapacita><volnaKapacitaM3>70.9</volnaKapacitaM3>"
+                       "<volnaKapacitaT>65</volnaKapacitaT></skladkaOdpKapacita></standardni></skladkaOdpVyber>"
+                       "</skladky></tabulka1></sekce4Nulove></F_ODP_PROD>"));
+}
 QString produkceUplnaViceskupinova() { return produkceUplna(true); }
 
 // The vehicle-wreck report: a line of list 2 with its make and number of wrecks, one of
@@ -945,6 +956,29 @@ std::vector<TPripad> pripady() {
                  parametry("20_383/2001", true)};
              for (TTabulka& l : prodListy(true)) t.push_back(std::move(l));
              return t;
+         }()},
+        // A zero report's landfill table: its values and the copy's base name, not the
+        // content (that only a report's own landfill table carries).
+        {"produkce s nulovým hlášením skládky, hlavní databáze", hlavni, fixtures::datasetyDbScript,
+         produkceNulovaSkladka,
+         [] {
+             ulozenetest::TRadek t1{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"FIN_REZERVA", "0.0000"},
+                                    {"ZAPLACENE_POPLATKY", "0.0000"}, {"PRILOHA_NAZEV_SOUBORU", "nula.pdf"},
+                                    {"VICESKUPINOVA", "0"}, {"JS_OZNACENI", "S-IO"}, {"JS_VK_M3", "70"},
+                                    {"JS_VK_T", "65"}};
+             for (const char* k : {"VS_SIO_VK", "VS_SOO_VK", "VS_SNO_VK"})
+                 for (const char* j : {"_M3", "_T"}) t1[QLatin1String(k) + QLatin1String(j)] = QStringLiteral("0");
+             return std::vector<TTabulka>{
+                 subjekty(false),
+                 odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                         odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+                 povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+                 parametry("20_383/2001", true),
+                 {QStringLiteral("SUB_ODP_KOMUNAL"), QStringLiteral("KOD_ODP"),
+                  {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}},
+                 prazdna("HLAS_COV"),
+                 {QStringLiteral("SKLADKA_TAB1"), QStringLiteral("ROK"), {t1}},
+                 prodSkladka2()};
          }()},
         // The shared user database keeps the sludge of the lists; no municipal wastes nor
         // landfill.
