@@ -103,7 +103,8 @@ class TCteniKorene {
                 m_koren.nazev = n.toString();
                 m_koren.atributy = r.attributes();
             } else if (m_hloubka == 2) {
-                if (!m_sekce1 && n == QLatin1String("sekce1")) {
+                // Section 1 (of the composting form: its basic data) holds the report's year.
+                if (!m_sekce1 && (n == QLatin1String("sekce1") || n == QLatin1String("sekceZakladniUdaje"))) {
                     m_sekce1 = true;
                     m_vSekci1 = m_hloubka;
                 }
@@ -201,9 +202,11 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
         gVerzeDS = v;
         if (!versionAccepted(v)) continue;
         gRokDS = qint16(toIntOrZero(v));
-        // From the 2022 schema on the version names the schema ("2022" for the reports of
-        // 2022, 2023, 2024 ...): the wastes, parameters and import permission take the
-        // report's own year.
+        // The version names the schema's edition, not the report's year: the export of a
+        // report of 2024 writes the 2022 schema, and a file of the 2024 schema may carry
+        // the report of 2021. The wastes, lists, parameters and import permission take the
+        // report's own year from its first section; one that does not read leaves the
+        // version's.
         const int rok = toIntOrZero(koren.rok.trimmed());
         if (rok > 1990 && rok < 10000) gRokDS = qint16(rok);
         return r.typ;

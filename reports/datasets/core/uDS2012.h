@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDomElement>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -27,6 +28,7 @@ class TfrmXmlHlavicka2012;
 struct TProvozniCelek;
 class TDbTlmZujCache;
 class TOdlozeneBilance;
+struct TDSSeznamySouboru;
 class QDomNode;
 namespace db {
 class TransactionGuard;
@@ -476,8 +478,17 @@ class TDS2012 {
     const std::vector<qint64>& p_OdkazyPartneru() const { return FOdkazyPartneru; }
     // Every partner the kept lines name is among the working subjects, as the check of
     // the lines in the table requires (p_KontrolaPartneruOdpadu): raises "Nebyl nalezen
-    // partner s indexem …!" for the first line's partner that is not.
-    void p_KontrolaOdkazuPartneru();
+    // partner s indexem …!" for the first line's partner that is not, with the path of
+    // the element that names it in the file of pSeznamy's lists.
+    void p_KontrolaOdkazuPartneru(const TDSSeznamySouboru& pSeznamy);
+    // The path of the first line's element that names the partner pIndex, for the refusal
+    // of an index no partner carries: while the lists are read from the file (and pSeznamy
+    // names them) from a walk of the file's lists, else from the document; empty when it
+    // cannot be found.
+    QString p_MistoOdkazuNaPartnera(qint64 pIndex, const TDSSeznamySouboru* pSeznamy) const;
+    // The root of the loaded report for the paths of the refusals; base: none (a form
+    // that holds its document gives it).
+    virtual QDomElement p_KorenImportu() const { return {}; }
     // The kept lines into the database (after the subjects), in parts of RadkuVCasti: each
     // part taken into the working table, paired with its partners and stored through the
     // one prepared statement before the next is taken. False after the box of a line the

@@ -274,7 +274,7 @@ void TDS2012::p_PriradPartneryOdpadu(TDS2012MemTable* pOdp, const QHash<qint64, 
             partZuj.set(*pOdp, p->Zuj);
         } else {
             pOdp->cancel();
-            throw DS_ChybaNenalezenyPartner(QString::number(idx));
+            throw DS_ChybaNenalezenyPartner(QString::number(idx), p_MistoOdkazuNaPartnera(idx, nullptr));
         }
         pOdp->post();
     }

@@ -7,9 +7,12 @@
 // never holds the whole report.
 #include <algorithm>
 
+#include "DAXmlSoubor.h"
+#include "DAlog.h"
 #include "uDS2012.h"
 #include "uDSKontrolaCisel.h"
 #include "uDSOdlozeneBilance.h"
+#include "uDSSeznamySouboru.h"
 
 bool TDS2012::p_ImportSeznamuZeSouboru(db::Database* pImportDatabase,
                                        const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
@@ -57,11 +60,40 @@ void TDS2012::p_PoznamenejPartnera(qint64 pIndex) {
     FOdkazyPartneru.push_back(pIndex);
 }
 
-void TDS2012::p_KontrolaOdkazuPartneru() {
+void TDS2012::p_KontrolaOdkazuPartneru(const TDSSeznamySouboru& pSeznamy) {
     const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
     for (const qint64 idx : FOdkazyPartneru)
         if (idx != 0 && !p_PartnerIndexu(partneri, idx, memPartIdxImp))
-            throw DS_ChybaNenalezenyPartner(QString::number(idx));
+            throw DS_ChybaNenalezenyPartner(QString::number(idx), p_MistoOdkazuNaPartnera(idx, &pSeznamy));
+}
+
+QString TDS2012::p_MistoOdkazuNaPartnera(qint64 pIndex, const TDSSeznamySouboru* pSeznamy) const {
+    try {
+        if (!FSeznamyZeSouboru || !pSeznamy) return DS_CestaOdkazuNaPartnera(p_KorenImportu(), pIndex);
+        // The lines are not in the document: the file's lists walked once more (only for
+        // the refusal), each element named by its place as the walk of the import names it.
+        const int seznamu = int(pSeznamy->Odpady.size());
+        const QString koren = QLatin1Char('/') + pSeznamy->Koren + QLatin1Char('/');
+        std::vector<int> videnych(size_t(seznamu), 0);
+        QString cesta;
+        DAXmlSoubor::TVolby volby;
+        volby.Zname = pSeznamy->Zname;
+        QStringList cesty;
+        for (const TDSSeznamySouboru::TSeznam& s : pSeznamy->Odpady) cesty << s.Cesta;
+        DAXmlSoubor::Projdi(FXmlFile, cesty, [&](int pCesta, const QDomElement& e) {
+            if (pCesta < 0 || pCesta >= seznamu) return true;
+            const int n = ++videnych[size_t(pCesta)];
+            const QString misto = koren + pSeznamy->Odpady[size_t(pCesta)].Cesta +
+                                  (pSeznamy->Pocty.value(pCesta) > 1 ? QStringLiteral("[%1]").arg(n) : QString());
+            cesta = DS_CestaOdkazuNaPartnera(e, pIndex, misto);
+            return cesta.isEmpty();
+        }, volby);
+        return cesta;
+    } catch (const std::exception&) {
+        // The refusal stands without the path.
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Prvek s indexem partnera nelze v hlášení najít"));
+        return {};
+    }
 }
 
 bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,

@@ -110,8 +110,22 @@ bool DS_CtiIndexPartnera(const QString& pText, qint64& pIndex) {
     return ok;
 }
 
-DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex) {
-    return DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(pIndex));
+DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex, const QString& pCesta) {
+    QString zprava = QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(pIndex);
+    if (!pCesta.isEmpty()) zprava += QStringLiteral(" Uvádí ho prvek „partnerIndex“ (%1).").arg(pCesta);
+    return DAerror::Exception(zprava);
+}
+
+QString DS_CestaOdkazuNaPartnera(const QDomElement& pKoren, qint64 pIndex, const QString& pCestaKorene) {
+    if (pKoren.isNull()) return {};
+    std::vector<QDomElement> indexy;
+    sberPotomku(pKoren, QStringLiteral("partnerIndex"), indexy);
+    for (const QDomElement& e : indexy) {
+        if (e.parentNode().toElement().tagName() == QLatin1String("partnerSeq")) continue;
+        qint64 index = 0;
+        if (DS_CtiIndexPartnera(e.text(), index) && index == pIndex) return cestaPrvku(e, pKoren, pCestaKorene);
+    }
+    return {};
 }
 
 qint64 DS_IndexZeSeznamuPartneru(const QDomElement& pPartnerSeq, const QString& pCestaKorene) {
@@ -141,7 +155,7 @@ void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPr
                 QStringView cislice = QStringView(text);
                 if (cislice.startsWith(u'+')) cislice = cislice.mid(1);
                 while (cislice.size() > 1 && cislice.startsWith(u'0')) cislice = cislice.mid(1);
-                throw DS_ChybaNenalezenyPartner(cislice.toString());
+                throw DS_ChybaNenalezenyPartner(cislice.toString(), cestaPrvku(e, pKoren, pCestaKorene));
             }
             if ((text.isEmpty() && p.druh != TDSDruhCisla::Index) || platne(text, p.druh)) continue;
             throw chybaPrvku(e.tagName(), cestaPrvku(e, pKoren, pCestaKorene), text, p.druh);

@@ -43,6 +43,14 @@ bool DS_CtiIndexPartnera(const QString& pText, qint64& pIndex);
 // pCestaKorene as for DS_KontrolujCisla, for an entry read out of its file one at a time.
 qint64 DS_IndexZeSeznamuPartneru(const QDomElement& pPartnerSeq, const QString& pCestaKorene = QString());
 
-// The refusal of a waste line whose partner index no partner carries:
-// "Nebyl nalezen partner s indexem 7!".
-DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex);
+// The refusal of a waste line whose partner index no partner carries, naming the index
+// and, when pCesta is given, the element that holds it, as the refusal of an unreadable
+// index names it: "Nebyl nalezen partner s indexem 7! Uvádí ho prvek „partnerIndex“
+// (/F_ODP_PROD/sekce2/odpadSeq[2]/bilanceSeq/partnerIndex)."
+DAerror::Exception DS_ChybaNenalezenyPartner(const QString& pIndex, const QString& pCesta = QString());
+
+// The path of the first element "partnerIndex" below pKoren, in the document's order, that
+// names the partner pIndex (a line's index; an entry of the partner list, "partnerSeq",
+// carries its own and is passed over); empty when there is none. pCestaKorene as for
+// DS_KontrolujCisla.
+QString DS_CestaOdkazuNaPartnera(const QDomElement& pKoren, qint64 pIndex, const QString& pCestaKorene = QString());

@@ -208,7 +208,7 @@ qint64 TDSKompostarna::p_IdSubPartnera(qint64 pPartnerIndex) {
         if (const auto it = FIdDlePartnera.constFind(memPartIdxImp->value(QStringLiteral("partnerIndexNew")).toLongLong());
             it != FIdDlePartnera.cend())
             return *it;
-    throw DS_ChybaNenalezenyPartner(QString::number(pPartnerIndex));
+    throw DS_ChybaNenalezenyPartner(QString::number(pPartnerIndex), p_MistoOdkazuNaPartnera(pPartnerIndex, &FSeznamy));
 }
 
 qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 pIdOhlasovatele) {

@@ -99,6 +99,7 @@ class TDSKompostarna : public TDS2012 {
     bool FPscCislem;
     int FRokHlaseni = 0;
     QDomDocument FDokument;
+    QDomElement p_KorenImportu() const override { return FDokument.documentElement(); }
     // The import's lists with their counts, and its quantities kept apart.
     TDSSeznamySouboru FSeznamy;
     std::unique_ptr<TOdlozenaMnozstvi> FMnozstvi;

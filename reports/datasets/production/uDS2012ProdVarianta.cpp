@@ -209,7 +209,7 @@ bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, co
     if (!p_KontrolaVyplneniZuj()) return false;
     p_Log(QStringLiteral("Kontrola odpadů"));
     if (!FSeznamyZeSouboru) return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
-    p_KontrolaOdkazuPartneru();
+    p_KontrolaOdkazuPartneru(FSeznamy);
     return true;
 }
 

@@ -111,6 +111,7 @@ class TDS2012ProdVarianta : public TDS2012 {
     void p_Adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
 
     QDomDocument FDokument;
+    QDomElement p_KorenImportu() const override { return FDokument.documentElement(); }
 
   private:
     // What the loading reads of the document once it is there: the supplement's number.

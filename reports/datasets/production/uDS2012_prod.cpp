@@ -440,7 +440,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     if (!bilancePozdeji) return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
     // Every partner the lines name is there before anything is stored, as when the lines
     // are checked in the table: the first line of a missing one names it.
-    p_KontrolaOdkazuPartneru();
+    p_KontrolaOdkazuPartneru(FSeznamy);
     return true;
 }
 

@@ -107,6 +107,7 @@ class TDS2012_prod : public TDS2012 {
     TDS2012Skladka skladka;
 
     QDomDocument FDokument;
+    QDomElement p_KorenImportu() const override { return FDokument.documentElement(); }
     // The import reads the wastes and partners of section 2 from the file one at a time
     // (FSeznamyZeSouboru): the document holds the rest (a report of a million lines is
     // never one tree). The lists as the walk reads them, with their counts.

@@ -17,6 +17,15 @@
 // "*" is any value but NULL (an instant of the import); "<null>" NULL, as when unnamed.
 // A key column may hold a name as well: the row whose column holds the value the name
 // took in an earlier table (a facility row found by its subject's generated key).
+//
+// What an import writes beyond its table: the content of every user table taken before
+// the import and after it (obsahTabulek); every table whose rows differ must be one the
+// expected tables name (jenJmenovane), so that a table an import starts to write, or one
+// the table of a form forgets, fails:
+//
+//   const auto pred = ulozenetest::obsahTabulek(db);
+//   ... the import ...
+//   EXPECT_TRUE(ulozenetest::jenJmenovane(pred, ulozenetest::obsahTabulek(db), ocekavano));
 #pragma once
 
 #include <gtest/gtest.h>
@@ -131,6 +140,65 @@ inline ::testing::AssertionResult porovnej(db::Database& pDb, const std::vector<
     }
     if (rozdily.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << rozdily.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every user table (not a view, not a system table) with its rows, each row its columns'
+// texts joined, the rows sorted: two contents are equal when no row was written, changed
+// or deleted.
+inline std::map<QString, QStringList> obsahTabulek(db::Database& pDb) {
+    db::Transaction* tr = pDb.defaultTransaction();
+    if (!tr->active()) tr->start();
+    QStringList tabulky;
+    {
+        db::Query q(tr);
+        q.setSql(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) "
+                                "= 0 and RDB$VIEW_BLR is null order by 1"));
+        q.execQuery();
+        for (; !q.eof(); q.next()) tabulky << q.asString(0);
+    }
+    std::map<QString, QStringList> obsah;
+    for (const QString& t : tabulky) {
+        db::Query q(tr);
+        q.setSql(QStringLiteral("select * from \"%1\"").arg(t));
+        q.execQuery();
+        QStringList radky;
+        for (; !q.eof(); q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const bool binarni = q.fieldInfo(i).type == db::FieldType::BlobBinary;
+                r << (q.isNull(i) ? QStringLiteral("<null>")
+                                  : binarni ? QString::fromLatin1(q.asBytes(i).toHex()) : q.asString(i));
+            }
+            radky << r.join(QChar(0x1f));
+        }
+        radky.sort();
+        obsah[t.toUpper()] = radky;
+    }
+    return obsah;
+}
+
+// The tables whose content differs between pPred and pPo are all among pTabulky; a
+// failure names each other one with its rows before and after.
+inline ::testing::AssertionResult jenJmenovane(const std::map<QString, QStringList>& pPred,
+                                               const std::map<QString, QStringList>& pPo,
+                                               const std::vector<TTabulka>& pTabulky) {
+    QStringList jmenovane;
+    for (const TTabulka& t : pTabulky) jmenovane << t.tabulka.toUpper();
+    QStringList zapsane;
+    for (const auto& [tabulka, radky] : pPo) {
+        const auto pred = pPred.find(tabulka);
+        const bool zmena = pred == pPred.end() ? !radky.isEmpty() : pred->second != radky;
+        if (zmena && !jmenovane.contains(tabulka))
+            zapsane << QStringLiteral("%1 (rows before %2, after %3)")
+                           .arg(tabulka)
+                           .arg(pred == pPred.end() ? 0 : pred->second.size())
+                           .arg(radky.size());
+    }
+    for (const auto& [tabulka, radky] : pPred)
+        if (!pPo.count(tabulka) && !jmenovane.contains(tabulka)) zapsane << tabulka + QStringLiteral(" (dropped)");
+    if (zapsane.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the import wrote tables the table does not name: "
+                                         << zapsane.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace ulozenetest

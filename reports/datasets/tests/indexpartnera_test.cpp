@@ -207,7 +207,11 @@ QString necitelny(const QString& pCesta, const QString& pText) {
         .arg(pCesta, pText);
 }
 
-QString nenalezen(const QString& pIndex) { return QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(pIndex); }
+// The refusal of an index no partner carries, with the path of the line's element that
+// names it, as the refusal of an unreadable one gives it.
+QString nenalezen(const QString& pIndex, const QString& pCesta) {
+    return QStringLiteral("Nebyl nalezen partner s indexem %1! Uvádí ho prvek „partnerIndex“ (%2).").arg(pIndex, pCesta);
+}
 
 TEST(IndexPartnera, AnIndexOfNoPartnerRefusesTheReportInEveryKindAndStoresNothing) {
     QTemporaryDir dir;
@@ -221,12 +225,12 @@ TEST(IndexPartnera, AnIndexOfNoPartnerRefusesTheReportInEveryKindAndStoresNothin
     const QString dvacet = QStringLiteral("12345678901234567890");
     // The value in the first balance line (the list as it is), and what the import says.
     const auto radky = [&](const TCesta& c) -> std::vector<std::pair<QString, QString>> {
-        return {{QStringLiteral("0"), nenalezen(QStringLiteral("0"))},
-                {QStringLiteral("99"), nenalezen(QStringLiteral("99"))},
-                {QStringLiteral("3"), nenalezen(QStringLiteral("3"))},  // one past the list
-                {QStringLiteral("2147483648"), nenalezen(QStringLiteral("2147483648"))},
-                {QStringLiteral("4294967297"), nenalezen(QStringLiteral("4294967297"))},
-                {dvacet, nenalezen(dvacet)},
+        return {{QStringLiteral("0"), nenalezen(QStringLiteral("0"), c.radek)},
+                {QStringLiteral("99"), nenalezen(QStringLiteral("99"), c.radek)},
+                {QStringLiteral("3"), nenalezen(QStringLiteral("3"), c.radek)},  // one past the list
+                {QStringLiteral("2147483648"), nenalezen(QStringLiteral("2147483648"), c.radek)},
+                {QStringLiteral("4294967297"), nenalezen(QStringLiteral("4294967297"), c.radek)},
+                {dvacet, nenalezen(dvacet, c.radek)},
                 {QStringLiteral("x"), necitelny(c.radek, QStringLiteral("x"))},
                 {QString(), necitelny(c.radek, QString())},
                 {QStringLiteral("1.5"), necitelny(c.radek, QStringLiteral("1.5"))},
@@ -234,11 +238,11 @@ TEST(IndexPartnera, AnIndexOfNoPartnerRefusesTheReportInEveryKindAndStoresNothin
     };
     // The value as the first partner's own index (the line still names partner 1).
     const auto partneri = [&](const TCesta& c) -> std::vector<std::pair<QString, QString>> {
-        return {{QStringLiteral("0"), nenalezen(QStringLiteral("1"))},
-                {QStringLiteral("99"), nenalezen(QStringLiteral("1"))},
-                {QStringLiteral("3"), nenalezen(QStringLiteral("1"))},
-                {QStringLiteral("2147483648"), nenalezen(QStringLiteral("1"))},
-                {QStringLiteral("4294967297"), nenalezen(QStringLiteral("1"))},
+        return {{QStringLiteral("0"), nenalezen(QStringLiteral("1"), c.radek)},
+                {QStringLiteral("99"), nenalezen(QStringLiteral("1"), c.radek)},
+                {QStringLiteral("3"), nenalezen(QStringLiteral("1"), c.radek)},
+                {QStringLiteral("2147483648"), nenalezen(QStringLiteral("1"), c.radek)},
+                {QStringLiteral("4294967297"), nenalezen(QStringLiteral("1"), c.radek)},
                 {dvacet, necitelny(c.partner, dvacet)},
                 {QStringLiteral("x"), necitelny(c.partner, QStringLiteral("x"))},
                 {QString(), necitelny(c.partner, QString())},

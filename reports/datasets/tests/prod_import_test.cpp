@@ -373,7 +373,9 @@ TEST_F(ProdImport, QuantitiesYearsAndPartnerIndexesThatAreNoNumberRefuseTheRepor
         {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>-1</partnerIndex>", "", index, "-1", jeIndex},
         {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex> </partnerIndex>", "", index, "", jeIndex},
         {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>7</partnerIndex>",
-         "Nebyl nalezen partner s indexem 7!", "", "", ""},
+         "Nebyl nalezen partner s indexem 7! Uvádí ho prvek „partnerIndex“ "
+         "(/F_ODP_PROD/sekce2/odpadSeq[1]/bilanceSeq[2]/partnerIndex).",
+         "", "", ""},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nove);

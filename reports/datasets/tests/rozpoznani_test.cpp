@@ -41,6 +41,13 @@ TEST_F(Rozpoznani, RootsAndYears) {
         // The 2022 schema carries the reports of later years: the year is section 1's.
         {"<F_ODP_PROD version=\"2022\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD>", hlasProd, 2024},
         {"<F_ODP_PROD version=\"2022\"><sekce1><rok>x</rok></sekce1></F_ODP_PROD>", hlasProd, 2022},
+        // The schema's edition is not the report's year: a report of 2021 in the newest
+        // schema is the report of 2021 (its lines on the last day of 2021, its permission
+        // for the period 2021), in every form.
+        {"<F_ODP_PROD version=\"2024\"><sekce1><rok>2021</rok></sekce1></F_ODP_PROD>", hlasProd, 2021},
+        {"<F_ODP_PROD_AV version=\"2024\"><sekce1><rok>2021</rok></sekce1></F_ODP_PROD_AV>", hlasProdAv, 2021},
+        {"<F_ODP_KOMPOST version=\"2024\"><sekceZakladniUdaje><rok>2023</rok></sekceZakladniUdaje></F_ODP_KOMPOST>",
+         hlasKom, 2023},
         // Only the first section 1's own year counts.
         {"<F_ODP_PROD version=\"2022\"><sekce1><rok>2024</rok><rok>2030</rok></sekce1><sekce1><rok>2031</rok>"
          "</sekce1></F_ODP_PROD>", hlasProd, 2024},

@@ -79,6 +79,61 @@ QString produkce() {
                   "</bilanceSeq></odpadSeq>");
 }
 
+// The production report above with the lists it stores beyond its wastes: a second
+// municipal waste, two sludge analyses (one with every element, one with a few) and the
+// landfill table with the copy of the bank statement, of a standard landfill or, with
+// pVice, of a multi-group one; every field a value of its own.
+QString produkceUplna(bool pVice) {
+    QString z = produkce();
+    z.replace(QStringLiteral("<odpady><odpadySeq><kod>200301</kod></odpadySeq></odpady>"),
+              QStringLiteral("<odpady><odpadySeq><kod>200301</kod></odpadySeq><odpadySeq><kod>200201</kod></odpadySeq>"
+                             "</odpady>"));
+    const auto kapacita = [](const char* pM3, const char* pT) {
+        return QStringLiteral("<kapacita><volnaKapacitaM3>%1</volnaKapacitaM3><volnaKapacitaT>%2</volnaKapacitaT>"
+                              "</kapacita>")
+            .arg(QLatin1String(pM3), QLatin1String(pT));
+    };
+    const QString skupiny =
+        pVice ? QStringLiteral("<viceskupinova><sio><je>%1</je></sio><soo><je>%2</je></soo><sno><je>%3</je></sno>"
+                               "</viceskupinova>")
+                    .arg(kapacita("4100", "4200.9"), kapacita("4300", "4400"), kapacita("4500,5", "4600"))
+              : QStringLiteral("<standardni><skladkaStandardniVyberVycet>S_NO</skladkaStandardniVyberVycet>"
+                               "<skladkaOdpKapacita><volnaKapacitaM3>1200.7</volnaKapacitaM3><volnaKapacitaT>830"
+                               "</volnaKapacitaT></skladkaOdpKapacita></standardni>");
+    z.replace(QStringLiteral("</F_ODP_PROD>"),
+              QStringLiteral(
+                  "<sekce3><tabulkySekce3><tabulkaSekce3Seq><ph>7.2</ph><susina>25.5</susina><cd>0.8</cd><cu>210</cu>"
+                  "<hg>0.4</hg><pb>45</pb><zn>900</zn><as>3.1</as><cr>55</cr><ni>21</ni><aox>120</aox><pcb>0.05</pcb>"
+                  "<pau>1.7</pau><uvedenyKod>190805</uvedenyKod><typSubjektu>COV</typSubjektu>"
+                  "<mikrobiologickeUkazateleKalu><enterokoky><minHodnota>10</minHodnota><maxHodnota>100</maxHodnota>"
+                  "</enterokoky><escherichiaColi><minHodnota>20</minHodnota><maxHodnota>200</maxHodnota>"
+                  "</escherichiaColi></mikrobiologickeUkazateleKalu><termotolerantniKoliformnBakterie><minHodnota>30"
+                  "</minHodnota><maxHodnota>300</maxHodnota></termotolerantniKoliformnBakterie><salmonellaSP>"
+                  "<pozitivni>1</pozitivni><negativni>4</negativni></salmonellaSP>"
+                  "<volbaProMikrobiologickeUkazatele>PRILOHA_4</volbaProMikrobiologickeUkazatele></tabulkaSekce3Seq>"
+                  "<tabulkaSekce3Seq><ph>6.9</ph><pau></pau><uvedenyKod>190814</uvedenyKod><typSubjektu>ZPRACOVATEL"
+                  "</typSubjektu><salmonellaSP><negativni>5</negativni></salmonellaSP></tabulkaSekce3Seq>"
+                  "</tabulkySekce3></sekce3>"
+                  "<sekce4><tabulka1><stavFinancniRezervy>1500.25</stavFinancniRezervy><zaplacenePoplatky>320.5"
+                  "</zaplacenePoplatky><kopieVypisu><fileName>C:\\doklady\\vypis.pdf</fileName>"
+                  "<data>VllQSVMtMjAyMQ==</data></kopieVypisu><skladky><skladkaOdpVyber>") +
+                  skupiny + QStringLiteral("</skladkaOdpVyber></skladky></tabulka1></sekce4></F_ODP_PROD>"));
+    return z;
+}
+QString produkceUplnaStandardni() { return produkceUplna(false); }
+// The zero report of the landfill: its table in "sekce4Nulove" (no reserve nor fees), the
+// copy's name and content given.
+QString produkceNulovaSkladka() {
+    return produkce().replace(
+        QStringLiteral("</F_ODP_PROD>"),
+        QStringLiteral("<sekce4Nulove><tabulka1><kopieVypisu><fileName>doklady/nula.pdf</fileName><data>TlVMQQ==</data>"
+                       "</kopieVypisu><skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S_IO"
+                       "</skladkaStandardniVyberVycet><skladkaOdpKapacita><volnaKapacitaM3>70.9</volnaKapacitaM3>"
+                       "<volnaKapacitaT>65</volnaKapacitaT></skladkaOdpKapacita></standardni></skladkaOdpVyber>"
+                       "</skladky></tabulka1></sekce4Nulove></F_ODP_PROD>"));
+}
+QString produkceUplnaViceskupinova() { return produkceUplna(true); }
+
 // The vehicle-wreck report: a line of list 2 with its make and number of wrecks, one of
 // list 3 of a vehicle code.
 QString vraky() {
@@ -95,6 +150,40 @@ QString vraky() {
                   "<mnozstviOdpadu><minus>0,75</minus></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod>"
                   "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OSV-4"
                   "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadList3Seq>");
+}
+
+// The vehicle-wreck report above with lists 4 and 5, every field a value of its own (the
+// masses with more decimals than are stored, in both decimal marks), in a file of the
+// 2024 schema that carries the report of 2021.
+QString vrakySeznamy() {
+    QString z = vraky();
+    z.replace(QStringLiteral("version=\"2021\""), QStringLiteral("version=\"2024\""));
+    z.replace(QStringLiteral("</F_ODP_PROD_AV>"),
+              QStringLiteral(
+                  "<sekce4><pocetAHmotnost><pocetVybranychAutovraku>17</pocetVybranychAutovraku>"
+                  "<celkovaHmotnost>20.1234</celkovaHmotnost><skutecnaCelkovaHmotnost>21.2346</skutecnaCelkovaHmotnost>"
+                  "<primeOpetovnePouziti>2.5</primeOpetovnePouziti><opetovnePouziti>3.25</opetovnePouziti>"
+                  "<prevodZeSkladu>4.25</prevodZeSkladu><zustatekNaSkladu>5.125</zustatekNaSkladu></pocetAHmotnost>"
+                  "<zpusobNakladani><naSredru><materialoveVyuziti>6.1</materialoveVyuziti><energetickeVyuziti>7.2"
+                  "</energetickeVyuziti><odstraneni>8.3</odstraneni></naSredru><mimoSredr><materialoveVyuziti>9.4"
+                  "</materialoveVyuziti><energetickeVyuziti>10.5</energetickeVyuziti><odstraneni>11,6</odstraneni>"
+                  "</mimoSredr></zpusobNakladani><plneniCilu><opetovnePouzitiAVyuziti>85.456</opetovnePouzitiAVyuziti>"
+                  "<opetovnePouzitiARecyklace>80.444</opetovnePouzitiARecyklace></plneniCilu></sekce4>"
+                  "<sekce5><hmotnostOdpadu><celkovaHmotnost>30.9876</celkovaHmotnost><zelezneKovy>61.234</zelezneKovy>"
+                  "<nezelezneKovy>12.347</nezelezneKovy><lehkaFrakce>14.561</lehkaFrakce><tezkaFrakce>11.858"
+                  "</tezkaFrakce></hmotnostOdpadu><zpusobNakladani>"
+                  "<zelezneKovy><materialoveVyuziti>15.1</materialoveVyuziti><energetickeVyuziti>15.2"
+                  "</energetickeVyuziti><odstraneni>15.3</odstraneni></zelezneKovy>"
+                  "<nezelezneKovy><materialoveVyuziti>16.1</materialoveVyuziti><energetickeVyuziti>16.2"
+                  "</energetickeVyuziti><odstraneni>16,3</odstraneni></nezelezneKovy>"
+                  "<lehkaFrakce><materialoveVyuziti>17.1</materialoveVyuziti><energetickeVyuziti>17.2"
+                  "</energetickeVyuziti><odstraneni>17.3</odstraneni></lehkaFrakce>"
+                  "<tezkaFrakce><materialoveVyuziti>18.1</materialoveVyuziti><energetickeVyuziti>18.2"
+                  "</energetickeVyuziti><odstraneni>18.3</odstraneni></tezkaFrakce>"
+                  "<celkem><materialoveVyuziti>19.1</materialoveVyuziti><energetickeVyuziti>19.2"
+                  "</energetickeVyuziti><odstraneni>19.3</odstraneni></celkem></zpusobNakladani></sekce5>"
+                  "</F_ODP_PROD_AV>"));
+    return z;
 }
 
 // The electrical-equipment report: two wastes of two equipment groups.
@@ -146,6 +235,16 @@ QString kompost() {
                "</ulice><iczuj>500054</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc></obec></partner>"
                "</partnerSeq></sekceHlaseniMnozstvi></F_ODP_KOMPOST>");
 }
+
+// The composting report of 2021 in the later editions (postcodes as texts): the 2022
+// schema, and the 2024 schema of the 2023 edition's class; the report's year is still
+// 2021.
+QString kompostVerze(const char* pVerze) {
+    return kompost().replace(QStringLiteral("version=\"2021\""),
+                             QStringLiteral("version=\"%1\"").arg(QLatin1String(pVerze)));
+}
+QString kompost2022() { return kompostVerze("2022"); }
+QString kompost2024() { return kompostVerze("2024"); }
 
 // The transporter report of 2014 (the 2012 schema): an establishment away from its seat,
 // with its IČP, CZ-NACE, address, contacts and both vehicle counts.
@@ -280,6 +379,67 @@ TTabulka prodSkladka() {
 
 TTabulka prazdna(const char* pTabulka) { return {QString::fromLatin1(pTabulka), QString(), {}}; }
 
+// The landfill's second table: the report gives none of its amounts, they are stored 0.
+TTabulka prodSkladka2() {
+    ulozenetest::TRadek r{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}};
+    for (const char* k : {"NEB_ULOZENYCH", "NEB_ZAK_ZPOPLATNENYCH", "NEB_ZAK_PREDEPSANE", "NEB_ZAK_UHRAZENE",
+                          "NEB_RIZ_ZPOPLATNENYCH", "NEB_RIZ_PREDEPSANE", "NEB_RIZ_UHRAZENE", "OST_ULOZENYCH",
+                          "OST_ZAK_ZPOPLATNENYCH", "OST_ZAK_PREDEPSANE", "OST_ZAK_UHRAZENE", "KOM_ULOZENYCH",
+                          "KOM_ZAK_ZPOPLATNENYCH", "KOM_ZAK_PREDEPSANE", "KOM_ZAK_UHRAZENE"})
+        r[QLatin1String(k)] = QStringLiteral("0");
+    return {QStringLiteral("SKLADKA_TAB2"), QStringLiteral("ROK"), {r}};
+}
+
+// The lists of the whole production report in the main database: the municipal wastes,
+// the sludge analyses (a text only when the element has one, the counts as integers, the
+// annex's choice also when empty) and the landfill: the reserve and fees, the base name
+// of the statement's copy with its decoded content, the group code in its hyphen form,
+// the free capacities truncated to whole numbers.
+std::vector<TTabulka> prodListy(bool pVice) {
+    TTabulka kom{QStringLiteral("SUB_ODP_KOMUNAL"),
+                 QStringLiteral("KOD_ODP"),
+                 {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}, {{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200201"}}}};
+    TTabulka cov{QStringLiteral("HLAS_COV"),
+                 QStringLiteral("KOD_ODP"),
+                 {{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"PH", "7.2"}, {"SUSINA", "25.5"}, {"CD", "0.8"},
+                   {"CU", "210"}, {"HG", "0.4"}, {"PB", "45"}, {"ZN", "900"}, {"AST", "3.1"}, {"CR", "55"}, {"NI", "21"},
+                   {"AOX", "120"}, {"PCB", "0.05"}, {"PAU", "1.7"}, {"KOD_ODP", "190805"}, {"TYPSUBJEKTU", "COV"},
+                   {"PRILOHA", "PRILOHA_4"}, {"ENTEROKOK_MIN", "10"}, {"ENTEROKOK_MAX", "100"},
+                   {"ESCHERICHIACOLI_MIN", "20"}, {"ESCHERICHIACOLI_MAX", "200"}, {"TERMOBAK_MIN", "30"},
+                   {"TERMOBAK_MAX", "300"}, {"SALMONELLA_MIN", "1"}, {"SALMONELLA_MAX", "4"}},
+                  {{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"PH", "6.9"}, {"KOD_ODP", "190814"},
+                   {"TYPSUBJEKTU", "ZPRACOVATEL"}, {"PRILOHA", ""}, {"SALMONELLA_MAX", "5"}}}};
+    ulozenetest::TRadek t1{{"ID_SUB", "@sub:provoz"},  {"ROK", "2021"},
+                           {"FIN_REZERVA", "1500.2500"}, {"ZAPLACENE_POPLATKY", "320.5000"},
+                           {"PRILOHA", "VYPIS-2021"},   {"PRILOHA_NAZEV_SOUBORU", "vypis.pdf"},
+                           {"VICESKUPINOVA", pVice ? "1" : "0"}, {"JS_OZNACENI", pVice ? "" : "S-NO"}};
+    const std::vector<std::pair<const char*, const char*>> volne =
+        pVice ? std::vector<std::pair<const char*, const char*>>{{"JS_VK_M3", "0"},       {"JS_VK_T", "0"},
+                                                                 {"VS_SIO_VK_M3", "4100"}, {"VS_SIO_VK_T", "4200"},
+                                                                 {"VS_SOO_VK_M3", "4300"}, {"VS_SOO_VK_T", "4400"},
+                                                                 {"VS_SNO_VK_M3", "4500"}, {"VS_SNO_VK_T", "4600"}}
+              : std::vector<std::pair<const char*, const char*>>{{"JS_VK_M3", "1200"},  {"JS_VK_T", "830"},
+                                                                 {"VS_SIO_VK_M3", "0"}, {"VS_SIO_VK_T", "0"},
+                                                                 {"VS_SOO_VK_M3", "0"}, {"VS_SOO_VK_T", "0"},
+                                                                 {"VS_SNO_VK_M3", "0"}, {"VS_SNO_VK_T", "0"}};
+    for (const auto& [k, v] : volne) t1[QLatin1String(k)] = QLatin1String(v);
+    return {kom, cov, {QStringLiteral("SKLADKA_TAB1"), QStringLiteral("ROK"), {t1}}, prodSkladka2()};
+}
+
+// The sludge analyses in the shared user database, under the reporter's identification;
+// the note not written.
+TTabulka kaly() {
+    return {QStringLiteral("KAL"),
+            QStringLiteral("KAL_PH"),
+            {{{"KAL_FIRKOD", "25596641"}, {"KAL_FIRZUJ", "500054"}, {"KAL_FIRPRO", "CZA00001"}, {"KAL_ROK", "2021"},
+              {"KAL_PH", "7.2"}, {"KAL_SUSINA", "25.5"}, {"KAL_CD", "0.8"}, {"KAL_CU", "210"}, {"KAL_HG", "0.4"},
+              {"KAL_PB", "45"}, {"KAL_ZN", "900"}, {"KAL_AS", "3.1"}, {"KAL_CR", "55"}, {"KAL_NI", "21"},
+              {"KAL_AOX", "120"}, {"KAL_PCB", "0.05"}, {"KAL_ENTMIN", "10"}, {"KAL_ENTMAX", "100"},
+              {"KAL_TKBMIN", "30"}, {"KAL_TKBMAX", "300"}, {"KAL_SALPOZITIV", "1"}, {"KAL_SALNEGATIV", "4"}},
+             {{"KAL_FIRKOD", "25596641"}, {"KAL_FIRZUJ", "500054"}, {"KAL_FIRPRO", "CZA00001"}, {"KAL_ROK", "2021"},
+              {"KAL_PH", "6.9"}, {"KAL_SALNEGATIV", "5"}}}};
+}
+
 // The composting import: the establishment (its IČP its code), the seat the import adds
 // for it (the report gives none), the partner municipality (its own seat); the reporter's
 // parameters of the filled-in section (the note is not read) and its flags; the
@@ -374,6 +534,29 @@ TTabulka dopravceFirmy() {
              {{"FIR_KOD", "25596641"}, {"FIR_ZUJ", "500054"}, {"FIR_PRO", "1000000001"}, {"FIR_NAZEV", "Garáže Polní"},
               {"FIR_TYP", "1"}, {"FIR_ULICE", "Polní 12/3"}, {"FIR_OBEC", "Praha"}, {"FIR_PSC", "11000"},
               {"FIR_OKEC", "49410"}, {"FIR_OSOBA", " "}, {"FIR_POCVOZ", "5"}}}};
+}
+
+// Lists 4 and 5 of the vehicle-wreck report, one row each for the reporter's establishment
+// and the report's year: the count as an integer, the masses rounded to three decimals,
+// the shares to two (halves away from zero), each column from its element.
+std::vector<TTabulka> vrakySeznamyTabulky() {
+    TTabulka l4{QStringLiteral("VRAK_LIST4_IMPORT"),
+                QStringLiteral("ROK"),
+                {{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"POCET_AUTOVRAKU", "17"}, {"HMOTNOST_CELKEM", "20.123"},
+                  {"HMOTNOST_CELKEM_SKUT", "21.235"}, {"OPETOVNE_POUZITI_PRIME", "2.500"}, {"OPETOVNE_POUZITI", "3.250"},
+                  {"PREVOD_SKLAD", "4.250"}, {"ZUSTATEK_SKLAD", "5.125"}, {"SREDR_MAT", "6.100"}, {"SREDR_ENG", "7.200"},
+                  {"SREDR_ODT", "8.300"}, {"MAT", "9.400"}, {"ENG", "10.500"}, {"ODT", "11.600"},
+                  {"OPETOVNE_VYUZITI", "85.46"}, {"OPETOVNA_RECYKLACE", "80.44"}}}};
+    TTabulka l5{QStringLiteral("VRAK_LIST5_IMPORT"),
+                QStringLiteral("ROK"),
+                {{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"HMOTNOST_CELKEM", "30.988"}, {"SREDR_ZELEZO", "61.23"},
+                  {"SREDR_NEZELEZO", "12.35"}, {"SREDR_LEHKA_FRAKCE", "14.56"}, {"SREDR_TEZKA_FRAKCE", "11.86"},
+                  {"ZELEZO_MAT", "15.100"}, {"ZELEZO_ENG", "15.200"}, {"ZELEZO_ODT", "15.300"},
+                  {"NEZELEZO_MAT", "16.100"}, {"NEZELEZO_ENG", "16.200"}, {"NEZELEZO_ODT", "16.300"},
+                  {"LEHKAFRAKCE_MAT", "17.100"}, {"LEHKAFRAKCE_ENG", "17.200"}, {"LEHKAFRAKCE_ODT", "17.300"},
+                  {"TEZKAFRAKCE_MAT", "18.100"}, {"TEZKAFRAKCE_ENG", "18.200"}, {"TEZKAFRAKCE_ODT", "18.300"},
+                  {"CELKEM_MAT", "19.100"}, {"CELKEM_ENG", "19.200"}, {"CELKEM_ODT", "19.300"}}}};
+    return {l4, l5};
 }
 
 // --- The shared user database -------------------------------------------------------
@@ -735,6 +918,7 @@ struct TPripad {
     QString (*skript)();
     QString (*zprava)();
     std::vector<TTabulka> tabulky;
+    int typEvi = -1;  // the caller's kind of evidence (4: the vehicle lists are stored)
 };
 
 std::vector<TPripad> pripady() {
@@ -748,7 +932,62 @@ std::vector<TPripad> pripady() {
           povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
           parametry("20_383/2001", true),
           {QStringLiteral("SUB_ODP_KOMUNAL"), QStringLiteral("KOD_ODP"), {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}},
-          prazdna("HLAS_COV"), prodSkladka()}},
+          prazdna("HLAS_COV"), prodSkladka(), prodSkladka2()}},
+        {"produkce se všemi seznamy, standardní skládka, hlavní databáze", hlavni, fixtures::datasetyDbScript,
+         produkceUplnaStandardni,
+         [] {
+             std::vector<TTabulka> t{
+                 subjekty(false),
+                 odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                         odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+                 povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+                 parametry("20_383/2001", true)};
+             for (TTabulka& l : prodListy(false)) t.push_back(std::move(l));
+             return t;
+         }()},
+        {"produkce se všemi seznamy, víceskupinová skládka, hlavní databáze", hlavni, fixtures::datasetyDbScript,
+         produkceUplnaViceskupinova,
+         [] {
+             std::vector<TTabulka> t{
+                 subjekty(false),
+                 odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                         odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+                 povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+                 parametry("20_383/2001", true)};
+             for (TTabulka& l : prodListy(true)) t.push_back(std::move(l));
+             return t;
+         }()},
+        // A zero report's landfill table: its values and the copy's base name, not the
+        // content (that only a report's own landfill table carries).
+        {"produkce s nulovým hlášením skládky, hlavní databáze", hlavni, fixtures::datasetyDbScript,
+         produkceNulovaSkladka,
+         [] {
+             ulozenetest::TRadek t1{{"ID_SUB", "@sub:provoz"}, {"ROK", "2021"}, {"FIN_REZERVA", "0.0000"},
+                                    {"ZAPLACENE_POPLATKY", "0.0000"}, {"PRILOHA_NAZEV_SOUBORU", "nula.pdf"},
+                                    {"VICESKUPINOVA", "0"}, {"JS_OZNACENI", "S-IO"}, {"JS_VK_M3", "70"},
+                                    {"JS_VK_T", "65"}};
+             for (const char* k : {"VS_SIO_VK", "VS_SOO_VK", "VS_SNO_VK"})
+                 for (const char* j : {"_M3", "_T"}) t1[QLatin1String(k) + QLatin1String(j)] = QStringLiteral("0");
+             return std::vector<TTabulka>{
+                 subjekty(false),
+                 odpady({odpad("@odp:1", "200399", "O", "BN30", "12.500000", nullptr, {{"ID_UPRES", "@upres:1"}}),
+                         odpad("@odp:2", "200101", "N", "AN3", nullptr, "4.250000", {})}),
+                 povolene({povoleni("200399", "O", "OSV-1", "z kanceláří"), povoleni("200101", "N", "OSV-2")}),
+                 parametry("20_383/2001", true),
+                 {QStringLiteral("SUB_ODP_KOMUNAL"), QStringLiteral("KOD_ODP"),
+                  {{{"ID_SUB", "@sub:provoz"}, {"KOD_ODP", "200301"}}}},
+                 prazdna("HLAS_COV"),
+                 {QStringLiteral("SKLADKA_TAB1"), QStringLiteral("ROK"), {t1}},
+                 prodSkladka2()};
+         }()},
+        // The shared user database keeps the sludge of the lists; no municipal wastes nor
+        // landfill.
+        {"produkce se všemi seznamy, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript,
+         produkceUplnaStandardni,
+         {firmy(false),
+          odpadyFirem({odpadFirmy("@odp:1", "200399", "O", "BN30", "12.5", nullptr, {{"ODP_UPRES", "z kanceláří"}}),
+                       odpadFirmy("@odp:2", "200101", "N", "AN3", nullptr, "4.25", {})}),
+          kaly()}},
         {"produkce, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, produkce,
          {firmy(false),
           odpadyFirem({odpadFirmy("@odp:1", "200399", "O", "BN30", "12.5", nullptr, {{"ODP_UPRES", "z kanceláří"}}),
@@ -767,6 +1006,29 @@ std::vector<TPripad> pripady() {
           odpadyFirem({odpadFirmy("@odp:1", "160104", "N", "BN30", "2.5", nullptr,
                                   {{"ODP_VRKZNACKA", "Škoda"}, {"ODP_VRKPOCET", "3"}, {"ODP_VRKKTG", "V"}}),
                        odpadFirmy("@odp:2", "160106", "O", "AN3", nullptr, "0.75", {{"ODP_VRKKTG", "O"}})})}},
+        // Lists 4 and 5 are stored for the vehicle evidence (4) of the main database; the
+        // year of the lines and lists is the report's (section 1), not the schema's.
+        {"autovraky se seznamy 4 a 5, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, vrakySeznamy,
+         [] {
+             std::vector<TTabulka> t{
+                 subjekty(true),
+                 odpady({odpad("@odp:1", "160104", "N", "BN30", "2.500000", nullptr,
+                               {{"VRAK_ZNACKA", "Škoda"}, {"MN_KUS", "3"}, {"VRAK_DRUH", "V"}}),
+                         odpad("@odp:2", "160106", "O", "AN3", nullptr, "0.750000", {{"VRAK_DRUH", "O"}})}),
+                 povolene({povoleni("160104", "N", "OSV-3"), povoleni("160106", "O", "OSV-4")}),
+                 parametry("4_352/2008", false), prazdna("SUB_ODP_KOMUNAL"), prazdna("HLAS_COV"),
+                 prazdna("SKLADKA_TAB1")};
+             for (TTabulka& l : vrakySeznamyTabulky()) t.push_back(std::move(l));
+             return t;
+         }(),
+         4},
+        // The shared user database has no vehicle lists: the evidence of 4 stores the lines.
+        {"autovraky se seznamy 4 a 5, sdílená databáze", sdilena, fixtures::vazivirDatasetyScript, vrakySeznamy,
+         {firmy(true),
+          odpadyFirem({odpadFirmy("@odp:1", "160104", "N", "BN30", "2.5", nullptr,
+                                  {{"ODP_VRKZNACKA", "Škoda"}, {"ODP_VRKPOCET", "3"}, {"ODP_VRKKTG", "V"}}),
+                       odpadFirmy("@odp:2", "160106", "O", "AN3", nullptr, "0.75", {{"ODP_VRKKTG", "O"}})})},
+         4},
         {"elektrozařízení, hlavní databáze", hlavni, fixtures::datasetyVrakyDbScript, elektro,
          {subjekty(true),
           odpady({odpad("@odp:1", "200135", "N", "BN30", "2.500000", nullptr, {{"ELEKTROSKUP", "4"}}),
@@ -780,6 +1042,9 @@ std::vector<TPripad> pripady() {
         // The shared user database holds no municipalities nor quantities: the composting
         // import refuses it (kompost_test).
         {"kompostárna, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost, kompostTabulky()},
+        {"kompostárna 2022, hlavní databáze", hlavni, fixtures::kompostDbScript, kompost2022, kompostTabulky()},
+        {"kompostárna 2023 (schéma 2024), hlavní databáze", hlavni, fixtures::kompostDbScript, kompost2024,
+         kompostTabulky()},
         {"dopravce 2012, hlavní databáze", hlavni, fixtures::dopravceDbScript, dopravce, dopravceTabulky()},
         {"dopravce 2012, sdílená databáze", sdilena, fixtures::vazivirDopravceScript, dopravce,
          {dopravceFirmy(), prazdna("ODPAD")}},
@@ -841,10 +1106,14 @@ TEST(Ulozene, EveryColumnTheImportWritesHoldsWhatTheReportGives) {
         const std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(f);
         ASSERT_NE(ds, nullptr);
         ds->SetDb(&d.db());
+        ds->TypEvi = qint16(p.typEvi);
         boxy.texty.clear();
+        const auto pred = ulozenetest::obsahTabulek(d.db());
         ASSERT_TRUE(ds->ImportData(&d.db(), nullptr)) << boxy.vse().toStdString();
         EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
         EXPECT_TRUE(ulozenetest::porovnej(d.db(), p.tabulky));
+        // Nothing is written where the table of the form does not look.
+        EXPECT_TRUE(ulozenetest::jenJmenovane(pred, ulozenetest::obsahTabulek(d.db()), p.tabulky));
         TGeh::p_Clear();
     }
 }
