@@ -129,6 +129,21 @@ const QString kFirmaInsert = QStringLiteral(
     "FIR_OKEC,FIR_OSOBA,FIR_POZN)\r\nVALUES (\r\n:FIR_KOD,:FIR_ZUJ,:FIR_PRO,:FIR_NAZEV,:FIR_NAZEV2,:FIR_TYP,"
     ":FIR_ULICE,:FIR_OBEC,:FIR_PSC,\r\n:FIR_OKEC,:FIR_OSOBA,:FIR_POZN)");
 
+// A firm's insert as prepared in pQuery (the parameters of kFirmaInsert). The shared
+// database refuses a CZ-NACE code that its code-book lacks (the foreign key FK_FIR_OKE):
+// the firm is then inserted once more without the code, so that a report of an activity
+// the code-book does not know yet is stored all the same. Any other error, and an error
+// of the second insert, propagates.
+void vlozFirmu(db::Query& pQuery) {
+    try {
+        pQuery.execQuery();
+    } catch (const std::exception& e) {
+        if (!QString::fromUtf8(e.what()).toUpper().contains(QLatin1String("FK_FIR_OKE"))) throw;
+        pQuery.setParam(QStringLiteral("FIR_OKEC"), QVariant());
+        pQuery.execQuery();
+    }
+}
+
 void zpracujZpravy() {
     QCoreApplication::processEvents();
 }
@@ -448,7 +463,10 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                QStringLiteral("%1 %2").arg(t(*memSub, "prijmeni"), t(*memSub, "jmeno")));
                     par("FIR_POZN", textNeboNull(t(*memSub, "pozn")));
                 }
-                q.execQuery();
+                if (tlm)
+                    q.execQuery();
+                else
+                    vlozFirmu(q);
             } catch (const std::exception& e) {
                 const QString chyba = QString::fromUtf8(e.what());
                 const bool ulozena = !tlm && ((chyba.contains(QLatin1String("PRIMARY"), Qt::CaseInsensitive) &&
@@ -531,13 +549,10 @@ bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt
             q.setParam(QStringLiteral("ICO"), s.uICO > 0 ? QVariant(s.uICO) : QVariant());
             q.setParam(QStringLiteral("KOD_OKEC"), textNeboNull(s.uKodOkec));
         }
-        try {
+        if (nerta)
+            vlozFirmu(q);
+        else
             q.execQuery();
-        } catch (const std::exception& e) {
-            if (!nerta || !QString::fromUtf8(e.what()).toUpper().contains(QLatin1String("FK_FIR_OKE"))) throw;
-            q.setParam(QStringLiteral("FIR_OKEC"), QVariant());
-            q.execQuery();
-        }
         return true;
     };
 
