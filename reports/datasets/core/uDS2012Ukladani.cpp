@@ -144,6 +144,40 @@ void vlozFirmu(db::Query& pQuery) {
     }
 }
 
+// The working numbers of the subjects are written as ID_SUB as they stand, so the main
+// database must hold no subject under any of them. One that does (a report imported into
+// it before) is refused before anything is written, in words the user can act on, where
+// the insert would stop on the table's key with the engine's text.
+void odmitniObsazenaCisla(db::Transaction* pTr) {
+    qint64 od = 0, po = 0;
+    const int pole = memSub->fieldIndex(QStringLiteral("idSub"));
+    for (memSub->first(); !memSub->eof(); memSub->next()) {
+        const qint64 id = celeCislo(memSub->value(pole));
+        if (id <= 0) continue;
+        if (od == 0 || id < od) od = id;
+        if (id > po) po = id;
+    }
+    if (po == 0) return;
+    db::Query q(pTr);
+    q.setSql(QStringLiteral("select count(*) from SUBJEKT where ID_SUB between :OD and :PO"));
+    q.setParam(QStringLiteral("OD"), od);
+    q.setParam(QStringLiteral("PO"), po);
+    q.execQuery();
+    if (q.eof() || q.asInt64(0) == 0) return;
+    if (od == po)
+        throw DAerror::Exception(
+            QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu %1, které import přiděluje "
+                           "subjektu hlášení (například po dřívějším importu). Importujte hlášení do databáze, která "
+                           "toto číslo nepoužívá, například do nově založené.")
+                .arg(od));
+    throw DAerror::Exception(
+        QStringLiteral("Hlášení nelze importovat: databáze již používá čísla subjektů %1 až %2, která import přiděluje "
+                       "subjektům hlášení (například po dřívějším importu). Importujte hlášení do databáze, která tato "
+                       "čísla nepoužívá, například do nově založené.")
+            .arg(od)
+            .arg(po));
+}
+
 void zpracujZpravy() {
     QCoreApplication::processEvents();
 }
@@ -387,6 +421,9 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     db::Transaction* tr = pImportDatabase->defaultTransaction();
     // Left open: the import ends it.
     if (!tr->active()) tr->start();
+    memSub->setFiltered(false);
+    memSub->setFilter(nullptr);
+    if (tlm) odmitniObsazenaCisla(tr);
     db::Query q(tr);
     q.setSql(tlm ? QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, "
                                   "TYPSUB, POZN, NAZEV1, NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, "
