@@ -165,7 +165,15 @@ TEST(FirmaBezCzNace, EveryRoadThatWritesAFirmStoresItWithoutTheUnknownCode) {
         ASSERT_NE(ds, nullptr);
         ds->SetDb(&d.db());
         if (p.registr) ds->DbDunselSet(&dunsel.db());
-        ASSERT_TRUE(ds->ImportData(&d.db(), nullptr)) << boxy.vse().toStdString();
+        // A refusal of one road is told and the next road runs.
+        bool ok = false;
+        QString chyba;
+        try {
+            ok = ds->ImportData(&d.db(), nullptr);
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(ok) << chyba.toStdString() << " " << boxy.vse().toStdString();
         EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
         EXPECT_TRUE(ulozenetest::porovnej(d.db(), {p.firmy}));
         TGeh::p_Clear();

@@ -160,9 +160,13 @@ TEST(NovaDb, ANameIsJudgedAsTheImportJudgesIt) {
     const struct {
         const char* nazev;
         bool prijata;
+        const char* importNerekne = "Nepodporovaný typ databáze!";  // what the import refuses it with
     } nazvy[] = {
-        {"dbtlm.fdb", true},       {"Kopie_DBTLM.FDB", true}, {"dbtlm2024.fdb", true},
-        {"n_x.dbtlm.fdb", false},  {"data.fdb", false},       {"dbtl.m.fdb", false},
+        {"dbtlm.fdb", true},      {"Kopie_DBTLM.FDB", true}, {"dbtlm2024.fdb", true},
+        {"n_x.dbtlm.fdb", false}, {"data.fdb", false},       {"dbtl.m.fdb", false},
+        // The shared user database: the import takes it for the other layout and looks for
+        // its columns.
+        {"vazivir.fdb", false, "Column unknown"},
     };
     QTemporaryDir dir;
     for (const auto& n : nazvy) {
@@ -188,7 +192,7 @@ TEST(NovaDb, ANameIsJudgedAsTheImportJudgesIt) {
             t.db().close();
             const TBeh i = spustDriver({QStringLiteral("import"), kUkazka + QStringLiteral("prod2024.xml"), cesta});
             EXPECT_EQ(i.kod, 1);
-            EXPECT_TRUE(i.chyby.contains(QStringLiteral("Nepodporovaný typ databáze!"))) << i.chyby.toStdString();
+            EXPECT_TRUE(i.chyby.contains(QString::fromUtf8(n.importNerekne))) << i.chyby.toStdString();
             t.db().open();
         }
     }
