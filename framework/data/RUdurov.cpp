@@ -27,9 +27,7 @@
 
 namespace RUdurov {
 
-int DA_GetDbTyp(db::Database* pDb, bool pWarn) {
-    if (!pDb) return dbtNeznamy;
-    const QString name = pDb->databaseName();
+int DA_GetDbTypDleNazvu(const QString& name) {
     if (name.trimmed().isEmpty()) return dbtNeznamy;
     QString server, folder, fileName, ext;
     if (!RIdiro::DA_SplitDbName(name, server, folder, fileName, ext)) return dbtNeznamy;
@@ -44,7 +42,16 @@ int DA_GetDbTyp(db::Database* pDb, bool pWarn) {
     };
     for (const TFragment& f : fragments)
         if (lower.contains(QLatin1String(f.text))) return f.kind;
-    if (pWarn)
+    return dbtNeznamy;
+}
+
+int DA_GetDbTyp(db::Database* pDb, bool pWarn) {
+    if (!pDb) return dbtNeznamy;
+    const QString name = pDb->databaseName();
+    const int kind = DA_GetDbTypDleNazvu(name);
+    if (kind != dbtNeznamy) return kind;
+    QString server, folder, fileName, ext;
+    if (pWarn && !name.trimmed().isEmpty() && RIdiro::DA_SplitDbName(name, server, folder, fileName, ext))
         RIdiro::DA_BoxWarn(QStringLiteral("Neznámý typ databáze!\r\nU databáze ") + name +
                            QStringLiteral(" nebyl rozpoznán typ databáze."));
     return dbtNeznamy;

@@ -29,6 +29,12 @@ enum TDbTyp {
 // pWarn: the warning box "Neznámý typ databáze! ...".
 int DA_GetDbTyp(db::Database* pDb, bool pWarn);
 
+// The same rule for a database's connection string (a path, or "server:path") before
+// any database exists: the kind 0 to 6 as above, 0 for a blank name or one that cannot
+// be split. A tool that creates a database for the programs asks it, so that it makes
+// no database the programs would not recognise.
+int DA_GetDbTypDleNazvu(const QString& pNazev);
+
 // The database to read parameters from: for a yearly archive database a new
 // connection to its main database (same user and password, dialect 3, the
 // archive's character set), with pCreated true; otherwise pDb itself. The result

@@ -129,6 +129,55 @@ const QString kFirmaInsert = QStringLiteral(
     "FIR_OKEC,FIR_OSOBA,FIR_POZN)\r\nVALUES (\r\n:FIR_KOD,:FIR_ZUJ,:FIR_PRO,:FIR_NAZEV,:FIR_NAZEV2,:FIR_TYP,"
     ":FIR_ULICE,:FIR_OBEC,:FIR_PSC,\r\n:FIR_OKEC,:FIR_OSOBA,:FIR_POZN)");
 
+// A firm's insert as prepared in pQuery (the parameters of kFirmaInsert). The shared
+// database refuses a CZ-NACE code that its code-book lacks (the foreign key FK_FIR_OKE):
+// the firm is then inserted once more without the code, so that a report of an activity
+// the code-book does not know yet is stored all the same. Any other error, and an error
+// of the second insert, propagates.
+void vlozFirmu(db::Query& pQuery) {
+    try {
+        pQuery.execQuery();
+    } catch (const std::exception& e) {
+        if (!QString::fromUtf8(e.what()).toUpper().contains(QLatin1String("FK_FIR_OKE"))) throw;
+        pQuery.setParam(QStringLiteral("FIR_OKEC"), QVariant());
+        pQuery.execQuery();
+    }
+}
+
+// The working numbers of the subjects are written as ID_SUB as they stand, so the main
+// database must hold no subject under any of them. One that does (a report imported into
+// it before) is refused before anything is written, in words the user can act on, where
+// the insert would stop on the table's key with the engine's text.
+void odmitniObsazenaCisla(db::Transaction* pTr) {
+    qint64 od = 0, po = 0;
+    const int pole = memSub->fieldIndex(QStringLiteral("idSub"));
+    for (memSub->first(); !memSub->eof(); memSub->next()) {
+        const qint64 id = celeCislo(memSub->value(pole));
+        if (id <= 0) continue;
+        if (od == 0 || id < od) od = id;
+        if (id > po) po = id;
+    }
+    if (po == 0) return;
+    db::Query q(pTr);
+    q.setSql(QStringLiteral("select count(*) from SUBJEKT where ID_SUB between :OD and :PO"));
+    q.setParam(QStringLiteral("OD"), od);
+    q.setParam(QStringLiteral("PO"), po);
+    q.execQuery();
+    if (q.eof() || q.asInt64(0) == 0) return;
+    if (od == po)
+        throw DAerror::Exception(
+            QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu %1, které import přiděluje "
+                           "subjektu hlášení (například po dřívějším importu). Importujte hlášení do databáze, která "
+                           "toto číslo nepoužívá, například do nově založené.")
+                .arg(od));
+    throw DAerror::Exception(
+        QStringLiteral("Hlášení nelze importovat: databáze již používá čísla subjektů %1 až %2, která import přiděluje "
+                       "subjektům hlášení (například po dřívějším importu). Importujte hlášení do databáze, která tato "
+                       "čísla nepoužívá, například do nově založené.")
+            .arg(od)
+            .arg(po));
+}
+
 void zpracujZpravy() {
     QCoreApplication::processEvents();
 }
@@ -372,6 +421,9 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     db::Transaction* tr = pImportDatabase->defaultTransaction();
     // Left open: the import ends it.
     if (!tr->active()) tr->start();
+    memSub->setFiltered(false);
+    memSub->setFilter(nullptr);
+    if (tlm) odmitniObsazenaCisla(tr);
     db::Query q(tr);
     q.setSql(tlm ? QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, "
                                   "TYPSUB, POZN, NAZEV1, NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, "
@@ -448,7 +500,10 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                QStringLiteral("%1 %2").arg(t(*memSub, "prijmeni"), t(*memSub, "jmeno")));
                     par("FIR_POZN", textNeboNull(t(*memSub, "pozn")));
                 }
-                q.execQuery();
+                if (tlm)
+                    q.execQuery();
+                else
+                    vlozFirmu(q);
             } catch (const std::exception& e) {
                 const QString chyba = QString::fromUtf8(e.what());
                 const bool ulozena = !tlm && ((chyba.contains(QLatin1String("PRIMARY"), Qt::CaseInsensitive) &&
@@ -531,13 +586,10 @@ bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt
             q.setParam(QStringLiteral("ICO"), s.uICO > 0 ? QVariant(s.uICO) : QVariant());
             q.setParam(QStringLiteral("KOD_OKEC"), textNeboNull(s.uKodOkec));
         }
-        try {
+        if (nerta)
+            vlozFirmu(q);
+        else
             q.execQuery();
-        } catch (const std::exception& e) {
-            if (!nerta || !QString::fromUtf8(e.what()).toUpper().contains(QLatin1String("FK_FIR_OKE"))) throw;
-            q.setParam(QStringLiteral("FIR_OKEC"), QVariant());
-            q.execQuery();
-        }
         return true;
     };
 

@@ -72,12 +72,15 @@ void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
     TSubjekt S = pOhlasovatel;
     dsdopravce::zPracovniTabulky(pOhlasovatel.uIdSub, S);
     if (FDbType == RUdurov::dbtTlm) {
-        // The transporter is the seat of the reporting establishment: the one the checks
-        // stored for it, else the reporter read again as seat.
+        // The transporter is the seat of the reporting establishment as the report gives it:
+        // the form itemizes no seat address, so the seat carries the establishment's name
+        // and address and the report's CZ-NACE, and differs only in its code "0". The seat
+        // the checks stored in SUBJEKT for an establishment (completed from the register,
+        // or a placeholder without an address) is not the report's.
         TSubjekt sidlo;
         if (S.uKodPro == QLatin1String("0"))
             CopySubjekt(S, sidlo);
-        else if (S.uIdSubSid == S.uIdSub || !dsdopravce::zPracovniTabulky(S.uIdSubSid, sidlo))
+        else
             sidlo = GetSubjektFromOhlasovatel(subSidlo);
         const TDSXml root = Xml_F_ODP_DO();
         const TDSXml v = root.Najdi(QStringLiteral("sekce1/hlaseniVyplnil"));

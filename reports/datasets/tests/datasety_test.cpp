@@ -57,9 +57,9 @@ TEST(Datasety, TypeAndImportTwice) {
     // The same working identifiers again: refused, nothing more written.
     const TBeh druhy = spustDriver({QStringLiteral("import"), f, cesta});
     EXPECT_EQ(druhy.kod, 1) << druhy.vystup.toStdString();
-    EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("Chyba při ukládání subjektu (ID 2, IČO 4711) do databáze!")))
+    EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("chyba: Hlášení nelze importovat: databáze již používá čísla "
+                                                    "subjektů 1 až 2, která import přiděluje subjektům hlášení")))
         << druhy.chyby.toStdString();
-    EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("chyba: "))) << druhy.chyby.toStdString();
 
     tlm.db().open();
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), &tlm.db()), QStringLiteral("2"));

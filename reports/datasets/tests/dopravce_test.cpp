@@ -72,12 +72,13 @@ TEST_F(Dopravce, ImportIntoTheMainDatabase) {
     ds.DbDunselSet(&dunsel.db());
     ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
     EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
-    // No telephone and no fax give "()", a change date that is no date the zero date,
-    // and the garage keeps its own district beside the seat's.
-    EXPECT_EQ(radek(tlm), QStringLiteral("4711;1000000001;1899-12-30;500011;2000;Garáže Polní;Polní 12;Praha 1;11000;"
+    // No telephone and no fax give "()", a change date that is no date the zero date;
+    // the transporter is the seat as the report gives it, with the garage's name and
+    // address (the register's seat stays in SUBJEKT).
+    EXPECT_EQ(radek(tlm), QStringLiteral("4711;1000000001;1899-12-30;500054;1000;Garáže Polní;Polní 12;Praha 1;11000;"
                                          "500054;1000;Eva Malá;eva@odvoz.cz;();();;5;12;IMPORT_DS2012"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select DOP_NAZEV || ';' || DOP_OBEC from DOPRAVCE")),
-              QStringLiteral("Odvoz s.r.o.;Lhota"));
+              QStringLiteral("Garáže Polní;Praha 1"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(S.KOD_PRO || ':' || P.NAZEV || '=' || P.HODNOTA, ',') from "
                                           "(select * from SUB_PARAMS where SEKCE = 'TISK 27' order by NAZEV) P "
                                           "join SUBJEKT S on S.ID_SUB = P.ID_SUB")),

@@ -226,9 +226,9 @@ TEST_F(HlaseniSkladky, FailuresLeaveTheDatabaseAsItWas) {
 }
 
 // A second import of one reporter's landfill is refused and adds nothing. On the main
-// layout the import writes the reporter under its working number again (1, as for every
-// data-set object), which SUBJEKT's primary key refuses before the landfill row is
-// reached; on the shared layout the firm row counts as stored and the landfill table's key
+// layout the import would write the reporter under its working number again (1, as for
+// every data-set object): the number is taken, and the import is refused before anything
+// is written; on the shared layout the firm row counts as stored and the landfill table's key
 // (reporter and sequence number) refuses the row. Either way the first import's rows stay
 // as they were and the second import offers no statement.
 TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
@@ -243,9 +243,12 @@ TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
         "from SKLADKA");
     const QString firmyVaz = QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA");
     const std::vector<TDruhyImport> pripady = {
-        {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
-         QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\nviolation of PRIMARY or "
-                        "UNIQUE KEY constraint \"INTEG_"),
+        {"dbtlm.fdb", true,
+         // The seat the first import stored is found again: the establishment's number alone.
+         QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu 1, které import přiděluje "
+                        "subjektu hlášení (například po dřívějším importu). Importujte hlášení do databáze, která "
+                        "toto číslo nepoužívá, například do nově založené."),
+         QString(),
          {skladkyTlm, subjektyTlm, parametryTlm}},
         {"vazivir.fdb", false, QStringLiteral("UQ_SKLADKA"), QString(), {skladkyVaz, firmyVaz}},
     };

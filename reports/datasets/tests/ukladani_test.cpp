@@ -183,14 +183,38 @@ TEST_F(UkladaniDb, MainDatabaseLayout) {
     EXPECT_TRUE(boxy.texty.isEmpty());
 }
 
-TEST_F(UkladaniDb, CollidingRowStopsWithItsBox) {
+// A row the database refuses stops the writing with its box, naming the row.
+TEST_F(UkladaniDb, RefusedRowStopsWithItsBox) {
     Boxy boxy;
-    tlm.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (1, '0', 'Starý')"));
+    tlm.exec(QStringLiteral("ALTER TABLE SUBJEKT ADD CONSTRAINT CHK_ULICE CHECK (ULICE <> 'Dvůr 2')"));
     TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
     naplnPracovniTabulky(ds);
     EXPECT_FALSE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
     ASSERT_EQ(boxy.texty.size(), 1);
-    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\n")));
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání subjektu (ID 2, IČO 4711) do databáze!\r\n\r\n")))
+        << boxy.texty[0].toStdString();
+    tlm.db().defaultTransaction()->rollback();
+}
+
+// A stored subject under a working number the writing would give (a report imported
+// before): refused before any row is written, in Czech, naming the numbers.
+TEST_F(UkladaniDb, TakenWorkingNumberIsRefusedBeforeAnyRow) {
+    Boxy boxy;
+    tlm.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (3, '0', 'Starý')"));
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    naplnPracovniTabulky(ds);
+    QString chyba;
+    try {
+        ds.p_UlozSidlaAProvozovny(&tlm.db());
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(chyba,
+              QStringLiteral("Hlášení nelze importovat: databáze již používá čísla subjektů 1 až 3, která import "
+                             "přiděluje subjektům hlášení (například po dřívějším importu). Importujte hlášení do "
+                             "databáze, která tato čísla nepoužívá, například do nově založené."));
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(ID_SUB) from SUBJEKT")), QStringLiteral("3"));
     tlm.db().defaultTransaction()->rollback();
 }
 

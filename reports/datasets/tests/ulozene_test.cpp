@@ -488,8 +488,9 @@ std::vector<TTabulka> kompostTabulky() {
 
 // The transporter import stores its one subject as the checks leave it, with the seat
 // the seat check adds (the form gives no seat of its own); the parameters with both
-// vehicle counts (the total under the seat); the transporter row of that seat and of
-// the establishment, the ORP of each one's ZÚJ (none for "000000") and the contacts.
+// vehicle counts (the total under the seat); the transporter row of the seat as the
+// report gives it (the establishment's name and address with the report's CZ-NACE) and
+// of the establishment, the ORP of each one's ZÚJ, and the contacts.
 std::vector<TTabulka> dopravceTabulky() {
     TTabulka sub{QStringLiteral("SUBJEKT"),
                  QStringLiteral("NAZEV1"),
@@ -515,8 +516,8 @@ std::vector<TTabulka> dopravceTabulky() {
     TTabulka dop{QStringLiteral("DOPRAVCE"),
                  QStringLiteral("ICO"),
                  {{{"ID_DOP", "@dop:1"}, {"ICO", "25596641"}, {"KOD_PRO", "1000000001"}, {"DATUM", "2014-05-01"},
-                   {"DOP_NAZEV", "Garáže Polní - sídlo (doplněno importem)"}, {"DOP_ULICE", ""}, {"DOP_OBEC", ""},
-                   {"DOP_PSC", ""}, {"DOP_ORP", ""}, {"DOP_NUTS5", "000000"}, {"DOP_OKEC", ""},
+                   {"DOP_NAZEV", "Garáže Polní"}, {"DOP_ULICE", "Polní 12/3"}, {"DOP_OBEC", "Praha"},
+                   {"DOP_PSC", "11000"}, {"DOP_ORP", "1000"}, {"DOP_NUTS5", "500054"}, {"DOP_OKEC", "49410"},
                    {"PRO_NAZEV", "Garáže Polní"}, {"PRO_ULICE", "Polní 12/3"}, {"PRO_OBEC", "Praha"},
                    {"PRO_PSC", "11000"}, {"PRO_ORP", "1000"}, {"PRO_NUTS5", "500054"}, {"VYPLNIL", "Jan Novák"},
                    {"MAIL", "jan@example.cz"}, {"TEL", "(+420) 123456789"}, {"FAX", "(+420) 987654321"},

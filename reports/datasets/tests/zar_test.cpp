@@ -168,14 +168,17 @@ TEST_F(HlaseniZarizeni, FailuresLeaveTheDatabaseAsItWas) {
 }
 
 // A second import of one reporter's facility is refused and adds nothing: on the main
-// layout SUBJEKT's primary key refuses the reporter's working number written again, before
-// the facility row; on the shared layout the firm row counts as stored and the facility
+// layout the reporter's working number is taken, refused before anything is written; on the shared layout the firm row counts as stored and the facility
 // table's key (reporter and sequence number) refuses the row, before its approved wastes.
 // The first import's rows stay as they were.
 TEST_F(HlaseniZarizeni, SecondImportOfTheReporterAddsNothing) {
     const std::vector<TDruhyImport> pripady = {
-        {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
-         QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!"),
+        {"dbtlm.fdb", true,
+         // The seat the first import stored is found again: the establishment's number alone.
+         QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu 1, které import přiděluje "
+                        "subjektu hlášení (například po dřívějším importu). Importujte hlášení do databáze, která "
+                        "toto číslo nepoužívá, například do nově založené."),
+         QString(),
          {QStringLiteral("select list(ID_SUB || ';' || PORADCIS || ';' || ID_SUBMAJ || ';' || KOD_ZARIZ, '|') "
                          "from ZARIZENI"),
           QStringLiteral("select list(KOD_ODP || ':' || KTG, ',') from (select * from SCHVALODP order by KOD_ODP)"),

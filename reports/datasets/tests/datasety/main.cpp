@@ -1,8 +1,9 @@
 // datasety: a command-line driver of the data sets for tests by hand and by CTest.
 //   datasety novadb DATABAZE
-//     an empty database of the product's layout (the tests' script of the data sets),
-//     which the import and the export take; the file name holds "dbtlm", as the main
-//     database's does (the data sets tell the layout by it)
+//     an empty database of the product's layout (every table and column the imports
+//     write and the exports read), which every import and export takes; its name must
+//     be one the data sets take for the main database (they tell the layout by it:
+//     "dbtlm" in the file name before its first dot), else it is refused
 //   datasety typ SOUBOR
 //     the recognised form, year and class; a file of no known form ends with 1
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
@@ -28,10 +29,11 @@
 #include <QTextStream>
 #include <memory>
 
-#include "../fixtures/DatasetyDb.h"
+#include "../fixtures/NovaDb.h"
 #include "DAdbmsg.h"
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "RUdurov.h"
 #include "TestDatabase.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaTypy.h"
@@ -108,17 +110,19 @@ int typ(const QString& pSoubor) {
     return 0;
 }
 
-// An empty database of the product's layout with what the data sets read, from the
-// script the tests build their databases from.
+// An empty database of the product's layout, every table and column the imports write,
+// from the one script of that layout. Its name is judged by the rule the data sets tell
+// a database's layout by: a name they would not take for the main database is refused
+// before anything is made.
 int novaDb(const QStringList& a) {
     if (a.size() != 3) return pouziti();
     const QString cesta = cestaDatabaze(a[2]);
-    if (!QFileInfo(cesta).fileName().contains(QLatin1String("dbtlm"), Qt::CaseInsensitive))
-        throw DAerror::Exception(QStringLiteral("Název databáze %1 neobsahuje „dbtlm“: datové sady by ji nepoznaly "
-                                                "jako hlavní databázi programu.")
+    if (RUdurov::DA_GetDbTypDleNazvu(cesta) != RUdurov::dbtTlm)
+        throw DAerror::Exception(QStringLiteral("Název databáze %1 datové sady nepoznají jako hlavní databázi programu: "
+                                                "název souboru musí před první tečkou obsahovat „dbtlm“.")
                                      .arg(QFileInfo(cesta).fileName()));
     if (QFileInfo::exists(cesta)) throw DAerror::Exception(QStringLiteral("Databáze %1 již existuje.").arg(cesta));
-    db::testing::createFixtureDatabase(cesta, db::testing::splitStatements(fixtures::datasetyDbScript()));
+    db::testing::createFixtureDatabase(cesta, db::testing::splitStatements(fixtures::novaDbScript()));
     // The waste catalogue's rows that the program holds built in (an export names its
     // wastes from it); the state's whole list is not on this machine.
     std::unique_ptr<db::Database> d = pripoj(cesta);
