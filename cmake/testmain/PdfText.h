@@ -84,13 +84,17 @@ inline QList<PdfWord> pdfWords(const QString& file, int page) {
 // of column numbers under the headings, each number in the middle of its cell, the cells
 // side by side from the table's left edge), and its rows below that line, each named by
 // the text of its first column. A word belongs to the column its middle falls in and to
-// the row whose first-column text stands nearest beside it.
+// the row between whose borders it stands: the border of two rows is the widest gap
+// between the lines of words from the one's first-column text to the other's (the lines
+// of one cell stand closer than those of two rows, whether the cells align their text
+// to the top or to the middle).
 struct PdfTable {
     QList<double> columns;  // x of the middle of column 1 ... n
     QList<double> edges;    // x of the left edge of column 1 ... n, and of the right edge of n
     double top = 0;         // y of the numbering line
     double bottom = 0;      // y below which the table's rows end
     QList<std::pair<QString, double>> rows;  // first-column text, y of its middle
+    QList<double> borders;  // y of the border below row 0 ... n-2
     QList<PdfWord> words;   // the words below the numbering line
 
     bool found() const { return !columns.isEmpty(); }
@@ -103,10 +107,9 @@ struct PdfTable {
     // The row a word of that height stands in: -1 above the first, beyond the last's reach.
     int rowOf(const PdfWord& w) const {
         if (rows.isEmpty() || w.yc() < top || w.yc() > bottom) return -1;
-        int best = 0;
-        for (int i = 1; i < rows.size(); ++i)
-            if (std::abs(w.yc() - rows[i].second) < std::abs(w.yc() - rows[best].second)) best = i;
-        return best;
+        for (int i = 0; i < borders.size(); ++i)
+            if (w.yc() < borders[i]) return i;
+        return int(rows.size()) - 1;
     }
     // The text of a cell (its words in lines, top down, left to right, joined by blanks);
     // "<no row KEY>" when no row has that first-column text.
@@ -262,11 +265,42 @@ class PdfPage {
             }
             t.rows.append({w.text, w.yc()});
         }
-        // The last row reaches as far below its first column as the rows stand apart
-        // (a single row: 40 points).
-        const double half = t.rows.size() > 1 ? (t.rows.last().second - t.rows.first().second) / (t.rows.size() - 1) / 2
-                                              : 20;
-        t.bottom = t.rows.isEmpty() ? t.top : t.rows.last().second + std::max(half, 9.0) * 2;
+        // The lines of words below the numbering line: bands of height, top down.
+        QList<std::pair<double, double>> bands;
+        QList<PdfWord> sorted = t.words;
+        std::sort(sorted.begin(), sorted.end(), [](const PdfWord& a, const PdfWord& b) { return a.y0 < b.y0; });
+        for (const PdfWord& w : sorted) {
+            if (!bands.isEmpty() && w.y0 < bands.last().second - 1) {
+                bands.last().second = std::max(bands.last().second, w.y1);
+                continue;
+            }
+            bands.append({w.y0, w.y1});
+        }
+        // The border of two rows: the middle of the widest gap between the bands from the
+        // one's key to the other's.
+        for (int i = 0; i + 1 < t.rows.size(); ++i) {
+            double border = (t.rows[i].second + t.rows[i + 1].second) / 2, widest = -1;
+            for (int b = 0; b + 1 < bands.size(); ++b) {
+                if (bands[b].second < t.rows[i].second || bands[b + 1].first > t.rows[i + 1].second) continue;
+                const double gap = bands[b + 1].first - bands[b].second;
+                if (gap > widest) {
+                    widest = gap;
+                    border = (bands[b].second + bands[b + 1].first) / 2;
+                }
+            }
+            t.borders << border;
+        }
+        // The last row ends at the first gap below its key wider than that between the
+        // lines of one cell.
+        t.bottom = t.top;
+        if (!t.rows.isEmpty()) {
+            t.bottom = t.rows.last().second + 6;
+            for (int b = 0; b < bands.size(); ++b) {
+                if (bands[b].second < t.rows.last().second) continue;
+                t.bottom = std::max(t.bottom, bands[b].second + 1);
+                if (b + 1 >= bands.size() || bands[b + 1].first - bands[b].second > 3) break;
+            }
+        }
         return t;
     }
 
