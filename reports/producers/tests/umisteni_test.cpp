@@ -135,7 +135,18 @@ QString plnyProd(int y) {
                                       pred("OSV-2"))),
                     odpad("odpadSeq", "200301", "Směsný odpad", "O", QString(),
                           bilance(QStringLiteral("<celkem>1234.5</celkem>"), "R1", 3, po("OSV-3"))),
-                    partneri(y));
+                    partneri(y)) +
+           QStringLiteral(
+               "<sekce5><systemNakladaniSOdpadyVObci><pocetPuvodcu>12</pocetPuvodcu><platbaObcanuPodleMnozstvi>true"
+               "</platbaObcanuPodleMnozstvi><nastavenSystemNakladani>0</nastavenSystemNakladani><sberTextilu>1"
+               "</sberTextilu></systemNakladaniSOdpadyVObci></sekce5>");
+}
+
+// A handling row of the vehicle form: material, energy, disposal.
+QString nakladani(const char* element, const char* a, const char* b, const char* c) {
+    return QStringLiteral("<%1><materialoveVyuziti>%2</materialoveVyuziti><energetickeVyuziti>%3</energetickeVyuziti>"
+                          "<odstraneni>%4</odstraneni></%1>")
+        .arg(QString::fromLatin1(element), QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c));
 }
 
 QString plnyAv(int y) {
@@ -155,7 +166,22 @@ QString plnyAv(int y) {
                     odpad("odpadList3Seq", "160103", "Pneumatiky", "O", znacka("Nečtená"),
                           bilance(QStringLiteral("<plus>1234.5</plus>"), "R3", 1, pred("OSV-7")) +
                               bilance(QStringLiteral("<minus>4.5</minus>"), "D1", 3, kusy(5))),
-                    partneri(y));
+                    partneri(y)) +
+           QStringLiteral(
+               "<sekce4><pocetAHmotnost><pocetVybranychAutovraku>1500</pocetVybranychAutovraku><celkovaHmotnost>12.5"
+               "</celkovaHmotnost><skutecnaCelkovaHmotnost>1234.5678</skutecnaCelkovaHmotnost><primeOpetovnePouziti>4"
+               "</primeOpetovnePouziti><opetovnePouziti>5.25</opetovnePouziti><prevodZeSkladu>6</prevodZeSkladu>"
+               "<zustatekNaSkladu>7.75</zustatekNaSkladu></pocetAHmotnost><zpusobNakladani>") +
+           nakladani("naSredru", "8.1", "9.2", "10.3") + nakladani("mimoSredr", "11.1", "12.2", "13.3") +
+           QStringLiteral(
+               "</zpusobNakladani><plneniCilu><opetovnePouzitiAVyuziti>95.5</opetovnePouzitiAVyuziti>"
+               "<opetovnePouzitiARecyklace>85</opetovnePouzitiARecyklace></plneniCilu></sekce4>"
+               "<sekce5><hmotnostOdpadu><celkovaHmotnost>100.5</celkovaHmotnost><zelezneKovy>70</zelezneKovy>"
+               "<nezelezneKovy>5.5</nezelezneKovy><lehkaFrakce>20.25</lehkaFrakce><tezkaFrakce>4</tezkaFrakce>"
+               "</hmotnostOdpadu><zpusobNakladani>") +
+           nakladani("zelezneKovy", "6.1", "6.2", "6.3") + nakladani("nezelezneKovy", "7.1", "7.2", "7.3") +
+           nakladani("lehkaFrakce", "8.4", "8.5", "8.6") + nakladani("tezkaFrakce", "9.1", "9.2", "9.3") +
+           nakladani("celkem", "30.1", "30.2", "30.3") + QStringLiteral("</zpusobNakladani></sekce5>");
 }
 
 QString plnyEl(int y) {
@@ -191,10 +217,19 @@ struct Row {
     QStringList cells;
 };
 
+// The cells of a label's line right of it, in order.
+struct Cells {
+    int page;
+    QString label;
+    int nth;
+    QStringList cells;
+};
+
 struct Expected {
     int pages = 0;
     QList<Beside> beside;
     QList<Row> rows;
+    QList<Cells> lines;
 };
 
 // List 1 as the three forms print it: the originator, the establishment or facility, who
@@ -268,9 +303,19 @@ void hlavicka(int page, const char* zuj, const char* cisloPopis, const QString& 
 Expected ocekavane(Form f, int y) {
     Expected e;
     const QString p1 = partner(y, 1), p2 = partner(y, 2), p3 = partner(y, 3);
+    const auto radek = [&e](int page, const char* label, QStringList cells, int nth = 0) {
+        e.lines.append({page, QString::fromUtf8(label), nth, std::move(cells)});
+    };
     if (f == Form::Prod) {
-        e.pages = 2;
+        e.pages = 3;
         list1(f, y, e.pages, e);
+        // List 5 (PDF page 3): the municipal system.
+        e.beside.append({3, QStringLiteral("Číslo strany listu č. 5"), 0, QStringLiteral("1")});
+        e.beside.append({3, QStringLiteral("Počet stran listu č. 5"), 0, QStringLiteral("1")});
+        radek(3, "Počet původců (IČO) smluvně zapojených do", {"12"});
+        radek(3, "Platba občanů za komunální odpady je nastavena podle", {"ANO"});
+        radek(3, "V obci je nastaven systém nakládání", {"NE"});
+        radek(3, "Sběr textilu od občanů v obci", {"ANO"});
         hlavicka(2, "IČZÚJ provozovny",
                  y >= 2021 ? "Identifikační číslo provozovny (IČP)"
                            : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
@@ -279,8 +324,35 @@ Expected ocekavane(Form f, int y) {
         e.rows.append({2, 9, {"2", "190805", "O/N", "Kaly čistíren", "", "5,250000", "D10", p2, "OSV-2"}});
         e.rows.append({2, 9, {"3", "200301", "O", "Směsný odpad", "1 234,500000", "", "R1", p3, "OSV-3"}});
     } else if (f == Form::Av) {
-        e.pages = 3;
+        e.pages = 5;
         list1(f, y, e.pages, e);
+        // List 4 (PDF page 4): counts, weights, handling at and outside a shredder, targets.
+        radek(4, "Počet vybraných autovraků převzatých a evidovaných v ohlašovacím roce v systému", {"(ks)", "1 500"});
+        radek(4, "Celková hmotnost vybraných autovraků převzatých a evidovaných v ohlašovacím roce", {"(t)", "12,500"});
+        radek(4, "Skutečná celková hmotnost vybraných autovraků převzatých a evidovaných", {"1 234,568"});
+        radek(4, "Přímé opětovné použití", {"4"});
+        radek(4, "Opětovné použití (N8)", {"5,250"});
+        radek(4, "Převod ze skladu ke 31. prosinci předchozího roku", {"6"});
+        radek(4, "Zůstatek na skladu ke 31. prosinci vykazovaného roku", {"7,750"});
+        radek(4, "Materiálové využití (R2, R3, R4, R5, R6, R7, R8, R9, R11, N10, N15)", {"8,100"});
+        radek(4, "Energetické využití (R1)", {"9,200"});
+        radek(4, "Odstranění (D1, D5, D10, D12)", {"10,300"});
+        radek(4, "Materiálové využití (R2, R3, R4, R5, R6, R7, R8, R9, R11, N10, N15)", {"11,100"}, 1);
+        radek(4, "Energetické využití (R1)", {"12,200"}, 1);
+        radek(4, "Odstranění (D1, D5, D10, D12)", {"13,300"}, 1);
+        radek(4, "Opětovné použití a využití", {"(%)", "95,500"});
+        radek(4, "Opětovné použití a recyklace", {"(%)", "85"});
+        // List 5 (PDF page 5): the fractions' weights, then their handling in three columns.
+        radek(5, "Celková hmotnost odpadů vzniklých z vybraných autovraků zpracovaných na šrédru", {"(t)", "100,500"});
+        radek(5, "Železné kovy", {"70"});
+        radek(5, "Neželezné kovy", {"5,500"});
+        radek(5, "Lehká frakce", {"20,250"});
+        radek(5, "Těžká frakce", {"4"});
+        radek(5, "Železné kovy", {"6,100", "6,200", "6,300"}, 1);
+        radek(5, "Neželezné kovy", {"7,100", "7,200", "7,300"}, 1);
+        radek(5, "Lehká frakce", {"8,400", "8,500", "8,600"}, 1);
+        radek(5, "Těžká frakce", {"9,100", "9,200", "9,300"}, 1);
+        radek(5, "Celkem", {"30,100", "30,200", "30,300"});
         for (int list : {2, 3})
             hlavicka(list, "IČZÚJ Provozovny", "Identifikační číslo", QStringLiteral("CZA00123"),
                      QStringLiteral("595209"), list, e);
@@ -359,6 +431,11 @@ TEST_F(Umisteni, EveryValueOfEveryFormAndEditionStandsBesideItsLabelOrInItsColum
                     << "page " << b.page << ", " << (b.below ? "below " : "beside ") << b.label.toStdString()
                     << " (" << b.nth << ")";
             }
+            for (const Cells& c : e.lines) {
+                const PdfPage& p = pages[c.page - 1];
+                EXPECT_EQ(p.row(c.label, c.nth), c.cells)
+                    << "page " << c.page << ", the line of " << c.label.toStdString() << " (" << c.nth << ")";
+            }
             for (const Row& r : e.rows) {
                 const PdfTable t = pages[r.page - 1].table(r.columns);
                 ASSERT_TRUE(t.found()) << "page " << r.page;
@@ -367,7 +444,7 @@ TEST_F(Umisteni, EveryValueOfEveryFormAndEditionStandsBesideItsLabelOrInItsColum
                         << "page " << r.page << ", row " << r.cells[0].toStdString() << ", column " << c;
             }
             // No row beyond those the report holds.
-            for (int page = 2; page <= e.pages; ++page) {
+            for (int page = 2; page <= 3; ++page) {
                 QStringList keys;
                 for (const Row& r : e.rows)
                     if (r.page == page) keys << r.cells[0];
