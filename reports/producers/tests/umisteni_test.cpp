@@ -137,6 +137,28 @@ QString plnyProd(int y) {
                           bilance(QStringLiteral("<celkem>1234.5</celkem>"), "R1", 3, po("OSV-3"))),
                     partneri(y)) +
            QStringLiteral(
+               "<sekce4><tabulka1><skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S-OO3"
+               "</skladkaStandardniVyberVycet><skladkaOdpKapacita><volnaKapacitaM3>1234</volnaKapacitaM3>"
+               "<volnaKapacitaT>0.5</volnaKapacitaT></skladkaOdpKapacita></standardni></skladkaOdpVyber></skladky>"
+               "<stavFinancniRezervy>2500000</stavFinancniRezervy><kopieVypisu><fileName>vypis.pdf</fileName>"
+               "<data>QUJD</data></kopieVypisu>%1</tabulka1>%2</sekce4>")
+               .arg(y >= 2021 ? QStringLiteral("<zaplacenePoplatky>2500.75</zaplacenePoplatky>") : QString(),
+                    y <= 2020 ? QStringLiteral(
+                                    "<tabulka2><mnozstviUlozenychOdpadu><celkem>101</celkem><nebezpecnych>12"
+                                    "</nebezpecnych><ostatnich>83</ostatnich><komunalnich>6</komunalnich>"
+                                    "</mnozstviUlozenychOdpadu><zspMnozstviZpoplatnenychOdpadu><celkem>202</celkem>"
+                                    "<nebezpecnych>22</nebezpecnych><ostatnich>174</ostatnich><komunalnich>7"
+                                    "</komunalnich></zspMnozstviZpoplatnenychOdpadu><zspPoplatkyPredepsane><celkem>303"
+                                    "</celkem><nebezpecnych>32</nebezpecnych><ostatnich>265</ostatnich><komunalnich>"
+                                    "8.5</komunalnich></zspPoplatkyPredepsane><zspUhrazenePoplatky><celkem>404"
+                                    "</celkem><nebezpecnych>42</nebezpecnych><ostatnich>356</ostatnich><komunalnich>"
+                                    "9.5</komunalnich></zspUhrazenePoplatky><rspMnozstviZpoplatnenychOdpadu><celkem>"
+                                    "505</celkem><nebezpecnych>52</nebezpecnych></rspMnozstviZpoplatnenychOdpadu>"
+                                    "<rspPoplatkyPredepsane><celkem>606</celkem><nebezpecnych>62</nebezpecnych>"
+                                    "</rspPoplatkyPredepsane><rspUhrazenePoplatky><celkem>707</celkem><nebezpecnych>72"
+                                    "</nebezpecnych></rspUhrazenePoplatky></tabulka2>")
+                              : QString()) +
+           QStringLiteral(
                "<sekce5><systemNakladaniSOdpadyVObci><pocetPuvodcu>12</pocetPuvodcu><platbaObcanuPodleMnozstvi>true"
                "</platbaObcanuPodleMnozstvi><nastavenSystemNakladani>0</nastavenSystemNakladani><sberTextilu>1"
                "</sberTextilu></systemNakladaniSOdpadyVObci></sekce5>");
@@ -307,15 +329,37 @@ Expected ocekavane(Form f, int y) {
         e.lines.append({page, QString::fromUtf8(label), nth, std::move(cells)});
     };
     if (f == Form::Prod) {
-        e.pages = 3;
+        e.pages = 4;
         list1(f, y, e.pages, e);
-        // List 5 (PDF page 3): the municipal system.
-        e.beside.append({3, QStringLiteral("Číslo strany listu č. 5"), 0, QStringLiteral("1")});
-        e.beside.append({3, QStringLiteral("Počet stran listu č. 5"), 0, QStringLiteral("1")});
-        radek(3, "Počet původců (IČO) smluvně zapojených do", {"12"});
-        radek(3, "Platba občanů za komunální odpady je nastavena podle", {"ANO"});
-        radek(3, "V obci je nastaven systém nakládání", {"NE"});
-        radek(3, "Sběr textilu od občanů v obci", {"ANO"});
+        // List 4 (PDF page 3): the landfill, a single-group one; to 2020 the fees table.
+        hlavicka(3, "IČZÚJ provozovny",
+                 y >= 2021 ? "Identifikační číslo provozovny (IČP)"
+                           : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
+                 QStringLiteral("CZP0001"), QStringLiteral("582786"), 4, e);
+        radek(3, "Jednoskupinová", {"Ano", "S-OO3", "1 234", "0,500000"});
+        radek(3, "Víceskupinová", {"Ne", "Z toho"});
+        radek(3, "Stav finanční rezervy k 31. prosinci vykazovaného roku", {"(Kč)", "2 500 000"});
+        radek(3, "Kopie výpisu z bankovního účtu s finanční rezervou", {"vypis.pdf"});
+        if (y >= 2021) {
+            radek(3, "Zaplacené poplatky za uložení odpadů na skládku", {"(Kč)", "2 500,750000"});
+        } else {
+            // Rows by their labels' first or middle line; columns total, hazardous,
+            // other, municipal.
+            radek(3, "Množství uložených", {"(t)", "101", "12", "83", "6"});
+            radek(3, "zpoplatněných", {"(t)", "202", "22", "174", "7"});
+            radek(3, "Poplatky", {"(tis. Kč)", "303", "32", "265", "8,500000"});
+            radek(3, "Uhrazené", {"(tis. Kč)", "404", "42", "356", "9,500000"});
+            radek(3, "zpoplatněných", {"(t)", "505", "52"}, 1);
+            radek(3, "Poplatky", {"(tis. Kč)", "606", "62"}, 1);
+            radek(3, "Uhrazené", {"(tis. Kč)", "707", "72"}, 1);
+        }
+        // List 5 (PDF page 4): the municipal system.
+        e.beside.append({4, QStringLiteral("Číslo strany listu č. 5"), 0, QStringLiteral("1")});
+        e.beside.append({4, QStringLiteral("Počet stran listu č. 5"), 0, QStringLiteral("1")});
+        radek(4, "Počet původců (IČO) smluvně zapojených do", {"12"});
+        radek(4, "Platba občanů za komunální odpady je nastavena podle", {"ANO"});
+        radek(4, "V obci je nastaven systém nakládání", {"NE"});
+        radek(4, "Sběr textilu od občanů v obci", {"ANO"});
         hlavicka(2, "IČZÚJ provozovny",
                  y >= 2021 ? "Identifikační číslo provozovny (IČP)"
                            : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
