@@ -126,6 +126,27 @@ QString odpad(const char* element, const char* kod, const char* nazev, const cha
              QString::fromLatin1(kategorie), dalsi, radky);
 }
 
+// The sludge: to 2016 the values of one sludge, from 2017 a table of one sludge.
+QString kaly(int y) {
+    const QString prvky = QStringLiteral(
+        "<susina>35.5</susina><ph>7.2</ph><cd>1.1</cd><cu>2.2</cu><hg>3.3</hg><pb>4.4</pb><zn>5.5</zn><as>6.6</as>"
+        "<cr>7.7</cr><ni>8.8</ni><aox>9.9</aox><pcb>0.12</pcb>");
+    const QString mikro = QStringLiteral(
+        "<termotolerantniKoliformnBakterie><minHodnota>13</minHodnota><maxHodnota>19</maxHodnota>"
+        "</termotolerantniKoliformnBakterie><salmonellaSP><pozitivni>14</pozitivni><negativni>15</negativni>"
+        "</salmonellaSP>");
+    if (y == 2016)
+        return QStringLiteral("<sekce3>%1<enterokoky><minHodnota>11</minHodnota><maxHodnota>12</maxHodnota>"
+                              "</enterokoky>%2</sekce3>")
+            .arg(prvky, mikro);
+    return QStringLiteral(
+               "<sekce3><tabulkySekce3><tabulkaSekce3Seq><uvedenyKod>190805</uvedenyKod><typSubjektu>"
+               "PROVOZOVATEL_COV_PROVADI_UPRAVU_KALU</typSubjektu>%1<pau>0.25</pau><mikrobiologickeUkazateleKalu>"
+               "<escherichiaColi><minHodnota>11</minHodnota><maxHodnota>12</maxHodnota></escherichiaColi>"
+               "</mikrobiologickeUkazateleKalu>%2</tabulkaSekce3Seq></tabulkySekce3></sekce3>")
+        .arg(prvky, mikro);
+}
+
 QString plnyProd(int y) {
     return prvniSekce(Form::Prod, y) +
            QStringLiteral("<sekce2>%1%2%3</sekce2>")
@@ -136,6 +157,7 @@ QString plnyProd(int y) {
                     odpad("odpadSeq", "200301", "Směsný odpad", "O", QString(),
                           bilance(QStringLiteral("<celkem>1234.5</celkem>"), "R1", 3, po("OSV-3"))),
                     partneri(y)) +
+           kaly(y) +
            QStringLiteral(
                "<sekce4><tabulka1><skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S-OO3"
                "</skladkaStandardniVyberVycet><skladkaOdpKapacita><volnaKapacitaM3>1234</volnaKapacitaM3>"
@@ -329,37 +351,68 @@ Expected ocekavane(Form f, int y) {
         e.lines.append({page, QString::fromUtf8(label), nth, std::move(cells)});
     };
     if (f == Form::Prod) {
-        e.pages = 4;
+        e.pages = 5;
         list1(f, y, e.pages, e);
-        // List 4 (PDF page 3): the landfill, a single-group one; to 2020 the fees table.
+        // List 3 (PDF page 3): the sludge, each value in its indicator's row after the unit.
         hlavicka(3, "IČZÚJ provozovny",
                  y >= 2021 ? "Identifikační číslo provozovny (IČP)"
                            : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
+                 QStringLiteral("CZP0001"), QStringLiteral("582786"), 3, e);
+        const QString mg = QStringLiteral("mg/kg sušiny kalu"), ktj = QStringLiteral("KTJ/g sušiny kalu");
+        radek(3, "sušina kalu", {"%", "35,500000"});
+        radek(3, "pH", {"7,200000"});
+        radek(3, "Cd", {mg, "1,100000"});
+        radek(3, "Cu", {mg, "2,200000"});
+        radek(3, "Hg", {mg, "3,300000"});
+        radek(3, "Pb", {mg, "4,400000"});
+        radek(3, "Zn", {mg, "5,500000"});
+        radek(3, "As", {mg, "6,600000"});
+        radek(3, "Cr", {mg, "7,700000"});
+        radek(3, "Ni", {mg, "8,800000"});
+        radek(3, "AOX", {mg, "9,900000"});
+        radek(3, y == 2016 ? "PCB (součet kongenerů 28, 52, 101, 138," : "PCB (součet kongenerů 28, 52,",
+              {mg, "0,120000"});
+        radek(3, "Termotolerantní koliformní bakterie", {ktj, "13", "19"});
+        radek(3, "Salmonella sp.", {"14", "15"});
+        if (y == 2016) {
+            radek(3, "Enterokoky", {ktj, "11", "12"});
+        } else {
+            e.beside.append({3, QStringLiteral("Typ subjektu:"), 0,
+                             QStringLiteral("Provozovatel ČOV, který provádí úpravu kalů ve smyslu § 32 písm. b) zákona")});
+            // The PAU row's label runs over seven lines; the middle one stands beside the value.
+            radek(3, "pyrenu, benzo(ghi) perylenu,", {mg, "0,250000"});
+            radek(3, "Volba pro mikrobiologické ukazatele:", {"Escherichia coli"});
+            radek(3, "Escherichia coli", {ktj, "11", "12"}, 1);
+        }
+        // List 4 (PDF page 4): the landfill, a single-group one; to 2020 the fees table.
+        hlavicka(4, "IČZÚJ provozovny",
+                 y >= 2021 ? "Identifikační číslo provozovny (IČP)"
+                           : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
                  QStringLiteral("CZP0001"), QStringLiteral("582786"), 4, e);
-        radek(3, "Jednoskupinová", {"Ano", "S-OO3", "1 234", "0,500000"});
-        radek(3, "Víceskupinová", {"Ne", "Z toho"});
-        radek(3, "Stav finanční rezervy k 31. prosinci vykazovaného roku", {"(Kč)", "2 500 000"});
-        radek(3, "Kopie výpisu z bankovního účtu s finanční rezervou", {"vypis.pdf"});
+        radek(4, "Jednoskupinová", {"Ano", "S-OO3", "1 234", "0,500000"});
+        radek(4, "Víceskupinová", {"Ne", "Z toho"});
+        radek(4, "Stav finanční rezervy k 31. prosinci vykazovaného roku", {"(Kč)", "2 500 000"});
+        radek(4, "Kopie výpisu z bankovního účtu s finanční rezervou", {"vypis.pdf"});
         if (y >= 2021) {
-            radek(3, "Zaplacené poplatky za uložení odpadů na skládku", {"(Kč)", "2 500,750000"});
+            radek(4, "Zaplacené poplatky za uložení odpadů na skládku", {"(Kč)", "2 500,750000"});
         } else {
             // Rows by their labels' first or middle line; columns total, hazardous,
             // other, municipal.
-            radek(3, "Množství uložených", {"(t)", "101", "12", "83", "6"});
-            radek(3, "zpoplatněných", {"(t)", "202", "22", "174", "7"});
-            radek(3, "Poplatky", {"(tis. Kč)", "303", "32", "265", "8,500000"});
-            radek(3, "Uhrazené", {"(tis. Kč)", "404", "42", "356", "9,500000"});
-            radek(3, "zpoplatněných", {"(t)", "505", "52"}, 1);
-            radek(3, "Poplatky", {"(tis. Kč)", "606", "62"}, 1);
-            radek(3, "Uhrazené", {"(tis. Kč)", "707", "72"}, 1);
+            radek(4, "Množství uložených", {"(t)", "101", "12", "83", "6"});
+            radek(4, "zpoplatněných", {"(t)", "202", "22", "174", "7"});
+            radek(4, "Poplatky", {"(tis. Kč)", "303", "32", "265", "8,500000"});
+            radek(4, "Uhrazené", {"(tis. Kč)", "404", "42", "356", "9,500000"});
+            radek(4, "zpoplatněných", {"(t)", "505", "52"}, 1);
+            radek(4, "Poplatky", {"(tis. Kč)", "606", "62"}, 1);
+            radek(4, "Uhrazené", {"(tis. Kč)", "707", "72"}, 1);
         }
-        // List 5 (PDF page 4): the municipal system.
-        e.beside.append({4, QStringLiteral("Číslo strany listu č. 5"), 0, QStringLiteral("1")});
-        e.beside.append({4, QStringLiteral("Počet stran listu č. 5"), 0, QStringLiteral("1")});
-        radek(4, "Počet původců (IČO) smluvně zapojených do", {"12"});
-        radek(4, "Platba občanů za komunální odpady je nastavena podle", {"ANO"});
-        radek(4, "V obci je nastaven systém nakládání", {"NE"});
-        radek(4, "Sběr textilu od občanů v obci", {"ANO"});
+        // List 5 (PDF page 5): the municipal system.
+        e.beside.append({5, QStringLiteral("Číslo strany listu č. 5"), 0, QStringLiteral("1")});
+        e.beside.append({5, QStringLiteral("Počet stran listu č. 5"), 0, QStringLiteral("1")});
+        radek(5, "Počet původců (IČO) smluvně zapojených do", {"12"});
+        radek(5, "Platba občanů za komunální odpady je nastavena podle", {"ANO"});
+        radek(5, "V obci je nastaven systém nakládání", {"NE"});
+        radek(5, "Sběr textilu od občanů v obci", {"ANO"});
         hlavicka(2, "IČZÚJ provozovny",
                  y >= 2021 ? "Identifikační číslo provozovny (IČP)"
                            : "Identifikační číslo zařízení nebo provozovny (IČZ / IČP)",
