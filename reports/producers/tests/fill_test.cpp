@@ -299,7 +299,7 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
         EXPECT_EQ(DS_PartnerRadku(index, list, l.v), expected) << l.index << " " << int(l.v);
         // The same from the texts made as the list is read one entry at a time; the entry
         // whose index is no number (the 7th) is passed over and named by the warning, with
-        // the row that finds no partner.
+        // the row that finds no partner; the repeated index 1 (entries 1 and 6) is named too.
         TTextyPartneru texty(l.v);
         int prectenych = 0;
         for (const TXmlElement& p : list) {
@@ -313,7 +313,9 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
                   QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 7 "
                                  "(„x“). Tato položka nepatří žádnému řádku; partneři ostatních položek se tisknou.") +
                       (bezPartnera ? QStringLiteral(" Bez partnera se tisknou řádky: 12.")
-                                   : QStringLiteral(" Každý řádek se tiskne se svým partnerem.")))
+                                   : QStringLiteral(" Každý řádek se tiskne se svým partnerem.")) +
+                      QStringLiteral(" Seznam partnerů hlášení má více položek s indexem partnera 1: položky 1, 6. "
+                                     "Řádky s tímto indexem se tisknou s partnerem první z nich."))
             << l.index;
     }
 }
