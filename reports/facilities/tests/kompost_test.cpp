@@ -379,7 +379,9 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
              p("3", mezery) + p("4", QString()) + p("4", velka) + p("8", prvni),
          7,
          {{0, "00000123, První,"}, {1, "00000123, Druhá & syn,"}, {2, "00000123, První,"}, {3, ""}, {4, ""},
-          {5, "00000123, Za mezerou,"}, {6, ""}}},
+          {5, "00000123, Za mezerou,"}, {6, ""}},
+         "Seznam partnerů hlášení má více položek s týmž indexem partnera: indexy 1 (položky 1, 3), 4 (položky 5, "
+         "6). Řádky s takovým indexem se tisknou s partnerem první z jeho položek."},
         {"partners before and between the rows, an index that is no number: passed over, the partners after it "
          "print",
          p("2", prvni) + r("1", "1", "2") + p("x", druha) + p("1", opak) + r("2", "2", "1") + p("4", velka) +

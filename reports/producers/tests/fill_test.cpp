@@ -299,7 +299,7 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
         EXPECT_EQ(DS_PartnerRadku(index, list, l.v), expected) << l.index << " " << int(l.v);
         // The same from the texts made as the list is read one entry at a time; the entry
         // whose index is no number (the 7th) is passed over and named by the warning, with
-        // the row that finds no partner.
+        // the row that finds no partner; the repeated index 1 (entries 1 and 6) is named too.
         TTextyPartneru texty(l.v);
         int prectenych = 0;
         for (const TXmlElement& p : list) {
@@ -313,7 +313,9 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
                   QStringLiteral("Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 7 "
                                  "(„x“). Tato položka nepatří žádnému řádku; partneři ostatních položek se tisknou.") +
                       (bezPartnera ? QStringLiteral(" Bez partnera se tisknou řádky: 12.")
-                                   : QStringLiteral(" Každý řádek se tiskne se svým partnerem.")))
+                                   : QStringLiteral(" Každý řádek se tiskne se svým partnerem.")) +
+                      QStringLiteral(" Seznam partnerů hlášení má více položek s indexem partnera 1: položky 1, 6. "
+                                     "Řádky s tímto indexem se tisknou s partnerem první z nich."))
             << l.index;
     }
 }
@@ -437,6 +439,58 @@ TEST_F(Fill_, AnUnreadablePartnerEntryIsPassedOverAndToldOnce) {
     Boxes boxy;
     Fill f = vypln(Form::Prod, 2021, Fixture(Form::Prod, 2021).xml(), dir);
     EXPECT_TRUE(boxy.shown.isEmpty());
+}
+
+// Entries of the partner list that repeat an index (the fixture's list holds the indexes
+// 1 to 5, in this order): the rows of that index print the first entry's partner, as
+// without the repeats, and one warning box names each index and the places of its entries.
+TEST_F(Fill_, APartnerIndexThatComesTwiceIsToldOnceAndItsFirstEntryPrints) {
+    const QString druhy = QStringLiteral(
+        "<partnerSeq><partnerIndex>%1</partnerIndex><partner><obcanObce><obecNazev>Druhý</obecNazev>"
+        "<iczuj>999999</iczuj></obcanObce></partner></partnerSeq>");
+    const struct {
+        Form form;
+        int rok;
+        QList<QString> pridane;  // the entries after the fixture's list
+        const char* text;
+    } pripady[] = {
+        {Form::Prod, 2024, {druhy.arg(3)},
+         "Seznam partnerů hlášení má více položek s indexem partnera 3: položky 3, 6. Řádky s tímto indexem se tisknou "
+         "s partnerem první z nich."},
+        {Form::Av, 2021, {druhy.arg(1), druhy.arg(4), druhy.arg(1)},
+         "Seznam partnerů hlášení má více položek s týmž indexem partnera: indexy 1 (položky 1, 6, 8), 4 (položky 4, "
+         "7). Řádky s takovým indexem se tisknou s partnerem první z jeho položek."},
+        // With an entry whose index cannot be read, both are told in the one box.
+        {Form::El, 2017,
+         {QStringLiteral("<partnerSeq><partnerIndex>x</partnerIndex></partnerSeq>"), druhy.arg(1)},
+         "Seznam partnerů hlášení má položku, jejíž index partnera nelze přečíst: položka 6 („x“). Tato položka "
+         "nepatří žádnému řádku; partneři ostatních položek se tisknou. Každý řádek se tiskne se svým partnerem. "
+         "Seznam partnerů hlášení má více položek s indexem partnera 1: položky 1, 7. Řádky s tímto indexem se "
+         "tisknou s partnerem první z nich."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(koren(p.form)) + " " + std::to_string(p.rok));
+        Boxes bez;
+        Fill jednou = vypln(p.form, p.rok, Fixture(p.form, p.rok).xml(), dir);
+        EXPECT_TRUE(bez.shown.isEmpty());
+        Fixture fx(p.form, p.rok);
+        for (const QString& e : p.pridane) fx.pridej(QStringLiteral("sekce2"), e);
+        Boxes boxy;
+        Fill f = vypln(p.form, p.rok, fx.xml(), dir);
+        ASSERT_EQ(boxy.shown.size(), 1);
+        EXPECT_EQ(boxy.shown[0].text, QString::fromUtf8(p.text));
+        EXPECT_EQ(boxy.shown[0].caption, QStringLiteral("Upozornění"));
+        EXPECT_EQ(boxy.shown[0].flags, RIdiro::MB_ICONWARNING);
+        for (const char* komponenta : {"frxsetOdpProd", "frxsetOdpProdAv"}) {
+            if (p.form != Form::Av && QByteArray(komponenta) == "frxsetOdpProdAv") continue;
+            const report::MemTable* t = f.table(komponenta);
+            ASSERT_EQ(t->rowCount(), jednou.table(komponenta)->rowCount()) << komponenta;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                EXPECT_EQ(f.cell(komponenta, r, "PARTNER"), jednou.cell(komponenta, r, "PARTNER")) << komponenta << r;
+                EXPECT_FALSE(f.cell(komponenta, r, "PARTNER").contains(QStringLiteral("Druhý"))) << komponenta << r;
+            }
+        }
+    }
 }
 
 // --- Producer lists ---------------------------------------------------------------------

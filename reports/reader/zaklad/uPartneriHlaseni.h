@@ -11,7 +11,8 @@
 // number names no partner: it is passed over and the entries after it still count. Such an
 // entry loses its partner on the printed form, so the fill tells it once, naming the
 // entry (its place in the list, from 1, and its index text) and the rows printed without
-// a partner. The description of a partner is the form's own (pPopis); a text is made once
+// a partner. Two entries of one index leave it open which partner the rows mean: the
+// first one prints, and the same warning names the index and the places of its entries. The description of a partner is the form's own (pPopis); a text is made once
 // per index, whatever the number of rows naming it.
 #pragma once
 
@@ -44,7 +45,7 @@ class TTextyPartneruHlaseni {
     // A row that prints without a partner, remembered for the warning under pRadek; for a
     // reader that finds a row's partner itself.
     void BezPartnera(const QString& pRadek);
-    // The warning's text; empty when every entry's index was read.
+    // The warning's text; empty when every entry's index was read and no index came twice.
     QString Upozorneni() const;
     // Shows the warning in a box (DA_BoxWarn), once, when there is one.
     void Upozorni();
@@ -58,6 +59,9 @@ class TTextyPartneruHlaseni {
     QHash<int, QString> m_texty;
     int m_zaznamu = 0;
     QList<std::pair<int, QString>> m_necitelne;
+    QHash<int, int> m_prvni;                       // index: the place of its first entry
+    QHash<int, qsizetype> m_opakovanyIndex;        // index: its place in m_opakovane
+    QList<std::pair<int, QList<int>>> m_opakovane;  // an index that came again, its entries' places
     QStringList m_bezPartnera;
     bool m_upozorneno = false;
 };

@@ -94,9 +94,7 @@ const QString kPartneri = QStringLiteral(
     "</obecNazev></obcanObce></partner></partnerSeq>"
     "<partnerSeq><partnerIndex>5</partnerIndex><partner><subjekt><ic>87654321</ic><nazev>Bez provozovny</nazev>"
     "<ulice>Krátká</ulice><iczuj>1</iczuj><obecNazev>Brno</obecNazev><psc>60200</psc></subjekt></partner>"
-    "</partnerSeq>"
-    "<partnerSeq><partnerIndex>1</partnerIndex><partner><zahranicniSubjekt><statKod>AT</statKod>"
-    "</zahranicniSubjekt></partner></partnerSeq>");
+    "</partnerSeq>");
 
 // A full report: groups 1 and 4a selected; a first block (group 1) with an empty
 // table 3, a second (group 4a) with two wastes of two and three handling rows.
@@ -623,7 +621,9 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
          2,
          4,
          false,
-         {{1, "(Firma) 12345678, První,"}, {2, "(Firma) 12345678, Druhý & syn,"}, {3, ""}}},
+         {{1, "(Firma) 12345678, První,"}, {2, "(Firma) 12345678, Druhý & syn,"}, {3, ""}},
+         "Seznam partnerů hlášení má více položek s indexem partnera 1: položky 1, 3. Řádky s tímto indexem se "
+         "tisknou s partnerem první z nich."},
         {"partners before the groups, an index that is no number: passed over, the partners after it print",
          [&](int r) {
              return p("2", "Druhý") + p("x", "Bez čísla") + p("1", "Za koncem") +

@@ -1,0 +1,211 @@
+// Every printed value of the facility report (F_ODP_ZARIZENI, editions 2016 to 2024) found
+// where its form puts it: a report file in which each printed field holds a value of its
+// own, printed through the reader into a PDF, each value looked up beside its label on its
+// page (the words and their boxes as pdftotext gives them), the tables' rows by their
+// first cell. The expected texts are the form's rules applied by hand to the fixture.
+#include <gtest/gtest.h>
+
+#include "FacilitiesPdfTest.h"
+#include "PdfText.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+QT_END_NAMESPACE
+
+using namespace factest;
+using nerta::testing::PdfPage;
+
+namespace {
+
+QString misto(const char* nazev, const char* ulice, const char* cp, const char* co, const char* obec,
+              const char* psc, const char* zuj, const char* icz, const char* prvni, const QString& data) {
+    return QStringLiteral(
+               "<jePrvniOhlaseni>%1</jePrvniOhlaseni><icz>%2</icz><datumVyber>%3</datumVyber><nazev>%4</nazev>"
+               "<adresaUmisteni><adresaVyber><adresaNonIszr><adresaCr><ulice>%5</ulice><cisloPopisne>%6"
+               "</cisloPopisne><cisloOrientacni>%7</cisloOrientacni><zujNazev>%8</zujNazev><psc>%9</psc>")
+               .arg(QString::fromLatin1(prvni), QString::fromLatin1(icz), data, QString::fromUtf8(nazev),
+                    QString::fromUtf8(ulice), QString::fromLatin1(cp), QString::fromLatin1(co),
+                    QString::fromUtf8(obec), QString::fromLatin1(psc)) +
+           QStringLiteral("<zujKod>%1</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresaUmisteni>")
+               .arg(QString::fromLatin1(zuj));
+}
+
+QString data(const char* zahajeni, const char* preruseni, const char* obnoveni, const char* ukonceni) {
+    return QStringLiteral(
+               "<datumZahajeniProvozu><datum>%1</datum></datumZahajeniProvozu><datumPreruseniProvozu><datum>%2"
+               "</datum></datumPreruseniProvozu><datumObnoveniProvozu><datum>%3</datum></datumObnoveniProvozu>"
+               "<datumUkonceniProvozu><datum>%4</datum></datumUkonceniProvozu>")
+        .arg(QString::fromLatin1(zahajeni), QString::fromLatin1(preruseni), QString::fromLatin1(obnoveni),
+             QString::fromLatin1(ukonceni));
+}
+
+QString souradnice(const char* n, const char* e) {
+    const auto s = [](const char* jmeno, const char* hodnota) {
+        const QStringList c = QString::fromLatin1(hodnota).split(QLatin1Char(' '));
+        return QStringLiteral("<%1><degrees>%2</degrees><minutes>%3</minutes><seconds>%4</seconds></%1>")
+            .arg(QString::fromLatin1(jmeno), c[0], c[1], c[2]);
+    };
+    return QStringLiteral("<souradnice>%1%2</souradnice>").arg(s("souradniceN", n), s("souradniceE", e));
+}
+
+QString tabulky(const char* kod, const char* nazev, const char* kategorie, const char* zpusob, const char* popis) {
+    return QStringLiteral(
+               "<katalogOdpadu><odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>%2</nazev>"
+               "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>%3</kategorieOdpaduVyberVycet></odpadSeq>"
+               "</katalogOdpadu><kodyZpusobuNakladani><kodySeq><kod>%4</kod><nazev>%5</nazev></kodySeq>"
+               "</kodyZpusobuNakladani>")
+        .arg(QString::fromLatin1(kod), QString::fromUtf8(nazev), QString::fromLatin1(kategorie),
+             QString::fromLatin1(zpusob), QString::fromUtf8(popis));
+}
+
+QString sekce1(const QString& version) {
+    return QStringLiteral(
+               "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%1</rok><overovatel><kod>CZ063"
+               "</kod></overovatel><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Sběrna Kolín s.r.o.</nazev>"
+               "<ic>4567</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+               "<ulice>Nádražní</ulice><cisloPopisne>8</cisloPopisne><psc>28001</psc><zujNazev>Kolín</zujNazev>"
+               "<zujKod>533165</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt><email>jan@example.cz</email>"
+               "<telefon><predvolba>+420</predvolba><cislo>321000111</cislo></telefon>"
+               "<fax><predvolba>+421</predvolba><cislo>555000111</cislo></fax></kontakt>"
+               "<datumVyplneni>2025-02-10</datumVyplneni></hlaseniVyplnil><zarizeni><par14Odst2/></zarizeni>"
+               "</sekce1>")
+        .arg(version);
+}
+
+// Lists 1, 2 and 3a (list 3b empty): pages 1, 2, 3 and the tables.
+QString zarizeni3a(const QString& version) {
+    return QStringLiteral("<F_ODP_ZARIZENI version=\"%1\" revision=\"1\">").arg(version) + sekce1(version) +
+           QStringLiteral("<sekce2><icz>CZB00002</icz><datumVyber>%1</datumVyber></sekce2>")
+               .arg(data("2024-01-02", "2024-03-04", "2024-05-06", "2024-12-31")) +
+           QStringLiteral("<sekce3>") +
+           misto("Sběrný dvůr", "Hlavní", "12", "3a", "Pečky", "28911", "537675", "CZA00001", "false",
+                 data("2023-01-07", "2023-02-08", "2023-03-09", "2023-04-10")) +
+           souradnice("50 1 2.5", "15 12 30") +
+           QStringLiteral(
+               "<integrovanePovoleni><pid>MZPR123</pid></integrovanePovoleni><mobilniZarizeni>1</mobilniZarizeni>"
+               "<technologie><nazev>Drtič XL</nazev><vyrobce>Stroje a.s.</vyrobce><popis>Mobilní drcení</popis>"
+               "</technologie><kapacita><rocniProjektovanaKapacita>12000.5</rocniProjektovanaKapacita>"
+               "<rocniProjektovanaZpracovatelskaKapacita>10000</rocniProjektovanaZpracovatelskaKapacita>"
+               "<projektovanaDenniZpracovatelskaKapacita>40,25</projektovanaDenniZpracovatelskaKapacita>"
+               "<maximalniOkamzitaKapacita>300</maximalniOkamzitaKapacita></kapacita>") +
+           tabulky("150101", "Papírové obaly", "O_N", "R3", "Recyklace organických látek") +
+           QStringLiteral("</sekce3><sekce3b/></F_ODP_ZARIZENI>");
+}
+
+// List 3b alone: page 1, page 4 and the tables.
+QString zarizeni3b(const QString& version) {
+    return QStringLiteral("<F_ODP_ZARIZENI version=\"%1\" revision=\"1\">").arg(version) + sekce1(version) +
+           QStringLiteral("<sekce2/><sekce3/><sekce3b>") +
+           misto("Pole u Zásmuk", "Polní", "4", "7b", "Zásmuky", "28144", "533998", "CZA00009", "true",
+                 data("2022-06-01", "2022-07-02", "2022-08-03", "2022-09-04")) +
+           souradnice("49 58 7", "14 59 1.25") +
+           QStringLiteral("<pouzivaniUpravenychKalu><sJejichDocasnymUlozenim/></pouzivaniUpravenychKalu>") +
+           tabulky("190805", "Kaly z čistíren", "O", "R10", "Aplikace do půdy") +
+           QStringLiteral("</sekce3b></F_ODP_ZARIZENI>");
+}
+
+struct Beside {
+    int page;  // of the PDF
+    const char* label;
+    int nth;
+    QString value;
+};
+
+QList<Beside> list1(int page) {
+    return {{page, "Hlášení určeno pro krajský úřad:", 0, QStringLiteral("CZ063")},
+            {page, "IČO:", 0, QStringLiteral("00004567")},
+            {page, "Obchodní firma/název/jméno a příjmení:", 0, QStringLiteral("Sběrna Kolín s.r.o.")},
+            {page, "Ulice, č.p. :", 0, QStringLiteral("Nádražní 8")},
+            {page, "Obec:", 0, QStringLiteral("Kolín")},
+            {page, "PSČ:", 0, QStringLiteral("28001")},
+            {page, "IČZÚJ:", 0, QStringLiteral("533165")},
+            {page, "Hlášení vyplnil:", 0, QStringLiteral("Jan Novák")},
+            {page, "Telefon:", 0, QStringLiteral("+420 321000111")},
+            {page, "Mail:", 0, QStringLiteral("jan@example.cz")},
+            {page, "Datum vyhotovení hlášení:", 0, QStringLiteral("10.02.2025")}};
+}
+
+class UmisteniZarizeni : public TiskPdfTest {
+  protected:
+    void over(const QString& pdf, const QList<Beside>& rows) {
+        QList<PdfPage> pages;
+        for (int p = 1; p <= nerta::testing::pdfPages(pdf); ++p) pages.append(PdfPage(pdf, p));
+        for (const Beside& b : rows) {
+            ASSERT_LE(b.page, pages.size());
+            EXPECT_EQ(pages[b.page - 1].beside(QString::fromUtf8(b.label), b.nth), b.value)
+                << "page " << b.page << ", beside " << b.label << " (" << b.nth << ")";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(UmisteniZarizeni, EveryValueOfEveryEditionStandsBesideItsLabel) {
+    for (const char* v : {"2016", "2017", "2018", "2019", "2020", "2021", "2022", "2023", "2024"}) {
+        const QString version = QString::fromLatin1(v);
+        SCOPED_TRACE(v);
+        // Lists 1, 2, 3a and the tables.
+        const QString a = tisk(Fixture(zarizeni3a(version)), QStringLiteral("umisteni3a_") + version);
+        ASSERT_EQ(nerta::testing::pdfPages(a), 4);
+        QList<Beside> rows = list1(1);
+        rows += QList<Beside>{
+            {2, "Identifikační číslo zařízení (IČZ)", 0, QStringLiteral("CZB00002")},
+            {2, "Datum zahájení provozu zařízení", 0, QStringLiteral("02.01.2024")},
+            {2, "Datum přerušení provozu zařízení (odstávky)", 0, QStringLiteral("04.03.2024")},
+            {2, "Datum obnovení provozu zařízení", 0, QStringLiteral("06.05.2024")},
+            {2, "Datum ukončení provozu zařízení", 0, QStringLiteral("31.12.2024")},
+            {3, "První ohlášení za účelem získání IČZ", 0, QStringLiteral("NE")},
+            {3, "Identifikační číslo zařízení (IČZ)", 0, QStringLiteral("CZA00001")},
+            {3, "Integerované povolení", 0, QStringLiteral("ANO")},
+            {3, "PID (IPPC kód zařízení)", 0, QStringLiteral("MZPR123")},
+            {3, "Datum zahájení provozu zařízení", 0, QStringLiteral("07.01.2023")},
+            {3, "Datum přerušení provozu zařízení (odstávky)", 0, QStringLiteral("08.02.2023")},
+            {3, "Datum obnovení provozu zařízení", 0, QStringLiteral("09.03.2023")},
+            {3, "Datum ukončení provozu zařízení", 0, QStringLiteral("10.04.2023")},
+            {3, "Místní název (název provozovny):", 0, QStringLiteral("Sběrný dvůr")},
+            {3, "Ulice, č.p. :", 0, QStringLiteral("Hlavní 12/3a")},
+            {3, "Obec:", 0, QStringLiteral("Pečky")},
+            {3, "PSČ:", 0, QStringLiteral("28911")},
+            {3, "IČZÚJ:", 0, QStringLiteral("537675")},
+            {3, "Zeměpisná šířka - N:", 0, QStringLiteral("50° 1' 2.5''")},
+            {3, "Zeměpisná délka - E:", 0, QStringLiteral("15° 12' 30''")},
+            {3, "Mobilní zařízení:", 0, QStringLiteral("ANO")},
+            {3, "Technologie:", 0, QStringLiteral("Drtič XL")},
+            {3, "Výrobce:", 0, QStringLiteral("Stroje a.s.")},
+            {3, "Popis:", 0, QStringLiteral("Mobilní drcení")},
+            {3, "Roční projektovaná kapacita zařízení (t/rok):", 0, QStringLiteral("12000.5")},
+            {3, "Roční projektovaná zpracovatelská kapacita zařízení (t/rok):", 0, QStringLiteral("10000")},
+            {3, "Projektovaná denní zpracovatelská kapacita zařízení (t/den):", 0, QStringLiteral("40,25")},
+            {3, "Maximální okamžitá kapacita zařízení (t):", 0, QStringLiteral("300")},
+        };
+        over(a, rows);
+        // The tables: each row read from its first cell on.
+        const PdfPage t(a, 4);
+        EXPECT_EQ(t.row(QStringLiteral("150101")), (QStringList{"O/N", "Papírové obaly"}));
+        EXPECT_EQ(t.row(QStringLiteral("R3")), (QStringList{"Recyklace organických látek"}));
+
+        // List 3b alone: its house number joined by a comma.
+        const QString b = tisk(Fixture(zarizeni3b(version)), QStringLiteral("umisteni3b_") + version);
+        ASSERT_EQ(nerta::testing::pdfPages(b), 3);
+        over(b, list1(1) + QList<Beside>{
+                               {2, "První ohlášení za účelem získání IČZ", 0, QStringLiteral("ANO")},
+                               {2, "Identifikační číslo zařízení (IČZ)", 0, QStringLiteral("CZA00009")},
+                               {2, "Datum zahájení provozu zařízení", 0, QStringLiteral("01.06.2022")},
+                               {2, "Datum přerušení provozu zařízení (odstávky)", 0, QStringLiteral("02.07.2022")},
+                               {2, "Datum obnovení provozu zařízení", 0, QStringLiteral("03.08.2022")},
+                               {2, "Datum ukončení provozu zařízení", 0, QStringLiteral("04.09.2022")},
+                               {2, "Místní název (název provozovny):", 0, QStringLiteral("Pole u Zásmuk")},
+                               {2, "Ulice, č.p. :", 0, QStringLiteral("Polní 4, 7b")},
+                               {2, "Obec:", 0, QStringLiteral("Zásmuky")},
+                               {2, "PSČ:", 0, QStringLiteral("28144")},
+                               {2, "IČZÚJ:", 0, QStringLiteral("533998")},
+                               {2, "Zeměpisná šířka - N:", 0, QStringLiteral("49° 58' 7''")},
+                               {2, "Zeměpisná délka - E:", 0, QStringLiteral("14° 59' 1.25''")},
+                           });
+        const PdfPage t3b(b, 3);
+        EXPECT_EQ(t3b.row(QStringLiteral("190805")), (QStringList{"O", "Kaly z čistíren"}));
+        EXPECT_EQ(t3b.row(QStringLiteral("R10")), (QStringList{"Aplikace do půdy"}));
+    }
+}
