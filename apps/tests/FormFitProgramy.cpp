@@ -335,11 +335,13 @@ std::vector<TFormular> FormulareProgramy() {
              u.ICO = QStringLiteral("12345678");
              u.ICZ = QStringLiteral("CZA00001");
              u.ZUJ = QStringLiteral("554782");
-             u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
-             u.ULICE = QStringLiteral("Průmyslová 1234/56");
-             u.OBEC = QStringLiteral("Ústí nad Labem");
+             // The longest participant ELP_UCASTNIK holds: a name and a street of 255
+             // characters, a municipality of 60, a telephone of 50.
+             u.NAZEV = Nejdelsi(255);
+             u.ULICE = Nejdelsi(255);
+             u.OBEC = Nejdelsi(60);
              u.PSC = QStringLiteral("40001");
-             u.TEL = QStringLiteral("+420 777 123 456");
+             u.TEL = Nejdelsi(50, true);
              TfrmDARoleEvidenta w(u, u);
              k(w);
          }},

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +36,7 @@
 
 #include "../../framework/tests/fixtures/DunselDb.h"
 #include "../../framework/tests/fixtures/ProductDb.h"
+#include "Db.h"
 #include "FormFit.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
@@ -279,6 +281,33 @@ class CizaModalniOkna : public QObject {
     QSet<const QWidget*> Zkontrolovana;
 };
 
+// The characters of a column of the fixture databases (the product's, then the
+// register's), as FormFit.h's TDelkaSloupce: 0 for none, -1 for a text blob.
+int delkaSloupce(const QString& pSloupec) {
+    static QHash<QString, int> znamo;
+    if (const auto i = znamo.constFind(pSloupec); i != znamo.constEnd()) return *i;
+    const qsizetype tecka = pSloupec.indexOf(QLatin1Char('.'));
+    int delka = 0;
+    for (db::testing::TestDatabase* d : {&formfit::Produkt(), &formfit::Dunsel()}) {
+        if (tecka <= 0) break;
+        db::Transaction t(&d->db());
+        t.start();
+        db::Query q(&t);
+        q.setSql(QStringLiteral("select f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS r "
+                                "join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                                "where r.RDB$RELATION_NAME = :TABULKA and r.RDB$FIELD_NAME = :SLOUPEC"));
+        q.setParam(QStringLiteral("TABULKA"), pSloupec.left(tecka));
+        q.setParam(QStringLiteral("SLOUPEC"), pSloupec.mid(tecka + 1));
+        q.execQuery();
+        if (!q.eof()) delka = q.asInt64(1) == 261 ? -1 : int(q.asInt64(0));
+        q.close();
+        t.commit();
+        if (delka != 0) break;
+    }
+    znamo.insert(pSloupec, delka);
+    return delka;
+}
+
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -299,6 +328,7 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         QApplication::processEvents();
         chyby = formfit::ChybyVsechStran(
             pOkno, [&](const QString& pStrana) { ponechObrazek(pOkno, GetParam(), f.Nazev, pStrana); });
+        chyby << formfit::ChybyDelek(pOkno, delkaSloupce);
         pOkno.hide();
         modalni.Kontroluje(nullptr);
     });

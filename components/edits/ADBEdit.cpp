@@ -16,6 +16,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "aCalc.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void TADBEdit::Reset() {
     m_modified = false;
     const int i = p_FieldIndex();
     QString text;
+    if (i >= 0) p_BindLength(m_dataSet->field(i));
     if (i >= 0 && !m_dataSet->isEmpty()) {
         // A whole number with a display pattern is edited in it too ("00000000" keeps the
         // leading zeros of an IČO); other values in their plain form.
@@ -188,6 +190,18 @@ void TADBEdit::Reset() {
     m_settingText = true;
     setText(text);
     m_settingText = false;
+}
+
+void TADBEdit::p_BindLength(const db::DataSetField& pField) {
+    // A text takes at most its column's characters; the value shown fits by definition.
+    if ((pField.type != db::FieldType::Char && pField.type != db::FieldType::VarChar) || pField.size <= 0) return;
+    if (uAKomponenty::MaxLength(this) == pField.size) return;
+    const QString column =
+        pField.relation.isEmpty() ? QString() : pField.relation + QLatin1Char('.') + pField.fieldName;
+    m_settingText = true;
+    clear();
+    m_settingText = false;
+    uAKomponenty::SetMaxLength(this, pField.size, column);
 }
 
 bool TADBEdit::UpdateRecord() {
@@ -267,6 +281,7 @@ void TADBEdit::p_Paste() {
             }
         }
         if (text != clip->text()) clip->setText(text);
+        uAKomponenty::TellIfPasteTooLong(this, text);
     }
     paste();
 }

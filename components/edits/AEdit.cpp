@@ -1,5 +1,7 @@
 #include "AEdit.h"
 
+#include "uDelkaPole.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -172,6 +174,7 @@ void TAEdit::PasteFiltered() {
         }
     }
     if (tested != source) clip->setText(tested);
+    uAKomponenty::TellIfPasteTooLong(this, tested);
     paste();
 }
 

@@ -1,5 +1,6 @@
 #include "uPartneriHlaseni.h"
 
+#include "DACisla.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -74,7 +75,7 @@ QString TTextyPartneruHlaseni::Upozorneni() const {
     if (m_bezPartnera.isEmpty()) return r + QStringLiteral(" Každý řádek se tiskne se svým partnerem.");
     constexpr qsizetype kVypsat = 20;
     QString radky = m_bezPartnera.mid(0, kVypsat).join(QStringLiteral(", "));
-    if (m_bezPartnera.size() > kVypsat) radky += QStringLiteral(" a další (celkem %1)").arg(m_bezPartnera.size());
+    if (m_bezPartnera.size() > kVypsat) radky += QStringLiteral(" a další (celkem %1)").arg(DAFormatSettings::FormatCount(m_bezPartnera.size()));
     return r + QStringLiteral(" Bez partnera se tisknou řádky: %1.").arg(radky);
 }
 
