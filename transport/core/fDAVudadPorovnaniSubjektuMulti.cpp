@@ -377,7 +377,7 @@ void TfrmDAElpnoporovnaniSubjektuMulti::cbShodneClick() {
         });
         m_setUcastnici->setFiltered(true);
     }
-    lblPocet->setText(DAFormatSettings::FormatFloat(double(m_setUcastnici->recordCount()), 0, true));
+    lblPocet->setText(DAFormatSettings::FormatCount(m_setUcastnici->recordCount()));
     p_ObnovUcastnika();
 }
 

@@ -592,6 +592,7 @@ void SmtpPole(QWidget* o, QGridLayout* g, QLineEdit*& s, QLineEdit*& p, QLineEdi
     a = Edit(o, na);
     k = Pojmenuj(new QPlainTextEdit(o), nk);
     uAKomponenty::FitMemoToLines(k, 3);  // the copies shown three lines high
+    uAKomponenty::SetMaxLength(k, 200, QStringLiteral("TLM$PARAMS.VALUE_S"));
     const QStringList popisy = {QStringLiteral("SMTP server"), QStringLiteral("Port"), QStringLiteral("Login"),
                                 QStringLiteral("Heslo"), QStringLiteral("Šifrování"), QStringLiteral("Adresa odesilatele"),
                                 QStringLiteral("Kopie zprávy")};
