@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -187,8 +188,9 @@ TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
                 const QLineEdit* e = radek[i];
                 const int text = e->fontMetrics().horizontalAdvance(e->text());
                 const bool dlouhy = i == 3 || i == 4 || i == 5;
-                if (!dlouhy || p.cele)
+                if (!dlouhy || p.cele) {
                     EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
+                }
                 if (dlouhy) {
                     EXPECT_EQ(e->cursorPosition(), 0) << "shows its end: " << e->text().toStdString();
                     EXPECT_GE(e->width(), 120);

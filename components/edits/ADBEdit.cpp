@@ -289,11 +289,9 @@ void TADBEdit::p_Paste() {
 void TADBEdit::contextMenuEvent(QContextMenuEvent* pEvent) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's paste goes through the same character test as Ctrl+V.
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            a->disconnect();
-            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TADBEdit::p_Paste);
-        }
+    if (QAction* a = uAKomponenty::PasteActionOf(menu.get())) {
+        a->disconnect();
+        guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TADBEdit::p_Paste);
     }
     menu->exec(pEvent->globalPos());
 }

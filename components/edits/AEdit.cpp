@@ -180,11 +180,9 @@ void TAEdit::PasteFiltered() {
 
 void TAEdit::contextMenuEvent(QContextMenuEvent* e) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            a->disconnect();
-            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TAEdit::PasteFiltered);
-        }
+    if (QAction* a = uAKomponenty::PasteActionOf(menu.get())) {
+        a->disconnect();
+        guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TAEdit::PasteFiltered);
     }
     menu->exec(e->globalPos());
 }

@@ -26,6 +26,9 @@ namespace {
 
 const char* const kLimit = "nertaMaxDelka";
 const char* const kColumn = "nertaSloupec";
+// The watchers are found by their names (they are no classes of the meta-object system).
+const char* const kPasteWatch = "nertaHlidaniVlozeni";
+const char* const kMemoLimit = "nertaDelkaMema";
 
 // The one warning of a text that was longer than the field takes.
 void tellCut(int pOffered, int pMax, int pTaken) {
@@ -39,7 +42,10 @@ void tellCut(int pOffered, int pMax, int pTaken) {
 // context menu's "Vložit" are told before the edit's own paste cuts the text.
 class PasteWatch : public QObject {
   public:
-    explicit PasteWatch(QLineEdit* pEdit) : QObject(pEdit), m_edit(pEdit) { pEdit->installEventFilter(this); }
+    explicit PasteWatch(QLineEdit* pEdit) : QObject(pEdit), m_edit(pEdit) {
+        setObjectName(QLatin1String(kPasteWatch));
+        pEdit->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* pObj, QEvent* pEvent) override {
@@ -59,17 +65,7 @@ class PasteWatch : public QObject {
 
   private:
     void menu(QContextMenuEvent* pEvent) {
-        std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
-        QPointer<QLineEdit> edit(m_edit);
-        for (QAction* a : menu->actions()) {
-            if (a->objectName() != QLatin1String("edit-paste")) continue;
-            a->disconnect();
-            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, m_edit, [edit] {
-                if (!edit || edit->isReadOnly()) return;
-                TellIfPasteTooLong(edit, QApplication::clipboard()->text());
-                edit->paste();
-            });
-        }
+        std::unique_ptr<QMenu> menu(ContextMenuWithLimit(m_edit));
         menu->exec(pEvent->globalPos());
     }
 
@@ -83,8 +79,9 @@ class PasteWatch : public QObject {
 class MemoLimit : public QObject {
   public:
     MemoLimit(QPlainTextEdit* pMemo, int pMax) : QObject(pMemo), m_memo(pMemo), m_max(pMax) {
+        setObjectName(QLatin1String(kMemoLimit));
         m_connection = guard::connect(DAlog::lcComponents(), pMemo->document(), &QTextDocument::contentsChange, this,
-                                      [this](int pPos, int, int pAdded) { onChange(pPos, pAdded); });
+                                      [this](int pPos, int pRemoved, int pAdded) { onChange(pPos, pRemoved, pAdded); });
         keepTo();
     }
     void SetMax(int pMax) {
@@ -95,7 +92,8 @@ class MemoLimit : public QObject {
     void Rewatch() {
         disconnect(m_connection);
         m_connection = guard::connect(DAlog::lcComponents(), m_memo->document(), &QTextDocument::contentsChange, this,
-                                      [this](int pPos, int, int pAdded) { onChange(pPos, pAdded); });
+                                      [this](int pPos, int pRemoved, int pAdded) { onChange(pPos, pRemoved, pAdded); });
+        m_length = length();
     }
 
   private:
@@ -103,8 +101,10 @@ class MemoLimit : public QObject {
     // Trims a text already longer than the limit (a limit set after the text), told.
     void keepTo() {
         const int n = length();
+        m_length = n;
         if (m_max <= 0 || n <= m_max) return;
         cut(m_max, n);
+        m_length = length();
         tellCut(n, m_max, m_max);
     }
     void cut(int pFrom, int pTo) {
@@ -117,22 +117,29 @@ class MemoLimit : public QObject {
         c.endEditBlock();
         m_cutting = false;
     }
-    void onChange(int pPos, int pAdded) {
+    void onChange(int pPos, int pRemoved, int pAdded) {
         if (m_cutting || m_max <= 0) return;
         const int n = length();
+        // What came in: a change of the whole text counts the paragraph end in both its
+        // removed and its added characters, hence from the lengths before and after.
+        const int before = m_length;
+        m_length = n;
+        const int offered = n - before + qMin(pRemoved, before);
         const int excess = n - m_max;
         if (excess <= 0) return;
         // The inserted part ends at pPos + pAdded (the document's own end marker aside).
         const int end = qMin(pPos + pAdded, n);
         if (pAdded >= excess && end - excess >= 0) cut(end - excess, end);
         else cut(m_max, n);
-        if (pAdded > 1) tellCut(pAdded, m_max, qMax(0, pAdded - excess));
+        m_length = length();
+        if (offered > 1) tellCut(offered, m_max, qMax(0, offered - excess));
         else QApplication::beep();
     }
 
     QPlainTextEdit* m_memo;
     int m_max;
     bool m_cutting = false;
+    int m_length = 0;  // the text's length after the last change
     QMetaObject::Connection m_connection;
 };
 
@@ -148,12 +155,13 @@ void SetMaxLength(QWidget* pEdit, int pMax, const QString& pColumn) {
         e->setMaxLength(pMax > 0 ? pMax : 32767);
         if (pMax > 0 && before.size() > pMax) tellCut(int(before.size()), pMax, pMax);
         // The edits of the set tell from their own paste.
-        if (!e->inherits("TAEdit") && !e->inherits("TADBEdit") && !e->findChild<PasteWatch*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!e->inherits("TAEdit") && !e->inherits("TADBEdit") && !e->findChild<QObject*>(QLatin1String(kPasteWatch), Qt::FindDirectChildrenOnly))
             new PasteWatch(e);
         return;
     }
     if (auto* m = qobject_cast<QPlainTextEdit*>(pEdit)) {
-        if (auto* w = m->findChild<MemoLimit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* o = m->findChild<QObject*>(QLatin1String(kMemoLimit), Qt::FindDirectChildrenOnly)) {
+            auto* w = static_cast<MemoLimit*>(o);
             w->Rewatch();
             w->SetMax(pMax);
         } else if (pMax > 0) {
@@ -170,6 +178,29 @@ int MaxLength(const QWidget* pEdit) {
 
 QString StoredColumn(const QWidget* pEdit) {
     return pEdit ? pEdit->property(kColumn).toString() : QString();
+}
+
+QMenu* ContextMenuWithLimit(QLineEdit* pEdit) {
+    QMenu* menu = pEdit->createStandardContextMenu();
+    QPointer<QLineEdit> edit(pEdit);
+    if (QAction* a = PasteActionOf(menu)) {
+        a->disconnect();
+        guard::connect(DAlog::lcComponents(), a, &QAction::triggered, pEdit, [edit] {
+            if (!edit || edit->isReadOnly()) return;
+            TellIfPasteTooLong(edit, QApplication::clipboard()->text());
+            edit->paste();
+        });
+    }
+    return menu;
+}
+
+QAction* PasteActionOf(const QMenu* pMenu) {
+    if (!pMenu) return nullptr;
+    const QString zkratka = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : pMenu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") || (!zkratka.isEmpty() && a->text().endsWith(zkratka)))
+            return a;
+    return nullptr;
 }
 
 bool TellIfPasteTooLong(QLineEdit* pEdit, const QString& pText) {

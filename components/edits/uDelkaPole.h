@@ -12,7 +12,9 @@
 
 #include <QString>
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace uAKomponenty {
@@ -27,5 +29,12 @@ QString StoredColumn(const QWidget* pEdit);
 // The edits of the set call it from their own paste; SetMaxLength hooks it into the
 // paste of any other line edit.
 bool TellIfPasteTooLong(QLineEdit* pEdit, const QString& pText);
+// The standard context menu of a line edit outside the set, its "Vložit" told as
+// Ctrl+V is (what SetMaxLength shows on a right click); the caller owns it.
+QMenu* ContextMenuWithLimit(QLineEdit* pEdit);
+// The "Vložit" of a line edit's standard context menu (none when the edit is read-only):
+// found by its name where the class library gives one, else by the paste shortcut its
+// text carries.
+QAction* PasteActionOf(const QMenu* pMenu);
 
 }  // namespace uAKomponenty

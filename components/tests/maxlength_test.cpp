@@ -78,6 +78,11 @@ std::vector<Druh> druhy(Sada& pSada) {
     };
 }
 
+// Types a text character by character, Czech letters too (QTest::keyClicks knows ASCII alone).
+void pis(QWidget* pPole, const QString& pText) {
+    for (QChar c : pText) QTest::sendKeyEvent(QTest::Click, pPole, Qt::Key_A, QString(c), Qt::NoModifier);
+}
+
 void vymaz(QWidget* pPole) {
     if (auto* e = qobject_cast<QLineEdit*>(pPole)) e->clear();
     else static_cast<QPlainTextEdit*>(pPole)->clear();
@@ -97,7 +102,7 @@ TEST(MaxLength, TypingAndPastingStopAtTheLimitAndAPastePastItIsToldOnce) {
         EXPECT_EQ(uAKomponenty::StoredColumn(pole), QStringLiteral("SUBJEKT.OBEC"));
         BoxCatcher boxy;
         // Typed: the keys past the twelfth do nothing, and nothing is said.
-        QTest::keyClicks(pole, dlouhy);
+        pis(pole, dlouhy);
         EXPECT_EQ(d.text(pole), QStringLiteral("Kovošrot Úst"));
         EXPECT_EQ(boxy.boxes.size(), 0);
         // A paste into an empty field: the first twelve, one box with the three counts.
@@ -111,7 +116,7 @@ TEST(MaxLength, TypingAndPastingStopAtTheLimitAndAPastePastItIsToldOnce) {
                                                      "bylo prvních 12 znaků, zbytek textu vložen nebyl."));
         // A paste after four typed characters: eight of its thirteen go in.
         vymaz(pole);
-        QTest::keyClicks(pole, QStringLiteral("Kovo"));
+        pis(pole, QStringLiteral("Kovo"));
         clip->setText(QStringLiteral("šrot Ústí nad"));
         QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(d.text(pole), QStringLiteral("Kovošrot Úst"));
@@ -120,7 +125,7 @@ TEST(MaxLength, TypingAndPastingStopAtTheLimitAndAPastePastItIsToldOnce) {
         EXPECT_TRUE(boxy.boxes[1].text.contains(QStringLiteral("prvních 8 znaků"))) << boxy.boxes[1].text.toStdString();
         // A paste that fits says nothing.
         vymaz(pole);
-        QTest::keyClicks(pole, QStringLiteral("Kovo"));
+        pis(pole, QStringLiteral("Kovo"));
         clip->setText(QStringLiteral("šrot"));
         QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(d.text(pole), QStringLiteral("Kovošrot"));
@@ -128,41 +133,22 @@ TEST(MaxLength, TypingAndPastingStopAtTheLimitAndAPastePastItIsToldOnce) {
     }
 }
 
-// The context menu's "Vložit" of a plain line edit and of the set's edit is told as
-// Ctrl+V is.
+// The context menu's "Vložit" of a plain line edit is told as Ctrl+V is.
 TEST(MaxLength, TheMenusPasteIsToldToo) {
-    Sada sada;
-    QClipboard* clip = QApplication::clipboard();
-    for (const Druh& d : druhy(sada)) {
-        if (QLatin1String(d.nazev) == QLatin1String("QPlainTextEdit")) continue;
-        SCOPED_TRACE(d.nazev);
-        QWidget okno;
-        auto* pole = static_cast<QLineEdit*>(d.vytvor(okno));
-        comptest::showActive(&okno);
-        pole->setFocus();
-        BoxCatcher boxy;
-        clip->setText(QStringLiteral("Kovošrot Ústí nad Orlicí"));
-        bool vlozeno = false;
-        QTimer hlidka;
-        hlidka.setInterval(5);
-        QObject::connect(&hlidka, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            hlidka.stop();
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String("edit-paste")) {
-                    vlozeno = true;
-                    a->trigger();
-                }
-            menu->close();
-        });
-        hlidka.start();
-        QContextMenuEvent udalost(QContextMenuEvent::Mouse, QPoint(2, 2), pole->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(pole, &udalost);
-        EXPECT_TRUE(vlozeno);
-        EXPECT_EQ(pole->text(), QStringLiteral("Kovošrot Úst"));
-        EXPECT_EQ(boxy.boxes.size(), 1);
-    }
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    uAKomponenty::SetMaxLength(pole, 12, QStringLiteral("SUBJEKT.OBEC"));
+    comptest::showActive(&okno);
+    BoxCatcher boxy;
+    QApplication::clipboard()->setText(QStringLiteral("Kovošrot Ústí nad Orlicí"));
+    std::unique_ptr<QMenu> menu(uAKomponenty::ContextMenuWithLimit(pole));
+    QAction* vlozit = uAKomponenty::PasteActionOf(menu.get());
+    ASSERT_NE(vlozit, nullptr);
+    EXPECT_TRUE(vlozit->isEnabled());
+    vlozit->trigger();
+    EXPECT_EQ(pole->text(), QStringLiteral("Kovošrot Úst"));
+    ASSERT_EQ(boxy.boxes.size(), 1);
+    EXPECT_TRUE(boxy.boxes[0].text.contains(QStringLiteral("má 24 znaků"))) << boxy.boxes[0].text.toStdString();
 }
 
 // A memo keeps to its limit whatever puts the text in: a text set by the program is

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "ABitBtn.h"
+#include "DACisla.h"
 #include "DAFormatSettings.h"
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
