@@ -341,7 +341,7 @@ std::vector<TFormular> FormulareProgramy() {
              u.ULICE = Nejdelsi(255);
              u.OBEC = Nejdelsi(60);
              u.PSC = QStringLiteral("40001");
-             u.TEL = Nejdelsi(50, true);
+             u.TEL = QStringLiteral("+420 777 123 456, +420 608 987 654, linka 123 4567");
              TfrmDARoleEvidenta w(u, u);
              k(w);
          }},

@@ -161,8 +161,8 @@ TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
          QStringLiteral("Průmyslová 1234/56"), QStringLiteral("Ústí nad Labem"), QStringLiteral("+420 777 123 456"), true},
         {"met", formfit::Nejdelsi(85), QStringLiteral("Průmyslová 1234/56"), formfit::Nejdelsi(32),
          QStringLiteral("+420 777 123 456"), false},
-        {"longest", formfit::Nejdelsi(255), formfit::Nejdelsi(255), formfit::Nejdelsi(60), formfit::Nejdelsi(50, true),
-         false},
+        {"longest", formfit::Nejdelsi(255), formfit::Nejdelsi(255), formfit::Nejdelsi(60),
+         QStringLiteral("+420 777 123 456, +420 608 987 654, linka 123 4567"), false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -187,13 +187,14 @@ TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
             for (int i = 0; i < radek.size(); ++i) {
                 const QLineEdit* e = radek[i];
                 const int text = e->fontMetrics().horizontalAdvance(e->text());
-                const bool dlouhy = i == 3 || i == 4 || i == 5;
+                // The telephone of its column's 50 characters is long too.
+                const bool dlouhy = i == 3 || i == 4 || i == 5 || (i == 7 && !p.cele && e->text().size() > 40);
                 if (!dlouhy || p.cele) {
                     EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
                 }
                 if (dlouhy) {
                     EXPECT_EQ(e->cursorPosition(), 0) << "shows its end: " << e->text().toStdString();
-                    EXPECT_GE(e->width(), 120);
+                    EXPECT_GE(e->width(), i == 7 ? 100 : 120);
                     continue;
                 }
                 EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();

@@ -927,13 +927,13 @@ TEST_F(Synchronizace, AnEmptyRecordShowsNoReporterCaption) {
 
 // The state in SEPNO and the sender's type: a record SEPNO holds without them leaves the
 // captions out with their empty values; a record with them shows each caption with its
-// value (SEPNO's "Před zahájením" is "Ohlášeno", type 1 the producer's).
+// value (state 2 "Ohlášeno", type 1 the producer's).
 TEST_F(Synchronizace, AnEmptyRecordShowsNoStateOrSenderTypeCaption) {
     struct Pripad {
         quint16 stav, typ;
         const char *textStavu, *textTypu;
     };
-    for (const Pripad& p : {Pripad{0, 0, "", ""}, Pripad{3, 1, "Ohlášeno", "(1) Původce / Stacionární zařízení"}}) {
+    for (const Pripad& p : {Pripad{0, 0, "", ""}, Pripad{2, 1, "Ohlášeno", "(1) Původce / Stacionární zařízení"}}) {
         SCOPED_TRACE(p.stav);
         TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
         ws.PREPRAVA.STAV = p.stav;

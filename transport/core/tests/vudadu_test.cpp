@@ -441,7 +441,8 @@ TEST_F(Editor, TheAdrNotesWrapBetweenWordsInLinesOfThirtyCharacters) {
 }
 
 // A note pasted past its column (476 characters into 200): each memo keeps the first 200
-// characters and says so once; OK stores what the memos show, nothing cut later.
+// characters and says so once; OK stores what the memos show, nothing cut later (the
+// save drops a blank at the end, as it does for every note).
 TEST_F(Editor, ANotePastedPastItsColumnIsToldAndStoredAsShown) {
     const qint64 id = zaznam(false, true);
     auto h = hlavicka(false, id);
@@ -471,10 +472,10 @@ TEST_F(Editor, ANotePastedPastItsColumnIsToldAndStoredAsShown) {
     f.btnOk->click();
     d.commit();
     EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_ADR_POZNAMKA from ELP_PREPRAVA where ELP_ID = %1").arg(id)),
-              vlozena.left(200))
+              vlozena.left(200).trimmed())
         << boxes.join(u'|').toStdString();
     EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_ADR_POZNAMKA_EVID from ELP_PREPRAVA where ELP_ID = %1").arg(id)),
-              evidenta.left(200));
+              evidenta.left(200).trimmed());
     f.hide();
 }
 
