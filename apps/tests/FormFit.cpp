@@ -680,11 +680,12 @@ QStringList ChybyDelek(const QWidget& pOkno, const TDelkaSloupce& pDelka) {
         const int delka = pDelka(sloupec);
         if (delka == 0)
             chyby << QStringLiteral("%1: sloupec %2 v databázi není").arg(popis(w), sloupec);
-        else if (delka > 0 && limit != delka)
-            chyby << QStringLiteral("%1: bere %2 znaků, sloupec %3 jich má %4")
-                         .arg(popis(w))
-                         .arg(limit == 0 ? QStringLiteral("libovolně") : QString::number(limit))
-                         .arg(sloupec)
+        else if (delka > 0 && (limit == 0 || limit > delka))
+            chyby << QStringLiteral("%1: bere %2, sloupec %3 jich má %4")
+                         .arg(popis(w),
+                              limit == 0 ? QStringLiteral("text libovolné délky")
+                                         : QStringLiteral("%1 znaků").arg(limit),
+                              sloupec)
                          .arg(delka);
     }
     return chyby;

@@ -45,8 +45,8 @@ QStringList ChybyVsechStran(QWidget& pOkno, const std::function<void(const QStri
 using TDelkaSloupce = std::function<int(const QString& pSloupec)>;
 
 // The faults of the window's line edits and memos that store a column (on every page,
-// shown or not): each takes exactly its column's characters (uAKomponenty::MaxLength):
-// a longer limit would be cut when stored, a shorter one refuses what the column holds.
+// shown or not): each takes at most its column's characters (uAKomponenty::MaxLength):
+// no limit or a longer one would be cut when stored.
 // A memo a user can write in that takes any length and names no column is told too: its
 // text could only be cut later.
 QStringList ChybyDelek(const QWidget& pOkno, const TDelkaSloupce& pDelka);

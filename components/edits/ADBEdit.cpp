@@ -187,15 +187,30 @@ void TADBEdit::Reset() {
         text = celeCislo && !f.displayFormat.isEmpty() ? m_dataSet->displayText(i)
                                                        : fieldDisplayText(f, m_dataSet->value(i));
     }
+    // A form may take fewer characters than the column (a telephone of 14); a stored
+    // value longer than that is still shown whole, never cut on the way in.
+    if (m_raisedFrom > 0) {
+        setMaxLength(m_raisedFrom);
+        m_raisedFrom = 0;
+    }
+    if (maxLength() < 32767 && text.size() > maxLength()) {
+        m_raisedFrom = maxLength();
+        setMaxLength(int(text.size()));
+    }
     m_settingText = true;
     setText(text);
+    setCursorPosition(0);  // a long value shows its start
     m_settingText = false;
 }
 
 void TADBEdit::p_BindLength(const db::DataSetField& pField) {
-    // A text takes at most its column's characters; the value shown fits by definition.
+    // A text takes at most its column's characters, bound once for a field: a form may
+    // lower the limit afterwards.
     if ((pField.type != db::FieldType::Char && pField.type != db::FieldType::VarChar) || pField.size <= 0) return;
-    if (uAKomponenty::MaxLength(this) == pField.size) return;
+    const QString bound = pField.name + QLatin1Char('/') + QString::number(pField.size);
+    if (m_boundField == bound) return;
+    m_boundField = bound;
+    m_raisedFrom = 0;
     const QString column =
         pField.relation.isEmpty() ? QString() : pField.relation + QLatin1Char('.') + pField.fieldName;
     m_settingText = true;

@@ -84,4 +84,6 @@ class TADBEdit : public QLineEdit {
     bool m_modified = false;
     bool m_writing = false;
     bool m_settingText = false;
+    QString m_boundField;  // the field whose size the limit was bound from
+    int m_raisedFrom = 0;  // the limit a longer stored value raised (0: none)
 };

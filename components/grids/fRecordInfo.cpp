@@ -23,8 +23,8 @@ TfrmRecordInfo::TfrmRecordInfo(QWidget* pParent) : QDialog(pParent) {
     setPalette(pal);
     setAutoFillBackground(true);
     // The picture, the four captions with their values, the button below: the window as
-    // large as its values ask (a login of forty characters, a state of a hundred) and not
-    // resizable by the user.
+    // large as its values ask (a login of forty characters, a state of two hundred
+    // wrapped) and not resizable by the user.
     auto* lay = new QGridLayout(this);
     lay->setContentsMargins(15, 16, 15, 8);
     lay->setHorizontalSpacing(18);
@@ -44,6 +44,9 @@ TfrmRecordInfo::TfrmRecordInfo(QWidget* pParent) : QDialog(pParent) {
         (*values[i])->setObjectName(QString::fromLatin1(names[i]));
         (*values[i])->setMinimumWidth(120);
         (*values[i])->setTextFormat(Qt::PlainText);
+        // A state of a hundred characters and more wraps between words within 480 px.
+        (*values[i])->setWordWrap(true);
+        (*values[i])->setMaximumWidth(480);
         lay->addWidget(*values[i], i, 2);
     }
     lay->setColumnStretch(2, 1);

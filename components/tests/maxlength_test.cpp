@@ -196,4 +196,30 @@ TEST(MaxLength, ADataAwareEditTakesItsFieldsSize) {
     EXPECT_EQ(uAKomponenty::StoredColumn(&e), QString());
 }
 
+// A form that takes fewer characters than the column (a telephone of 14 in a column of
+// 40) keeps its limit from record to record, and a stored value longer than it is shown
+// whole from its start, never cut on the way in.
+TEST(MaxLength, AStoredValueLongerThanTheFormsLimitIsShownWhole) {
+    db::DataSet ds;
+    ds.setInMemory(true);
+    ds.addField(QStringLiteral("TEL1"), db::FieldType::VarChar, 40);
+    ds.createDataSet();
+    const QString dlouhy = QStringLiteral("+420 777 123 456, +420 608 987 654");
+    ds.appendRecord({QStringLiteral("+420 777 123 456")});
+    ds.appendRecord({dlouhy});
+    ds.first();
+    TADBEdit e;
+    e.SetDataSource(&ds);
+    e.SetDataField(QStringLiteral("TEL1"));
+    e.setMaxLength(16);
+    e.Reset();
+    EXPECT_EQ(e.text(), QStringLiteral("+420 777 123 456"));
+    EXPECT_EQ(e.maxLength(), 16);
+    ds.next();
+    EXPECT_EQ(e.text(), dlouhy);
+    EXPECT_EQ(e.cursorPosition(), 0);
+    ds.first();
+    EXPECT_EQ(e.maxLength(), 16);
+}
+
 }  // namespace

@@ -78,7 +78,8 @@ void TfrmAdresaU::Nastav(const DAdbtlm::TDAAdresa& pAdresa) {
         uAKomponenty::FitEditToText(e, 300, uOknoNaObrazovku::DA_NejvetsiOkno(this).width() - 160);
         e->setCursorPosition(0);
     }
-    adjustSize();
+    layout()->activate();
+    resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height()));
 }
 
 DAdbtlm::TDAAdresa TfrmAdresaU::Adresa() const {
