@@ -36,6 +36,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include "AEdit.h"
 
 #include "fDAAkceSepno.h"
 #include "fDAPorovnaniZaznamuSepno.h"
@@ -240,6 +243,26 @@ std::vector<TFormular> FormulareProgramy() {
                  auto h = TVudadDataSety::Hlavicka(t, 1, false);
                  h->open();
                  TfrmDAVudadU w(h.get(), 1, false);
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
+        // The notes and the remarks as long as their columns take (200 and 80 characters).
+        {"TfrmDAVudadU nejdelší poznámky",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 TfrmDAVudadU w(h.get(), 1, false);
+                 // Put in once the window has shown (its showing loads the defaults).
+                 QTimer::singleShot(0, &w, [&w] {
+                     w.memPoznamkaADR->setPlainText(Nejdelsi(200));
+                     w.memPoznamkaEvidenta->setPlainText(Nejdelsi(200));
+                     w.edtPoznamka->setText(Nejdelsi(80));
+                     w.edtInterniPoznamka->setText(Nejdelsi(80));
+                 });
                  k(w);
              }
              if (t->active()) t->rollback();

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QTest>
 #include <utility>
+
+#include "KeptFiles.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -467,6 +469,8 @@ TEST_F(Editor, ANotePastedPastItsColumnIsToldAndStoredAsShown) {
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("má %1 znaků, pole pojme nejvýše 200 znaků").arg(text.size())))
             << boxes[0].toStdString();
     }
+    if (const QString k = nerta::testing::keptPath(QStringLiteral("editor_poznamky_200_znaku.png")); !k.isEmpty())
+        f.grab().save(k);
     boxes.clear();
     odpovedi.clear();
     f.btnOk->click();
