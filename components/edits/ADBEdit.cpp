@@ -199,7 +199,7 @@ void TADBEdit::Reset() {
     }
     m_settingText = true;
     setText(text);
-    setCursorPosition(0);  // a long value shows its start
+    if (isReadOnly()) setCursorPosition(0);  // a long value read only shows its start
     m_settingText = false;
 }
 

@@ -469,6 +469,7 @@ TEST_F(Editor, ANotePastedPastItsColumnIsToldAndStoredAsShown) {
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("má %1 znaků, pole pojme nejvýše 200 znaků").arg(text.size())))
             << boxes[0].toStdString();
     }
+    QApplication::processEvents();
     if (const QString k = nerta::testing::keptPath(QStringLiteral("editor_poznamky_200_znaku.png")); !k.isEmpty())
         f.grab().save(k);
     boxes.clear();
