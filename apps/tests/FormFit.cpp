@@ -36,6 +36,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "uDelkaPole.h"
+
 namespace formfit {
 
 namespace {
@@ -641,6 +643,51 @@ QStringList ChybyVsechStran(QWidget& pOkno, const std::function<void(const QStri
     }
     obnov();
     zpracuj();
+    return chyby;
+}
+
+QString Nejdelsi(int pZnaku, bool pSlovo) {
+    const QString zaklad = pSlovo ? QStringLiteral("MŠŽWĚQŮ")
+                                  : QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace "
+                                                   "Žďár nad Sázavou – Mšeno u Mělníka ");
+    QString t;
+    while (t.size() < pZnaku) t += zaklad;
+    t.truncate(pZnaku);
+    // No blank at the end: a stored value would lose it.
+    if (!t.isEmpty() && t.back().isSpace()) t.back() = QLatin1Char('W');
+    return t;
+}
+
+QStringList ChybyDelek(const QWidget& pOkno, const TDelkaSloupce& pDelka) {
+    QStringList chyby;
+    for (const QWidget* w : pOkno.findChildren<QWidget*>()) {
+        const auto* e = qobject_cast<const QLineEdit*>(w);
+        const auto* m = qobject_cast<const QPlainTextEdit*>(w);
+        const auto* t = qobject_cast<const QTextEdit*>(w);
+        if (!e && !m && !t) continue;
+        if (e && (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) ||
+                  qobject_cast<const QComboBox*>(e->parentWidget())))
+            continue;
+        const QString sloupec = uAKomponenty::StoredColumn(w);
+        const int limit = uAKomponenty::MaxLength(w);
+        const bool piseSe = (e && !e->isReadOnly()) || (m && !m->isReadOnly()) || (t && !t->isReadOnly());
+        if (sloupec.isEmpty()) {
+            if ((m || t) && piseSe && limit == 0)
+                chyby << QStringLiteral("%1: memo bere text libovolné délky a nenese sloupec, do kterého se ukládá")
+                             .arg(popis(w));
+            continue;
+        }
+        const int delka = pDelka(sloupec);
+        if (delka == 0)
+            chyby << QStringLiteral("%1: sloupec %2 v databázi není").arg(popis(w), sloupec);
+        else if (delka > 0 && (limit == 0 || limit > delka))
+            chyby << QStringLiteral("%1: bere %2, sloupec %3 jich má %4")
+                         .arg(popis(w),
+                              limit == 0 ? QStringLiteral("text libovolné délky")
+                                         : QStringLiteral("%1 znaků").arg(limit),
+                              sloupec)
+                         .arg(delka);
+    }
     return chyby;
 }
 

@@ -40,6 +40,17 @@ QStringList Chyby(const QWidget& pOkno);
 // The pages are set back as they were.
 QStringList ChybyVsechStran(QWidget& pOkno, const std::function<void(const QString& pStrana)>& pStrana = {});
 
+// The characters a stored column takes, "TABLE.COLUMN": 0 when no database of the
+// fixtures holds it, -1 for a text blob (any length).
+using TDelkaSloupce = std::function<int(const QString& pSloupec)>;
+
+// The faults of the window's line edits and memos that store a column (on every page,
+// shown or not): each takes at most its column's characters (uAKomponenty::MaxLength):
+// no limit or a longer one would be cut when stored.
+// A memo a user can write in that takes any length and names no column is told too: its
+// text could only be cut later.
+QStringList ChybyDelek(const QWidget& pOkno, const TDelkaSloupce& pDelka);
+
 // What a form of the table hands its window to, once, while the window is ready to
 // be shown (the check shows it).
 using TKontrola = std::function<void(QWidget& pOkno)>;
@@ -51,6 +62,11 @@ struct TFormular {
     const char* Nazev;
     std::function<void(const TKontrola& pKontrola)> Otevri;
 };
+
+// The longest content a column allows, for the windows' rows: a Czech text of exactly
+// pZnaku characters (words of names and places, wide letters among them), or with
+// pSlovo one word of wide capitals (a login, a code).
+QString Nejdelsi(int pZnaku, bool pSlovo = false);
 
 // The lists of the folders.
 std::vector<TFormular> FormulareZaklad();    // platform, framework, components

@@ -36,6 +36,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include "AEdit.h"
 
 #include "fDAAkceSepno.h"
 #include "fDAPorovnaniZaznamuSepno.h"
@@ -244,6 +247,26 @@ std::vector<TFormular> FormulareProgramy() {
              }
              if (t->active()) t->rollback();
          }},
+        // The notes and the remarks as long as their columns take (200 and 80 characters).
+        {"TfrmDAVudadU nejdelší poznámky",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 TfrmDAVudadU w(h.get(), 1, false);
+                 // Put in once the window has shown (its showing loads the defaults).
+                 QTimer::singleShot(0, &w, [&w] {
+                     w.memPoznamkaADR->setPlainText(Nejdelsi(200));
+                     w.memPoznamkaEvidenta->setPlainText(Nejdelsi(200));
+                     w.edtPoznamka->setText(Nejdelsi(80));
+                     w.edtInterniPoznamka->setText(Nejdelsi(80));
+                 });
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
         {"TfrmDANakladkaL",
          [](const TKontrola& k) {
              TfrmDANakladkaL w(produkt(), -1);
@@ -335,11 +358,13 @@ std::vector<TFormular> FormulareProgramy() {
              u.ICO = QStringLiteral("12345678");
              u.ICZ = QStringLiteral("CZA00001");
              u.ZUJ = QStringLiteral("554782");
-             u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
-             u.ULICE = QStringLiteral("Průmyslová 1234/56");
-             u.OBEC = QStringLiteral("Ústí nad Labem");
+             // The longest participant ELP_UCASTNIK holds: a name and a street of 255
+             // characters, a municipality of 60, a telephone of 50.
+             u.NAZEV = Nejdelsi(255);
+             u.ULICE = Nejdelsi(255);
+             u.OBEC = Nejdelsi(60);
              u.PSC = QStringLiteral("40001");
-             u.TEL = QStringLiteral("+420 777 123 456");
+             u.TEL = QStringLiteral("+420 777 123 456, +420 608 987 654, linka 123 4567");
              TfrmDARoleEvidenta w(u, u);
              k(w);
          }},

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -145,31 +146,64 @@ TEST(FormFitSirky, TheBaseRegistersSettingsShowTheirContent) {
 }
 
 // The evident's role: a long name and the street shown whole, the short codes (IČO, ZÚJ,
-// identifier, PSČ) and the telephone as wide as their values.
+// identifier, PSČ) and the telephone as wide as their values; with the longest values
+// their columns hold (a name of 85 characters and a municipality of 32 as users met them,
+// then 255 and 60) the window stays on the screen with its buttons, and the long texts
+// show their starts.
 TEST(FormFitSirky, TheEvidentsRoleGivesTheWidthToTheLongTexts) {
-    TUcastnik u;
-    u.ICO = QStringLiteral("12345678");
-    u.ICZ = QStringLiteral("CZA00001");
-    u.ZUJ = QStringLiteral("554782");
-    u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
-    u.ULICE = QStringLiteral("Průmyslová 1234/56");
-    u.OBEC = QStringLiteral("Ústí nad Labem");
-    u.PSC = QStringLiteral("40001");
-    u.TEL = QStringLiteral("+420 777 123 456");
-    TfrmDARoleEvidenta w(u, u);
-    w.show();
-    QApplication::processEvents();
-    EXPECT_LE(w.width(), 1366);
-    ASSERT_EQ(w.edtOdesilatel.size(), 8);
-    for (const QList<QLineEdit*>& radek : {w.edtOdesilatel, w.edtPrijemce})
-        for (int i = 0; i < radek.size(); ++i) {
-            const QLineEdit* e = radek[i];
-            const int text = e->fontMetrics().horizontalAdvance(e->text());
-            EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
-            if (i == 3 || i == 4 || i == 5) continue;
-            EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();
-        }
-    w.hide();
+    struct Pripad {
+        const char* co;
+        QString nazev, ulice, obec, tel;
+        bool cele;  // the long texts shown whole
+    };
+    const Pripad pripady[] = {
+        {"usual", QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o."),
+         QStringLiteral("Průmyslová 1234/56"), QStringLiteral("Ústí nad Labem"), QStringLiteral("+420 777 123 456"), true},
+        {"met", formfit::Nejdelsi(85), QStringLiteral("Průmyslová 1234/56"), formfit::Nejdelsi(32),
+         QStringLiteral("+420 777 123 456"), false},
+        {"longest", formfit::Nejdelsi(255), formfit::Nejdelsi(255), formfit::Nejdelsi(60),
+         QStringLiteral("+420 777 123 456, +420 608 987 654, linka 123 4567"), false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TUcastnik u;
+        u.ICO = QStringLiteral("12345678");
+        u.ICZ = QStringLiteral("CZA00001");
+        u.ZUJ = QStringLiteral("554782");
+        u.NAZEV = p.nazev;
+        u.ULICE = p.ulice;
+        u.OBEC = p.obec;
+        u.PSC = QStringLiteral("40001");
+        u.TEL = p.tel;
+        TfrmDARoleEvidenta w(u, u);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_LE(w.width(), 1366);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366) << "the window cannot be narrowed to the screen";
+        const QRect storno(w.btnStorno->mapTo(&w, QPoint(0, 0)), w.btnStorno->size());
+        EXPECT_LE(storno.right(), 1366) << "\"Storno\" off the screen";
+        ASSERT_EQ(w.edtOdesilatel.size(), 8);
+        for (const QList<QLineEdit*>& radek : {w.edtOdesilatel, w.edtPrijemce})
+            for (int i = 0; i < radek.size(); ++i) {
+                const QLineEdit* e = radek[i];
+                const int text = e->fontMetrics().horizontalAdvance(e->text());
+                // The telephone of its column's 50 characters is long too.
+                const bool dlouhy = i == 3 || i == 4 || i == 5 || (i == 7 && !p.cele && e->text().size() > 40);
+                if (!dlouhy || p.cele) {
+                    EXPECT_LE(text, nerta::testing::editTextRoom(e)) << "cut: " << e->text().toStdString();
+                }
+                if (dlouhy) {
+                    EXPECT_EQ(e->cursorPosition(), 0) << "shows its end: " << e->text().toStdString();
+                    EXPECT_GE(e->width(), i == 7 ? 100 : 120);
+                    continue;
+                }
+                EXPECT_LE(nerta::testing::editTextRoom(e), text + 8) << "wider than its value: " << e->text().toStdString();
+            }
+        if (const QString k = nerta::testing::keptPath(QStringLiteral("role_evidenta_%1.png").arg(QLatin1String(p.co)));
+            !k.isEmpty())
+            w.grab().save(k);
+        w.hide();
+    }
 }
 
 // The sheet list's page of measures at accidents: its five memos three lines high at

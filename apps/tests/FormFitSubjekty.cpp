@@ -114,9 +114,11 @@ std::vector<TFormular> FormulareSubjekty() {
              TfrmSubjektSezDokladu w(karta20.get());
              k(w);
          }},
+        // The person's names as long as SUBJEKT.JMENO and PRIJMENI hold.
         {"TfrmSubjektSezDoklEdit",
          [](const TKontrola& k) {
              TfrmSubjektSezDoklEdit w;
+             w.NastavOsobu(Nejdelsi(50), Nejdelsi(50));
              k(w);
          }},
         {"TfrmCisUcetSubL",
@@ -153,8 +155,8 @@ std::vector<TFormular> FormulareSubjekty() {
                  k(f);
                  return 0;
              };
-             DAdbtlm::TDAAdresa a;
-             a.Nazev1 = QStringLiteral("Obec Lhota");
+             // The longest invoice address SUBJEKT takes.
+             DAdbtlm::TDAAdresa a{Nejdelsi(100), Nejdelsi(100), Nejdelsi(100), Nejdelsi(60), QStringLiteral("75701")};
              TfrmAdresaU::Edituj(produkt(), a);
              TfrmAdresaU::OnExecModal = nullptr;
          }},

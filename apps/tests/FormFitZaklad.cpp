@@ -166,9 +166,16 @@ std::vector<TFormular> FormulareZaklad() {
              TfrmDebugWnd w(nullptr, m.tlmGrid);
              k(w);
          }},
+        // The longest values of the change columns: a login of 40 characters, a program
+        // code of 10, a state of 200.
         {"TfrmRecordInfo",
          [](const TKontrola& k) {
              TfrmRecordInfo w;
+             w.lblZMENIL->setText(Nejdelsi(40, true));
+             w.lblDAT_ZMEN->setText(QStringLiteral("28.12.2026 23:59:58"));
+             w.lblPROG_ZMEN->setText(Nejdelsi(10, true));
+             w.lblINFO_ZMEN->setText(Nejdelsi(200));
+             w.adjustSize();
              k(w);
          }},
         {"TfrmVyhledavani",

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,10 +36,12 @@
 
 #include "../../framework/tests/fixtures/DunselDb.h"
 #include "../../framework/tests/fixtures/ProductDb.h"
+#include "Db.h"
 #include "FormFit.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
 #include "TestRoot.h"
+#include "uDelkaPole.h"
 
 namespace formfit {
 
@@ -279,6 +282,33 @@ class CizaModalniOkna : public QObject {
     QSet<const QWidget*> Zkontrolovana;
 };
 
+// The characters of a column of the fixture databases (the product's, then the
+// register's), as FormFit.h's TDelkaSloupce: 0 for none, -1 for a text blob.
+int delkaSloupce(const QString& pSloupec) {
+    static QHash<QString, int> znamo;
+    if (const auto i = znamo.constFind(pSloupec); i != znamo.constEnd()) return *i;
+    const qsizetype tecka = pSloupec.indexOf(QLatin1Char('.'));
+    int delka = 0;
+    for (db::testing::TestDatabase* d : {&formfit::Produkt(), &formfit::Dunsel()}) {
+        if (tecka <= 0) break;
+        db::Transaction t(&d->db());
+        t.start();
+        db::Query q(&t);
+        q.setSql(QStringLiteral("select f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS r "
+                                "join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                                "where r.RDB$RELATION_NAME = :TABULKA and r.RDB$FIELD_NAME = :SLOUPEC"));
+        q.setParam(QStringLiteral("TABULKA"), pSloupec.left(tecka));
+        q.setParam(QStringLiteral("SLOUPEC"), pSloupec.mid(tecka + 1));
+        q.execQuery();
+        if (!q.eof()) delka = q.asInt64(1) == 261 ? -1 : int(q.asInt64(0));
+        q.close();
+        t.commit();
+        if (delka != 0) break;
+    }
+    znamo.insert(pSloupec, delka);
+    return delka;
+}
+
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -299,6 +329,7 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         QApplication::processEvents();
         chyby = formfit::ChybyVsechStran(
             pOkno, [&](const QString& pStrana) { ponechObrazek(pOkno, GetParam(), f.Nazev, pStrana); });
+        chyby << formfit::ChybyDelek(pOkno, delkaSloupce);
         pOkno.hide();
         modalni.Kontroluje(nullptr);
     });
@@ -632,6 +663,53 @@ TEST(FormFitCheck, TellsEachFault) {
         w.show();
         QApplication::processEvents();
         EXPECT_EQ(formfit::Chyby(w), QStringList()) << vyska;
+    }
+}
+
+// The check of the stored lengths: an edit or a memo that takes more than its column or
+// any length, a column the databases do not hold, a memo a user writes in without a
+// limit or a column are told; the column's limit, a form's shorter one, a text blob and a
+// read-only memo are not.
+TEST(FormFitCheck, TellsEachEditWhoseLimitIsNotItsColumns) {
+    struct Pripad {
+        const char* co;
+        std::function<void(QWidget&)> sestav;
+        const char* zlomek;  // nullptr: no fault
+    };
+    const Pripad pripady[] = {
+        {"edit longer than its column",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QLineEdit(&w), 150, QStringLiteral("SUBJEKT.OBEC")); },
+         "bere 150 znaků, sloupec SUBJEKT.OBEC jich má 60"},
+        {"edit without a limit",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QLineEdit(&w), 0, QStringLiteral("SUBJEKT.NAZEV1")); },
+         "bere text libovolné délky, sloupec SUBJEKT.NAZEV1 jich má 100"},
+        {"memo of a note",
+         [](QWidget& w) {
+             uAKomponenty::SetMaxLength(new QPlainTextEdit(&w), 250, QStringLiteral("ELP_PREPRAVA.ELP_ADR_POZNAMKA"));
+         },
+         "bere 250 znaků, sloupec ELP_PREPRAVA.ELP_ADR_POZNAMKA jich má 200"},
+        {"no such column",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QLineEdit(&w), 60, QStringLiteral("SUBJEKT.OBEC_X")); },
+         "sloupec SUBJEKT.OBEC_X v databázi není"},
+        {"memo without a limit", [](QWidget& w) { new QPlainTextEdit(&w); }, "memo bere text libovolné délky"},
+        {"right limit",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QLineEdit(&w), 60, QStringLiteral("SUBJEKT.OBEC")); }, nullptr},
+        {"a form's shorter limit",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QLineEdit(&w), 14, QStringLiteral("SUBJEKT.TEL")); }, nullptr},
+        {"text blob",
+         [](QWidget& w) { uAKomponenty::SetMaxLength(new QPlainTextEdit(&w), 0, QStringLiteral("IDLIST.TEXT1")); },
+         nullptr},
+        {"read-only memo", [](QWidget& w) { (new QPlainTextEdit(&w))->setReadOnly(true); }, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        QWidget w;
+        p.sestav(w);
+        const QStringList chyby = formfit::ChybyDelek(w, delkaSloupce);
+        if (p.zlomek)
+            EXPECT_TRUE(chyby.size() == 1 && chyby[0].contains(QString::fromUtf8(p.zlomek)))
+                << p.co << ": " << chyby.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_EQ(chyby, QStringList()) << p.co;
     }
 }
 

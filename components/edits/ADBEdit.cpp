@@ -16,6 +16,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "aCalc.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void TADBEdit::Reset() {
     m_modified = false;
     const int i = p_FieldIndex();
     QString text;
+    if (i >= 0) p_BindLength(m_dataSet->field(i));
     if (i >= 0 && !m_dataSet->isEmpty()) {
         // A whole number with a display pattern is edited in it too ("00000000" keeps the
         // leading zeros of an IČO); other values in their plain form.
@@ -185,9 +187,36 @@ void TADBEdit::Reset() {
         text = celeCislo && !f.displayFormat.isEmpty() ? m_dataSet->displayText(i)
                                                        : fieldDisplayText(f, m_dataSet->value(i));
     }
+    // A form may take fewer characters than the column (a telephone of 14); a stored
+    // value longer than that is still shown whole, never cut on the way in.
+    if (m_raisedFrom > 0) {
+        setMaxLength(m_raisedFrom);
+        m_raisedFrom = 0;
+    }
+    if (maxLength() < 32767 && text.size() > maxLength()) {
+        m_raisedFrom = maxLength();
+        setMaxLength(int(text.size()));
+    }
     m_settingText = true;
     setText(text);
+    if (isReadOnly()) setCursorPosition(0);  // a long value read only shows its start
     m_settingText = false;
+}
+
+void TADBEdit::p_BindLength(const db::DataSetField& pField) {
+    // A text takes at most its column's characters, bound once for a field: a form may
+    // lower the limit afterwards.
+    if ((pField.type != db::FieldType::Char && pField.type != db::FieldType::VarChar) || pField.size <= 0) return;
+    const QString bound = pField.name + QLatin1Char('/') + QString::number(pField.size);
+    if (m_boundField == bound) return;
+    m_boundField = bound;
+    m_raisedFrom = 0;
+    const QString column =
+        pField.relation.isEmpty() ? QString() : pField.relation + QLatin1Char('.') + pField.fieldName;
+    m_settingText = true;
+    clear();
+    m_settingText = false;
+    uAKomponenty::SetMaxLength(this, pField.size, column);
 }
 
 bool TADBEdit::UpdateRecord() {
@@ -267,6 +296,7 @@ void TADBEdit::p_Paste() {
             }
         }
         if (text != clip->text()) clip->setText(text);
+        uAKomponenty::TellIfPasteTooLong(this, text);
     }
     paste();
 }
@@ -274,11 +304,9 @@ void TADBEdit::p_Paste() {
 void TADBEdit::contextMenuEvent(QContextMenuEvent* pEvent) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's paste goes through the same character test as Ctrl+V.
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            a->disconnect();
-            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TADBEdit::p_Paste);
-        }
+    if (QAction* a = uAKomponenty::PasteActionOf(menu.get())) {
+        a->disconnect();
+        guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TADBEdit::p_Paste);
     }
     menu->exec(pEvent->globalPos());
 }

@@ -6,7 +6,9 @@
 // refresh), so that a save from a tool button or a shortcut keeps it. The first change by
 // the user puts the data set into edit state. Enter moves on like Tab (EnterIsTab),
 // Ctrl+K opens the expression calculator, typed and pasted characters are filtered by
-// CharType, and a date field (ctDate) completes short dates when it is left.
+// CharType, a date field (ctDate) completes short dates when it is left, and a text
+// field takes at most its column's characters (uAKomponenty::SetMaxLength, bound from
+// the field's size whenever the field is shown).
 //
 // The data set must outlive the edit, or be detached with SetDataSource(nullptr)
 // before it goes.
@@ -19,6 +21,7 @@
 
 namespace db {
 class DataSet;
+struct DataSetField;
 }
 
 class TADBEdit : public QLineEdit {
@@ -70,6 +73,7 @@ class TADBEdit : public QLineEdit {
     bool p_CanModify() const;
     bool p_BeginEdit();
     void p_OnDataChange(int pChange);
+    void p_BindLength(const db::DataSetField& pField);
 
     bool m_enterIsTab = true;
     TCharType m_charType = TCharType::ctAll;
@@ -80,4 +84,6 @@ class TADBEdit : public QLineEdit {
     bool m_modified = false;
     bool m_writing = false;
     bool m_settingText = false;
+    QString m_boundField;  // the field whose size the limit was bound from
+    int m_raisedFrom = 0;  // the limit a longer stored value raised (0: none)
 };

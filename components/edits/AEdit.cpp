@@ -1,5 +1,7 @@
 #include "AEdit.h"
 
+#include "uDelkaPole.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -172,16 +174,15 @@ void TAEdit::PasteFiltered() {
         }
     }
     if (tested != source) clip->setText(tested);
+    uAKomponenty::TellIfPasteTooLong(this, tested);
     paste();
 }
 
 void TAEdit::contextMenuEvent(QContextMenuEvent* e) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            a->disconnect();
-            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TAEdit::PasteFiltered);
-        }
+    if (QAction* a = uAKomponenty::PasteActionOf(menu.get())) {
+        a->disconnect();
+        guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TAEdit::PasteFiltered);
     }
     menu->exec(e->globalPos());
 }

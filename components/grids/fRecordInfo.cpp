@@ -1,5 +1,6 @@
 #include "fRecordInfo.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -17,31 +18,43 @@ TfrmRecordInfo::TfrmRecordInfo(QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmRecordInfo"));
     setWindowTitle(QStringLiteral("Informace o záznamu"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(284, 156);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+    // The picture, the four captions with their values, the button below: the window as
+    // large as its values ask (a login of forty characters, a state of two hundred
+    // wrapped) and not resizable by the user.
+    auto* lay = new QGridLayout(this);
+    lay->setContentsMargins(15, 16, 15, 8);
+    lay->setHorizontalSpacing(18);
+    lay->setVerticalSpacing(8);
+    lay->setSizeConstraint(QLayout::SetFixedSize);
     auto* pic = new QLabel(this);
-    pic->setGeometry(15, 16, 35, 35);
+    pic->setFixedSize(35, 35);
     pic->setPixmap(dTlmImgList::dmTlmImgList()->imgList48->GetBitmap(0).scaled(35, 35, Qt::KeepAspectRatio,
                                                                                 Qt::SmoothTransformation));
+    lay->addWidget(pic, 0, 0, 4, 1, Qt::AlignTop);
     const char* captions[] = {"Uživatel:", "Čas:", "Program:", "Stav:"};
     QLabel** values[] = {&lblZMENIL, &lblDAT_ZMEN, &lblPROG_ZMEN, &lblINFO_ZMEN};
     const char* names[] = {"lblZMENIL", "lblDAT_ZMEN", "lblPROG_ZMEN", "lblINFO_ZMEN"};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(captions[i]), this);
-        l->move(68, 16 + 24 * i);
+        lay->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 1);
         *values[i] = new QLabel(this);
         (*values[i])->setObjectName(QString::fromLatin1(names[i]));
-        (*values[i])->setGeometry(148, 16 + 24 * i, 284 - 148 - 8, l->sizeHint().height());
+        (*values[i])->setMinimumWidth(120);
+        (*values[i])->setTextFormat(Qt::PlainText);
+        // A state of a hundred characters and more wraps between words within 480 px.
+        (*values[i])->setWordWrap(true);
+        (*values[i])->setMaximumWidth(480);
+        lay->addWidget(*values[i], i, 2);
     }
-    auto* bottom = new QWidget(this);
-    bottom->setGeometry(0, 156 - 40, 284, 40);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), bottom);
+    lay->setColumnStretch(2, 1);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    ok->setGeometry((284 - 75) / 2, 8, 75, 25);
+    ok->setMinimumWidth(75);
+    lay->addWidget(ok, 4, 0, 1, 3, Qt::AlignHCenter);
     guard::connect(DAlog::lcComponents(), ok, &QPushButton::clicked, this, &QDialog::accept);
     DAapp::CenterOnMainForm(this);
 }
@@ -62,6 +75,8 @@ void TfrmRecordInfo::Show(const QString& pZMENIL, const QString& pDAT_ZMEN, cons
     frm.lblDAT_ZMEN->setText(pDAT_ZMEN);
     frm.lblINFO_ZMEN->setText(pINFO_ZMEN);
     frm.lblPROG_ZMEN->setText(pPROG_ZMEN);
+    frm.adjustSize();
+    DAapp::CenterOnMainForm(&frm);
     frm.exec();
 }
 

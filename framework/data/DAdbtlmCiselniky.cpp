@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "DAdbtlm.h"
+#include "DACisla.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "DAwait.h"
@@ -201,7 +202,7 @@ int DA_SmazNepouzitePovoleneOdpady(db::Database* pDb, bool pSilent, int pMode, q
                 if (count > 0)
                     RIdiro::DA_MessageBox(
                         QStringLiteral("Nepoužívané povolené odpady byly úspěšně vymazány.\r\n\r\n") +
-                            QStringLiteral("Celkem smazaných záznamů: %1").arg(count),
+                            QStringLiteral("Celkem smazaných záznamů: %1").arg(DAFormatSettings::FormatCount(count)),
                         RIdiro::rsInformace(), RIdiro::MB_OK | RIdiro::MB_ICONINFORMATION);
                 else
                     RIdiro::DA_MessageBox(QStringLiteral("Nebyly nalezeny žádné nepoužívané povolené odpady."),

@@ -1,4 +1,5 @@
 #include "DAFormatSettings.h"
+#include "DACisla.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -88,6 +89,13 @@ QString FormatFloat(double value, int decimals, bool thousands, const TFormatSet
     out.append(intPart);
     if (decimals > 0) out.append(fs.DecimalSeparator).append(fracPart);
     return out;
+}
+
+QString FormatCount(qint64 value) {
+    // The magnitude as unsigned, so that the smallest value keeps its digits.
+    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    const QString digits = groupThousands(QString::number(magnitude), kCountSeparator);
+    return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& fs) {

@@ -1,9 +1,12 @@
 // Text, number and list routines of RIdiro and the system's number and date format.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLocale>
 #include <cmath>
 
+#include "DACisla.h"
 #include "DAFormatSettings.h"
 #include "RIdiro.h"
 
@@ -149,13 +152,32 @@ TEST(NumberTexts, CzechPlural) {
     for (const Case& c : {Case{1, "1 záznam"}, Case{3, "3 záznamy"}, Case{12, "12 záznamů"},
                           Case{22, "22 záznamy"}, Case{0, "0 záznamů"}, Case{5, "5 záznamů"},
                           Case{11, "11 záznamů"}, Case{14, "14 záznamů"}, Case{21, "21 záznam"},
-                          Case{101, "101 záznam"}, Case{112, "112 záznamů"}, Case{1004, "1004 záznamy"}}) {
+                          Case{101, "101 záznam"}, Case{112, "112 záznamů"}, Case{1004, "1\u00A0004 záznamy"},
+                          Case{1234567, "1\u00A0234\u00A0567 záznamů"}}) {
         EXPECT_EQ(DA_FormatCount(c.count, f1, f2, f5, true), QString::fromUtf8(c.result)) << c.count;
     }
     EXPECT_EQ(DA_FormatCount(4, f1, f2, f5, false), f2);
     EXPECT_EQ(DA_FormatCount(7, QStringLiteral("%d soubor"), QStringLiteral("%d soubory"),
                              QStringLiteral("Nalezeno %d souborů"), true),
               QStringLiteral("Nalezeno 7 souborů"));
+    EXPECT_EQ(DA_FormatCount(12345, QStringLiteral("%d soubor"), QStringLiteral("%d soubory"),
+                             QStringLiteral("Nalezeno %d souborů"), true),
+              QStringLiteral("Nalezeno 12\u00A0345 souborů"));
+}
+
+// Counts with the Czech thousands space, held together: a wrapped text never breaks a
+// number inside.
+TEST(NumberTexts, CountsWithTheThousandsSpace) {
+    struct Case {
+        qint64 count;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{999, "999"}, Case{1000, "1\u00A0000"},
+                          Case{1234, "1\u00A0234"}, Case{123456789, "123\u00A0456\u00A0789"},
+                          Case{-56789, "-56\u00A0789"}, Case{-999, "-999"},
+                          Case{std::numeric_limits<qint64>::min(),
+                               "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808"}})
+        EXPECT_EQ(DAFormatSettings::FormatCount(c.count), QString::fromUtf8(c.text)) << c.count;
 }
 
 TEST(ListTexts, Join) {

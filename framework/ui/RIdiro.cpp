@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "DACisla.h"
 #include "DAFormatSettings.h"
 #include "VersionBlock.h"
 #include "DAerror.h"
@@ -300,8 +301,8 @@ QString DA_FormatCount(int count, const QString& form1, const QString& form2to4,
             form = &form2to4;
     }
     const qsizetype at = form->indexOf(QStringLiteral("%d"));
-    if (at >= 0) return QString(*form).replace(at, 2, QString::number(count));
-    return withNumber ? QString::number(count) + QLatin1Char(' ') + *form : *form;
+    if (at >= 0) return QString(*form).replace(at, 2, DAFormatSettings::FormatCount(count));
+    return withNumber ? DAFormatSettings::FormatCount(count) + QLatin1Char(' ') + *form : *form;
 }
 
 QString DA_JoinTextList(const QStringList& list, bool quote, const QString& separator) {

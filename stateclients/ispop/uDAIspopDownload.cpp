@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "DAwait.h"
+#include "DACisla.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
 #include "fIspopImportFUrad.h"
@@ -307,7 +308,7 @@ std::unique_ptr<THlaseniWorkflowList> TIspopImport::StahnoutVsechnaHlaseniORP(co
                 throw DAerror::Exception(
                     QStringLiteral("Stahování hlášení bylo ukončeno po %1 stránkách odpovědí ISPOP.").arg(MaxOrpPages));
             DAwait::DA_WaitShow(QStringLiteral("Stahování hlášení z ISPOP"),
-                                QStringLiteral("Počet stažených hlášení: %1").arg(pocet));
+                                QStringLiteral("Počet stažených hlášení: %1").arg(DAFormatSettings::FormatCount(pocet)));
             filtr.Offset = pocet;
             auto root = TIspop2ResFunc::FindByFilter(filtr);
             if (!root) break;

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "DACisla.h"
 #include "ADBGrid20.h"
 #include "ActionGuard.h"
 #include "DAdunsel.h"
@@ -196,7 +197,7 @@ void TfrmDUNSELIczIcpBase::PoOtevreniMasteru() {
         DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Počet záznamů nelze zjistit"));
         count = 0;
     }
-    lblPocetZaznamu->setText(QStringLiteral("Počet záznamů: %1").arg(count));
+    lblPocetZaznamu->setText(QStringLiteral("Počet záznamů: %1").arg(DAFormatSettings::FormatCount(count)));
 }
 
 QString TfrmDUNSELIczIcpBase::NenalezenoText(const QString& pNazev, const QString& pVerze) const {

@@ -12,6 +12,9 @@
 #include "AEdit.h"
 #include "ActionGuard.h"
 #include "DAlog.h"
+#include "uAKomponenty.h"
+#include "uDelkaPole.h"
+#include "uOknoNaObrazovku.h"
 
 std::function<int(TfrmAdresaU&)> TfrmAdresaU::OnExecModal;
 
@@ -48,6 +51,11 @@ TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : TADialog(pParent) {
     guard::connect(DAlog::lcSubjects(), btnPsc, &QToolButton::clicked, this, [this] { VyberPsc(); });
     edtObec = edit(QStringLiteral("Obec"), QStringLiteral("edtObec"));
     edtUlice = edit(QStringLiteral("Ulice"), QStringLiteral("edtUlice"));
+    // The invoice address of a subject: each value no longer than its column.
+    uAKomponenty::SetMaxLength(edtNazev1, 100, QStringLiteral("SUBJEKT.NAZEV1F"));
+    uAKomponenty::SetMaxLength(edtNazev2, 100, QStringLiteral("SUBJEKT.NAZEV2F"));
+    uAKomponenty::SetMaxLength(edtUlice, 100, QStringLiteral("SUBJEKT.ULICEF"));
+    uAKomponenty::SetMaxLength(edtObec, 60, QStringLiteral("SUBJEKT.OBECF"));
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
@@ -55,7 +63,8 @@ TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : TADialog(pParent) {
     lay->addLayout(buttons);
     guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
     guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
-    resize(420, 220);
+    setMinimumWidth(420);
+    adjustSize();
 }
 
 void TfrmAdresaU::Nastav(const DAdbtlm::TDAAdresa& pAdresa) {
@@ -64,6 +73,13 @@ void TfrmAdresaU::Nastav(const DAdbtlm::TDAAdresa& pAdresa) {
     edtUlice->setText(pAdresa.Ulice);
     edtObec->setText(pAdresa.Obec);
     edtPsc->setText(pAdresa.Psc);
+    // Long names shown whole as far as the screen allows; the window takes their width.
+    for (TAEdit* e : {edtNazev1, edtNazev2, edtUlice, edtObec}) {
+        uAKomponenty::FitEditToText(e, 300, uOknoNaObrazovku::DA_NejvetsiOkno(this).width() - 160);
+        e->setCursorPosition(0);
+    }
+    layout()->activate();
+    resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height()));
 }
 
 DAdbtlm::TDAAdresa TfrmAdresaU::Adresa() const {

@@ -1,6 +1,13 @@
 // The edit window of one identity document.
 #include "fDASubUSezDoklEdit.h"
 
+#include <utility>
+
+#include "uOknoNaObrazovku.h"
+
+#include "uAKomponenty.h"
+#include "uDelkaPole.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,7 +49,7 @@ TfrmSubjektSezDoklEdit::TfrmSubjektSezDoklEdit(QWidget* pParent) : QDialog(pPare
     g->addWidget(edtPrijmeni, 1, 1);
     popis(2, QStringLiteral("Průkaz"));
     edtObcanka = new QLineEdit(this);
-    edtObcanka->setMaxLength(40);
+    uAKomponenty::SetMaxLength(edtObcanka, 40, QStringLiteral("SUBJEKT_DOKLADY.PRUKAZCISLO"));
     g->addWidget(edtObcanka, 2, 1);
     popis(3, QStringLiteral("Typ průkazu"));
     boxTypPrukazu = new QComboBox(this);
@@ -71,6 +78,16 @@ TfrmSubjektSezDoklEdit::TfrmSubjektSezDoklEdit(QWidget* pParent) : QDialog(pPare
     frmSubjektSezDoklEdit = this;
 }
 
+void TfrmSubjektSezDoklEdit::NastavOsobu(const QString& pJmeno, const QString& pPrijmeni) {
+    for (auto [e, t] : {std::pair{edtJmeno, pJmeno}, std::pair{edtPrijmeni, pPrijmeni}}) {
+        e->setText(t);
+        // setText leaves the cursor at the end, which would show the end of a long name.
+        e->setCursorPosition(0);
+        uAKomponenty::FitEditToText(e, 150, uOknoNaObrazovku::DA_NejvetsiOkno(this).width() - 140);
+    }
+    adjustSize();
+}
+
 TfrmSubjektSezDoklEdit::~TfrmSubjektSezDoklEdit() {
     if (frmSubjektSezDoklEdit == this) frmSubjektSezDoklEdit = nullptr;
 }
@@ -78,8 +95,7 @@ TfrmSubjektSezDoklEdit::~TfrmSubjektSezDoklEdit() {
 int TfrmSubjektSezDoklEdit::exec() {
     TfrmSubjektSezDokladu* seznam = TfrmSubjektSezDokladu::frmSubjektSezDokladu;
     if (seznam) {
-        edtJmeno->setText(seznam->fvJmeno);
-        edtPrijmeni->setText(seznam->fvPrijmeni);
+        NastavOsobu(seznam->fvJmeno, seznam->fvPrijmeni);
         boxTypPrukazu->clear();
         boxTypPrukazu->addItems(seznam->fvTypItems);
         boxTypPrukazu->setCurrentIndex(-1);

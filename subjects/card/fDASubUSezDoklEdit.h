@@ -36,6 +36,9 @@ class TfrmSubjektSezDoklEdit : public QDialog {
     bool btnOKClick();
 
     int exec() override;
+    // The person the document belongs to, read-only: each name shown from its start, as
+    // wide as it needs within the screen.
+    void NastavOsobu(const QString& pJmeno, const QString& pPrijmeni);
     // Tests answer the modal window here; without it the window is shown.
     static std::function<int(TfrmSubjektSezDoklEdit&)> OnExecModal;
 

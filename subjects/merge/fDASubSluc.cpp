@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "DACisla.h"
 #include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DASubSluzby.h"
@@ -506,7 +507,7 @@ void TfrmDASubSluc::p_NaplnPrehled(qint64 pIdSub) {
             auto* it = new QTreeWidgetItem;
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             it->setText(colProgram, program);
-            it->setText(colPocet, QString::number(pocet));
+            it->setText(colPocet, DAFormatSettings::FormatCount(pocet));
             it->setTextAlignment(colPocet, Qt::AlignCenter);
             it->setText(colPopis, Q(r.popis));
             it->setText(colTabulka, tabulky);

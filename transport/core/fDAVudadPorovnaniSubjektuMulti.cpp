@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "ABitBtn.h"
+#include "DACisla.h"
 #include "DAFormatSettings.h"
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
@@ -377,7 +378,7 @@ void TfrmDAElpnoporovnaniSubjektuMulti::cbShodneClick() {
         });
         m_setUcastnici->setFiltered(true);
     }
-    lblPocet->setText(DAFormatSettings::FormatFloat(double(m_setUcastnici->recordCount()), 0, true));
+    lblPocet->setText(DAFormatSettings::FormatCount(m_setUcastnici->recordCount()));
     p_ObnovUcastnika();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DACisla.h"
 #include "ActionGuard.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -21,7 +22,7 @@ TfrmDAVudadGenInfo::TfrmDAVudadGenInfo(int pPocGen, const QString& pLogPath, TNo
     setWindowTitle(QStringLiteral("Generování evidence odpadů"));
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(new QLabel(QStringLiteral("Generování odpadů bylo dokončeno."), this));
-    lblPocet = new QLabel(QStringLiteral("Počet vygenerovaných dávek: %1").arg(pPocGen), this);
+    lblPocet = new QLabel(QStringLiteral("Počet vygenerovaných dávek: %1").arg(DAFormatSettings::FormatCount(pPocGen)), this);
     lay->addWidget(lblPocet);
 
     pnlLog = new QWidget(this);

@@ -222,7 +222,7 @@ def prod(variant):
     top = 44 + max(2 * RH, ident_height(cislo_label)) + 6
     cols = [(50, 'Pořad.\nčíslo', 'TAB2_ID', 'Center'), (80, 'Katalogové\nčíslo odpadu', 'ODP_KATALOG', 'Center'),
             (60, 'Kategorie\nodpadu', 'ODP_KATEGORIE', 'Center'), (200, 'Název druhu\nodpadu', 'ODP_NAZEV', 'Left'),
-            (95, 'Celkem (+)', 'MNOZSTVI_CELKEM', 'Right'), (95, 'Z toho dle\nsloupce 7 (-)', 'MNOZSTVI_MINUS', 'Right'),
+            (110, 'Celkem (+)', 'MNOZSTVI_CELKEM', 'Right'), (110, 'Z toho dle\nsloupce 7 (-)', 'MNOZSTVI_MINUS', 'Right'),
             (60, 'Kód\nzpůsobu\nnakládání', 'ZPUSOBNAKL', 'Center')]
     partner_w = L - sum(c[0] for c in cols) - 90
     head8 = ('IČO, IČZ/IČP, obchodní firma/název/jméno a příjmení, adresa a IČZÚJ provozovny' if variant in ('2018', '2021')
@@ -245,7 +245,9 @@ def prod(variant):
             h.append(memo(t, xs[i], top, w, 4 * RH, label, align='Center', size=8))
         h.append(memo(t, xs[i], top + 4 * RH, w, RH, str(i + 1), align='Center', size=8))
     hh = top + 5 * RH
-    d = [memo(t, xs[i], 0, c[0], RH, '[frsetOdpProd."%s"]' % c[2], align=c[3], stretch=True, size=8)
+    # A quantity (nine digits, six decimals) on one line: a number never breaks inside.
+    d = [memo(t, xs[i], 0, c[0], RH, '[frsetOdpProd."%s"]' % c[2], align=c[3], stretch=True, size=8,
+              wrap=not c[2].startswith('MNOZSTVI'))
          for i, c in enumerate(cols)]
     b2 = [band(t, 'PageHeader', 0, hh, h), band(t, 'MasterData', hh + 10, RH, d, DataSet='frsetOdpProd', StretchRow=1)]
     if footers2:

@@ -301,6 +301,22 @@ TEST_F(Sablony, AListOfTwoPagesCountsItsOwnPages) {
     EXPECT_TRUE(b.contains(QStringLiteral("Strana č.3 ze 7")));
 }
 
+// A nine-digit quantity with its six decimals stands on one line of its cell in every
+// layout variant: "123 456 789,123000", not "123 456" above "789,123000".
+TEST_F(Sablony, ANineDigitQuantityNeverBreaksInside) {
+    for (int y : kVarianty) {
+        SCOPED_TRACE(y);
+        Fixture fx(Form::Prod, y);
+        fx.pridej(QStringLiteral("sekce2/odpadSeq"),
+                  bilance(QStringLiteral("<celkem>123456789.123</celkem>"), QStringLiteral("1")));
+        fx.pridej(QStringLiteral("sekce2/odpadSeq"),
+                  bilance(QStringLiteral("<zTohoDleSloupce7>987654321.5</zTohoDleSloupce7>"), QStringLiteral("2")));
+        const QString p2 = pdfText(pdf(fx.xml(), QStringLiteral("devet%1").arg(y)), 2);
+        EXPECT_TRUE(p2.contains(QStringLiteral("123 456 789,123000"))) << p2.toStdString();
+        EXPECT_TRUE(p2.contains(QStringLiteral("987 654 321,500000"))) << p2.toStdString();
+    }
+}
+
 TEST_F(Sablony, TheVehicleAndEquipmentReportsReadBackFromTheirPdf) {
     for (int y : kVarianty) {
         SCOPED_TRACE(y);

@@ -1,5 +1,6 @@
 #include "uPartneriHlaseni.h"
 
+#include "DACisla.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -77,7 +78,7 @@ constexpr qsizetype kVypsat = 20;  // the most rows, entries or indexes a warnin
 // "1, 2, 3", the first kVypsat of them, "a další (celkem N)" after them.
 QString vycet(const QStringList& pPolozky) {
     QString r = pPolozky.mid(0, kVypsat).join(QStringLiteral(", "));
-    if (pPolozky.size() > kVypsat) r += QStringLiteral(" a další (celkem %1)").arg(pPolozky.size());
+    if (pPolozky.size() > kVypsat) r += QStringLiteral(" a další (celkem %1)").arg(DAFormatSettings::FormatCount(pPolozky.size()));
     return r;
 }
 

@@ -79,7 +79,28 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     // As wide as the values ask (the heading wraps within them), as high as the wrapped
     // heading needs at that width.
     lay->activate();
-    const int w = std::min(std::max(minimumSizeHint().width(), 640), uOknoNaObrazovku::DA_NejvetsiOkno(this).width());
+    const int obrazovka = uOknoNaObrazovku::DA_NejvetsiOkno(this).width();
+    // Values longer than the screen holds (a name of 255 characters, a municipality of
+    // 60): the long texts give up width, the widest first and down to 120 px, so that the
+    // window with its buttons stays on the screen; each shows the start of its text.
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        const int navic = minimumSizeHint().width() - obrazovka;
+        if (navic <= 0) break;
+        int nejsirsi = -1, sirka = 0;
+        for (int i = 0; i < 8; ++i) {
+            const int s = qMax(edtOdesilatel[i]->minimumWidth(), edtPrijemce[i]->minimumWidth());
+            if (dlouhy[i] && s > sirka) {
+                nejsirsi = i;
+                sirka = s;
+            }
+        }
+        if (nejsirsi < 0 || sirka <= 120) break;
+        const int nova = qMax(120, sirka - navic);
+        for (QLineEdit* e : {edtOdesilatel[nejsirsi], edtPrijemce[nejsirsi]}) e->setMinimumWidth(qMin(e->minimumWidth(), nova));
+        lay->invalidate();
+        lay->activate();
+    }
+    const int w = std::min(std::max(minimumSizeHint().width(), 640), obrazovka);
     resize(w, std::max(lay->totalHeightForWidth(w), minimumSizeHint().height()));
 }
 

@@ -13,6 +13,7 @@
 #include "ActionGuard.h"
 #include "DAlog.h"
 #include "RIdiro.h"
+#include "uDelkaPole.h"
 
 TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(QStringLiteral("Zrušení přepravy"));
@@ -29,6 +30,7 @@ TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
     auto* layKomentar = new QVBoxLayout(komentar);
     mmKomentar = new QPlainTextEdit(komentar);
     mmKomentar->setMinimumSize(360, 100);
+    uAKomponenty::SetMaxLength(mmKomentar, 1000, QStringLiteral("ELP_PREPRAVA.ELP_KOMENTAR_Z"));
     layKomentar->addWidget(mmKomentar);
     lay->addWidget(komentar);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);

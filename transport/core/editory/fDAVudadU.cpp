@@ -34,6 +34,7 @@
 #include "uOknoNaObrazovku.h"
 #include "uVudadEditoryPrvky.h"
 #include "uAKomponenty.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     auto* layIcol = new QHBoxLayout(pnlIcol);
     layIcol->setContentsMargins(0, 0, 0, 0);
     edtICOL = edit(pnlIcol, 90, true);
+    uAKomponenty::SetMaxLength(edtICOL, 90, QStringLiteral("ELP_PREPRAVA.ELP_ICOL"));
     edtIntCislo = edit(pnlIcol, 16);
+    uAKomponenty::SetMaxLength(edtIntCislo, 16, QStringLiteral("ELP_PREPRAVA.ELP_INTERNI_CISLO"));
     btnDosadIntCis = tlacitko(pnlIcol, QStringLiteral("Dosadit interní číslo"));
     lblICOL = new QLabel(QStringLiteral("IČOL:"), pnlIcol);
     layIcol->addWidget(lblICOL);
@@ -76,6 +79,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     auto* laySab = new QHBoxLayout(pnlSablona);
     laySab->setContentsMargins(0, 0, 0, 0);
     edtNazevSablony = edit(pnlSablona, 255);
+    uAKomponenty::SetMaxLength(edtNazevSablony, 255, QStringLiteral("ELP_PREPRAVA.ELP_SABLONA_NAZEV"));
     laySab->addWidget(new QLabel(QStringLiteral("Název šablony"), pnlSablona));
     laySab->addWidget(edtNazevSablony);
     radek1->addWidget(pnlSablona);
@@ -120,6 +124,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     auto* layOrp = new QHBoxLayout(pnlOrpSop);
     layOrp->setContentsMargins(0, 0, 0, 0);
     edtOrpSop = edit(pnlOrpSop, 4);
+    uAKomponenty::SetMaxLength(edtOrpSop, 4, QStringLiteral("ELP_PREPRAVA.ELP_KOD_ORP"));
     edtOrpSop->setMaximumWidth(60);
     edtOrpNazev = edit(pnlOrpSop, 0, true);
     btnOrpSop = tlacitko(pnlOrpSop, QStringLiteral("Číselník ORP"));
@@ -153,6 +158,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
         TAEdit* e[8];
         for (int i = 0; i < 8; ++i) {
             e[i] = edit(g, i == 7 ? 50 : 0, i != 7);
+            if (i == 7) uAKomponenty::SetMaxLength(e[i], 50, QStringLiteral("ELP_UCASTNIK.ELU_TEL"));
             e[i]->installEventFilter(this);
         }
         const char* popisky[] = {"IČO", "IČZ/IČP", "Název", "Ulice", "Obec", "PSČ", "ZÚJ", "Telefon"};
@@ -230,6 +236,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     auto* layPozn = new QGridLayout(pnlPoznamky);
     layPozn->setContentsMargins(0, 0, 0, 0);
     edtPoznamka = edit(pnlPoznamky, 80);
+    uAKomponenty::SetMaxLength(edtPoznamka, 80, QStringLiteral("ELP_PREPRAVA.ELP_POZNAMKA"));
     layPozn->addWidget(new QLabel(QStringLiteral("Poznámka k ohlašovacímu listu"), pnlPoznamky), 0, 0);
     layPozn->addWidget(edtPoznamka, 0, 1);
     hlavni->addWidget(pnlPoznamky);
@@ -238,6 +245,9 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     auto* layAdr = new QGridLayout(pnlADR);
     memPoznamkaADR = new QPlainTextEdit(pnlADR);
     memPoznamkaEvidenta = new QPlainTextEdit(pnlADR);
+    // The notes take what their columns hold, no more.
+    uAKomponenty::SetMaxLength(memPoznamkaADR, 200, QStringLiteral("ELP_PREPRAVA.ELP_ADR_POZNAMKA"));
+    uAKomponenty::SetMaxLength(memPoznamkaEvidenta, 200, QStringLiteral("ELP_PREPRAVA.ELP_ADR_POZNAMKA_EVID"));
     for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) {
         uAKomponenty::FitMemoToLines(m, 3);
         uAKomponenty::FitMemoToChars(m, 30);
@@ -259,6 +269,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
 
     auto* spodek = new QHBoxLayout;
     edtInterniPoznamka = edit(this, 80);
+    uAKomponenty::SetMaxLength(edtInterniPoznamka, 80, QStringLiteral("ELP_PREPRAVA.ELP_INTERNI_POZNAMKA"));
     spodek->addWidget(new QLabel(QStringLiteral("Interní poznámka"), this));
     spodek->addWidget(edtInterniPoznamka, 1);
     btnVyjmoutZkontroly = tlacitko(this, QStringLiteral("Termín opravy"),
@@ -666,8 +677,8 @@ void TfrmDAVudadU::p_ZeStavu() {
     S.Doklady.clear();
     for (int i = 0; i < listDoklady->count(); ++i) S.Doklady << listDoklady->item(i)->text();
     S.Poznamka = edtPoznamka->text();
-    S.PoznamkaADR = memPoznamkaADR->toPlainText().left(200);
-    S.PoznamkaEvidenta = memPoznamkaEvidenta->toPlainText().left(200);
+    S.PoznamkaADR = memPoznamkaADR->toPlainText();
+    S.PoznamkaEvidenta = memPoznamkaEvidenta->toPlainText();
     S.InterniPoznamka = edtInterniPoznamka->text();
 }
 

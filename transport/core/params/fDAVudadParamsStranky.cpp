@@ -23,6 +23,7 @@
 #include "DAlog.h"
 #include "fDAVudadParams.h"
 #include "uAKomponenty.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -383,6 +384,9 @@ QWidget* TfrmDAVudadParams::StrankaZadavaniU() {
     rb->addStretch(1);
     // The notes as high as their texts at the width the window gives them, as in the
     // editor of a transport: three lines at least, six at most (wrapped between words).
+    // A default note goes into a new transport's note: no longer than its column.
+    uAKomponenty::SetMaxLength(memAdrPoznamka, 200, QStringLiteral("ELP_PREPRAVA.ELP_ADR_POZNAMKA"));
+    uAKomponenty::SetMaxLength(memEvidPoznamka, 200, QStringLiteral("ELP_PREPRAVA.ELP_ADR_POZNAMKA_EVID"));
     for (QPlainTextEdit* m : {memAdrPoznamka, memEvidPoznamka}) {
         m->setWordWrapMode(QTextOption::WordWrap);
         uAKomponenty::FollowMemoText(m, 3, 6);
@@ -588,6 +592,7 @@ void SmtpPole(QWidget* o, QGridLayout* g, QLineEdit*& s, QLineEdit*& p, QLineEdi
     a = Edit(o, na);
     k = Pojmenuj(new QPlainTextEdit(o), nk);
     uAKomponenty::FitMemoToLines(k, 3);  // the copies shown three lines high
+    uAKomponenty::SetMaxLength(k, 200, QStringLiteral("TLM$PARAMS.VALUE_S"));
     const QStringList popisy = {QStringLiteral("SMTP server"), QStringLiteral("Port"), QStringLiteral("Login"),
                                 QStringLiteral("Heslo"), QStringLiteral("Šifrování"), QStringLiteral("Adresa odesilatele"),
                                 QStringLiteral("Kopie zprávy")};

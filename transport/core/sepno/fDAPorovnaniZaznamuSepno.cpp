@@ -198,7 +198,9 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
         hlav->addWidget(boxy[i].second, 1, i);
     }
     auto* stav = new QHBoxLayout;
-    stav->addWidget(new QLabel(QStringLiteral("Stav v SEPNO:"), this));
+    auto* lblStavPopis = new QLabel(QStringLiteral("Stav v SEPNO:"), this);
+    lblStavPopis->setObjectName(QStringLiteral("lblStavPopis"));
+    stav->addWidget(lblStavPopis);
     imgStav = new QLabel(this);
     imgStav->setFixedSize(16, 16);
     stav->addWidget(imgStav);
@@ -221,7 +223,9 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     ohl->addWidget(lblOhlasovatel, 1);
     hlav->addLayout(ohl, 2, 2, 1, 2);
     auto* typ = new QHBoxLayout;
-    typ->addWidget(new QLabel(QStringLiteral("Typ odesílatele:"), this));
+    auto* lblTypOdesilatelePopis = new QLabel(QStringLiteral("Typ odesílatele:"), this);
+    lblTypOdesilatelePopis->setObjectName(QStringLiteral("lblTypOdesilatelePopis"));
+    typ->addWidget(lblTypOdesilatelePopis);
     lblTypOdesilatele = new QLabel(this);
     lblTypOdesilatele->setObjectName(QStringLiteral("lblTypOdesilatele"));
     typ->addWidget(lblTypOdesilatele, 1);
@@ -514,6 +518,16 @@ void TfrmDAPorovnaniZaznamuSepno::NaplnHlavicku() {
     lblOhlasovatelPopis->setVisible(!lblOhlasovatel->text().isEmpty());
     lblOhlasovatel->setVisible(!lblOhlasovatel->text().isEmpty());
     lblTypOdesilatele->setText(TTypOdesilateleClass::TypOdesilateleRec(int(s.TYP_ODESILATELE)).Text);
+    // A caption whose value is empty (a record SEPNO does not hold) is left out with it,
+    // as the reporter's is.
+    const bool maStav = !lblStav->text().isEmpty();
+    for (QWidget* w : {findChild<QWidget*>(QStringLiteral("lblStavPopis")), static_cast<QWidget*>(imgStav),
+                       static_cast<QWidget*>(lblStav)})
+        if (w) w->setVisible(maStav);
+    const bool maTyp = !lblTypOdesilatele->text().isEmpty();
+    for (QWidget* w : {findChild<QWidget*>(QStringLiteral("lblTypOdesilatelePopis")),
+                       static_cast<QWidget*>(lblTypOdesilatele)})
+        if (w) w->setVisible(maTyp);
 }
 
 QString TfrmDAPorovnaniZaznamuSepno::TextOhlasovatele(const TUcastnik& pUcastnik) {

@@ -20,6 +20,7 @@
 #include "uDAVudadRegistr.h"
 #include "uDAVudadZaznamy.h"
 #include "uVudadMapovani.h"
+#include "uDelkaPole.h"
 
 TfrmDAStornoDuvod* TfrmDAStornoDuvod::sInstance = nullptr;
 
@@ -39,6 +40,8 @@ TfrmDAStornoDuvod::TfrmDAStornoDuvod(QWidget* pParent) : QDialog(pParent) {
     auto* lk = new QVBoxLayout(komentar);
     mmKomentar = new QPlainTextEdit(komentar);
     mmKomentar->setMinimumSize(420, 70);
+    // Stored with the cancelled record and with its replacement, each column of 1000.
+    uAKomponenty::SetMaxLength(mmKomentar, 1000, QStringLiteral("ELP_PREPRAVA.ELP_KOMENTAR_S"));
     lk->addWidget(mmKomentar);
     lay->addWidget(komentar);
     gbNahrada = new QGroupBox(QStringLiteral("Náhrada"), this);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ADBGrid20.h"
+#include "DACisla.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
 #include "DAwait.h"
@@ -354,7 +355,6 @@ void TfrmHromadnePorovnani::p_Pocty() {
     if (b >= 0) s.gotoBookmark(b);
     s.enableControls();
     lblPocty->setText(QStringLiteral("Počet záznamů: zobrazených %1, označených %2, celkem %3")
-                          .arg(zobrazenych)
-                          .arg(oznacenych)
-                          .arg(celkem));
+                          .arg(DAFormatSettings::FormatCount(zobrazenych), DAFormatSettings::FormatCount(oznacenych),
+                               DAFormatSettings::FormatCount(celkem)));
 }

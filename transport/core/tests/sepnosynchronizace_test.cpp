@@ -924,3 +924,39 @@ TEST_F(Synchronizace, AnEmptyRecordShowsNoReporterCaption) {
         f.grab().save(p);
     f.hide();
 }
+
+// The state in SEPNO and the sender's type: a record SEPNO holds without them leaves the
+// captions out with their empty values; a record with them shows each caption with its
+// value (state 2 "Ohlášeno", type 1 the producer's).
+TEST_F(Synchronizace, AnEmptyRecordShowsNoStateOrSenderTypeCaption) {
+    struct Pripad {
+        quint16 stav, typ;
+        const char *textStavu, *textTypu;
+    };
+    for (const Pripad& p : {Pripad{0, 0, "", ""}, Pripad{2, 1, "Ohlášeno", "(1) Původce / Stacionární zařízení"}}) {
+        SCOPED_TRACE(p.stav);
+        TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+        ws.PREPRAVA.STAV = p.stav;
+        ws.PREPRAVA.TYP_ODESILATELE = p.typ;
+        auto o = okno(ws);
+        TfrmDAPorovnaniZaznamuSepno& f = o->f;
+        f.show();
+        QApplication::processEvents();
+        auto* stavPopis = f.findChild<QLabel*>(QStringLiteral("lblStavPopis"));
+        auto* typPopis = f.findChild<QLabel*>(QStringLiteral("lblTypOdesilatelePopis"));
+        ASSERT_TRUE(stavPopis && typPopis);
+        EXPECT_EQ(stavPopis->text(), QStringLiteral("Stav v SEPNO:"));
+        EXPECT_EQ(typPopis->text(), QStringLiteral("Typ odesílatele:"));
+        const bool stav = *p.textStavu != 0, typ = *p.textTypu != 0;
+        EXPECT_EQ(f.lblStav->text(), QString::fromUtf8(p.textStavu));
+        EXPECT_EQ(f.lblTypOdesilatele->text(), QString::fromUtf8(p.textTypu));
+        EXPECT_EQ(stavPopis->isVisible(), stav) << "the state's caption and its value go together";
+        EXPECT_EQ(f.lblStav->isVisible(), stav);
+        EXPECT_EQ(typPopis->isVisible(), typ) << "the sender type's caption and its value go together";
+        EXPECT_EQ(f.lblTypOdesilatele->isVisible(), typ);
+        if (const QString k = nerta::testing::keptPath(QStringLiteral("porovnani_stav_typ_%1.png").arg(p.stav));
+            !k.isEmpty())
+            f.grab().save(k);
+        f.hide();
+    }
+}

@@ -17,6 +17,7 @@
 #include "TestDatabase.h"
 #include "TransportDb.h"
 #include "fDARoleEvidenta.h"
+#include "uOknoNaObrazovku.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadTridy.h"
@@ -293,10 +294,17 @@ TEST(RoleEvidenta, ShowsTheParticipantsValuesWhole) {
         QApplication::processEvents();
         EXPECT_LE(f.width(), 1366);
         EXPECT_LE(f.height(), 740);
+        // On a screen narrower than the smallest supported one (this test's) the name, the
+        // street and the municipality give up their width so that the window stays on it.
+        const bool siroka = uOknoNaObrazovku::DA_NejvetsiOkno(&f).width() >= 1366;
         for (const QList<QLineEdit*>* radek : {&f.edtOdesilatel, &f.edtPrijemce})
-            for (QLineEdit* e : *radek) {
+            for (int i = 0; i < radek->size(); ++i) {
+                const QLineEdit* e = radek->at(i);
+                const bool dlouhy = i == 3 || i == 4 || i == 5;
                 const bool cely = nerta::testing::editShowsWhole(e);
-                EXPECT_EQ(cely, e->text() != u.NAZEV || c.cely) << e->text().toStdString();
+                if (!dlouhy || siroka) {
+                    EXPECT_EQ(cely, e->text() != u.NAZEV || c.cely) << e->text().toStdString();
+                }
                 EXPECT_EQ(e->cursorPosition(), 0);
             }
     }

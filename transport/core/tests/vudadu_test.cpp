@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <utility>
+
+#include "KeptFiles.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -436,3 +441,46 @@ TEST_F(Editor, TheAdrNotesWrapBetweenWordsInLinesOfThirtyCharacters) {
         }
     }
 }
+
+// A note pasted past its column (476 characters into 200): each memo keeps the first 200
+// characters and says so once; OK stores what the memos show, nothing cut later (the
+// save drops a blank at the end, as it does for every note).
+TEST_F(Editor, ANotePastedPastItsColumnIsToldAndStoredAsShown) {
+    const qint64 id = zaznam(false, true);
+    auto h = hlavicka(false, id);
+    TfrmDAVudadU f(h.get(), 1, false);
+    f.NastavEditaci(true);
+    f.Priprav();
+    f.show();
+    QApplication::processEvents();
+    QString vlozena;
+    while (vlozena.size() < 476) vlozena += QStringLiteral("Přeprava v uzavřených sudech na paletách, kód tunelu E. ");
+    vlozena.truncate(476);
+    const QString evidenta = QStringLiteral("Převzato na rampě č. 3. ") + vlozena;
+    for (const auto& [m, text] : {std::pair{f.memPoznamkaADR, vlozena}, std::pair{f.memPoznamkaEvidenta, evidenta}}) {
+        boxes.clear();
+        odpovedi = {RIdiro::IDOK};
+        m->setFocus();
+        m->clear();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m->toPlainText(), text.left(200));
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("má %1 znaků, pole pojme nejvýše 200 znaků").arg(text.size())))
+            << boxes[0].toStdString();
+    }
+    QApplication::processEvents();
+    if (const QString k = nerta::testing::keptPath(QStringLiteral("editor_poznamky_200_znaku.png")); !k.isEmpty())
+        f.grab().save(k);
+    boxes.clear();
+    odpovedi.clear();
+    f.btnOk->click();
+    d.commit();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_ADR_POZNAMKA from ELP_PREPRAVA where ELP_ID = %1").arg(id)),
+              vlozena.left(200).trimmed())
+        << boxes.join(u'|').toStdString();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_ADR_POZNAMKA_EVID from ELP_PREPRAVA where ELP_ID = %1").arg(id)),
+              evidenta.left(200).trimmed());
+    f.hide();
+}
+

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "DACisla.h"
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "ADateEdit.h"
@@ -277,7 +278,7 @@ void TfrmDAElpnoporovnaniSubjektuAll::p_Filtruj() {
     });
     m_setPrepravy->setFiltered(true);
     const int pocet = m_setPrepravy->recordCount();
-    lblPocet->setText(QStringLiteral("Zobrazených záznamů: %1").arg(pocet));
+    lblPocet->setText(QStringLiteral("Zobrazených záznamů: %1").arg(DAFormatSettings::FormatCount(pocet)));
     grdPrepravy->setEnabled(true);
     btnPodrobnosti->setEnabled(pocet > 0);
 }

@@ -33,6 +33,7 @@
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
 #include "uKontakty.h"
+#include "uDelkaPole.h"
 
 std::function<int(TfrmIdLU&)> TfrmIdLU::OnExecModal;
 
@@ -60,6 +61,13 @@ QLineEdit* editace(QWidget* pRodic, const char* pJmeno, bool pJenCteni = false, 
 QPlainTextEdit* memo(QWidget* pRodic, const char* pJmeno) {
     auto* m = new QPlainTextEdit(pRodic);
     m->setObjectName(QLatin1String(pJmeno));
+    // The sheet's texts are text blobs of IDLIST ("memTEXT1" stores TEXT1, "memKAP5_2"
+    // KAP5_2, the other details TEXT9): any length.
+    const QString jmeno = QLatin1String(pJmeno);
+    if (jmeno == QLatin1String("memOstUd"))
+        uAKomponenty::SetMaxLength(m, 0, QStringLiteral("IDLIST.TEXT9"));
+    else if (jmeno.startsWith(QLatin1String("memTEXT")) || jmeno.startsWith(QLatin1String("memKAP")))
+        uAKomponenty::SetMaxLength(m, 0, QStringLiteral("IDLIST.") + jmeno.mid(3));
     m->setTabChangesFocus(true);
     m->setMinimumHeight(30);
     return m;

@@ -2,6 +2,7 @@
 // count, the filter and the commands on sheets. The detail pages live in fIdLDetail.cpp.
 #include "fIdL.h"
 
+#include "DACisla.h"
 #include "uOknoNaObrazovku.h"
 
 #include <QAction>
@@ -582,10 +583,10 @@ void TfrmIdL::p_GetIdLCount() {
         }
     }
     if (RezimSablon()) {
-        labRecIdL->setText(QStringLiteral("Počet šablon: %1").arg(pocet));
+        labRecIdL->setText(QStringLiteral("Počet šablon: %1").arg(DAFormatSettings::FormatCount(pocet)));
         boxRezimSablon->setStyleSheet(QStringLiteral("color: red;"));
     } else {
-        labRecIdL->setText(QStringLiteral("Počet id. listů: %1").arg(pocet));
+        labRecIdL->setText(QStringLiteral("Počet id. listů: %1").arg(DAFormatSettings::FormatCount(pocet)));
         boxRezimSablon->setStyleSheet(QString());
     }
 }

@@ -252,6 +252,19 @@ TEST_F(IdLSeznam, NovyZmenaASmazaniPresEditor) {
                                  QStringLiteral("IDLIST"), QStringLiteral("PridelSub"), true);
 }
 
+// A count of thousands with the Czech thousands space: 1 230 sheets more than the four.
+TEST_F(IdLSeznam, PocetSMezerouTisicu) {
+    DIdedi::DA_SqlExec(
+        QStringLiteral("insert into IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS) "
+                       "with recursive r (n) as (select 0 from rdb$database union all select n + 1 from r where n < 40) "
+                       "select 1 + a.n * 41 + b.n, '170903', 'O', 0, 'Kopie' from r a cross join r b "
+                       "where a.n * 41 + b.n < 1230"),
+        &s_db->db());
+    s_db->db().defaultTransaction()->commitRetaining();
+    TfrmIdL* f = otevri();
+    EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 1\u00A0234"));
+}
+
 TEST_F(IdLSeznam, RezimSablonAPocet) {
     TfrmIdL* f = otevri();
     EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 4"));
