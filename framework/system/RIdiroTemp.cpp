@@ -231,14 +231,14 @@ bool xServerAnswers() {
     using Disconnect = void (*)(void*);
     static void* lib = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!lib) return false;  // without the library Qt's xcb platform cannot start either
-    const auto connect = reinterpret_cast<Connect>(::dlsym(lib, "xcb_connect"));
+    const auto xcbConnect = reinterpret_cast<Connect>(::dlsym(lib, "xcb_connect"));
     const auto hasError = reinterpret_cast<HasError>(::dlsym(lib, "xcb_connection_has_error"));
     const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(lib, "xcb_disconnect"));
-    if (!connect || !hasError || !disconnect) return false;
+    if (!xcbConnect || !hasError || !disconnect) return false;
     auto answer = std::make_shared<std::promise<bool>>();
     std::future<bool> reached = answer->get_future();
-    std::thread([answer, connect, hasError, disconnect] {
-        void* c = connect(nullptr, nullptr);
+    std::thread([answer, xcbConnect, hasError, disconnect] {
+        void* c = xcbConnect(nullptr, nullptr);
         const bool ok = c && hasError(c) == 0;
         if (c) disconnect(c);
         answer->set_value(ok);
