@@ -28,20 +28,8 @@ namespace {
 // error and in the program's log which version the database stayed at and why.
 int silentExitCode(const TfrmMain& pForm, bool pOk) {
     if (!pOk && pForm.fvTerminated) return cExitNoConnection;
-    QString stored;
-    try {
-        stored = DAnerta::DA_GetDbVersion(pForm.dbVargo);
-    } catch (...) {
-        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze po aktualizaci nelze přečíst"));
-    }
-    if (pOk && stored == uUpg::cUpgTargetVersion) return cExitOk;
-    QString line = uUpg::Upg_Shortfall();
-    if (line.isEmpty() && pOk)
-        line = stored.isEmpty()
-                   ? QStringLiteral("Verzi databáze po aktualizaci nelze zjistit: dosažení verze %1 není ověřeno.")
-                         .arg(uUpg::cUpgTargetVersion)
-                   : QStringLiteral("Databáze zůstala na verzi %1, cílová verze je %2.")
-                         .arg(stored, uUpg::cUpgTargetVersion);
+    const QString line = pOk ? uUpg::Upg_ShortOfTarget(pForm.dbVargo) : uUpg::Upg_Shortfall();
+    if (pOk && line.isEmpty()) return cExitOk;
     // One entry: the log's handler writes it to standard error as well.
     if (!line.isEmpty()) qCCritical(DAlog::lcUpdate).noquote() << line;
     return cExitUpdateFailed;
@@ -81,6 +69,11 @@ TDisplayChoice Halvern_DisplayChoice(const QStringList& pArgs) {
 }
 
 QString Halvern_NoDisplayText() {
+    const QString unreachable = RIdiro::DA_UnreachableDisplayText();
+    if (!unreachable.isEmpty())
+        return QStringLiteral("Halvern: %1, okno programu nelze zobrazit. Bez displeje spusťte aktualizaci "
+                              "parametrem -vs nebo -s.")
+            .arg(unreachable);
     return QStringLiteral(
         "Halvern: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou nastaveny), "
         "okno programu nelze zobrazit. Bez displeje spusťte aktualizaci parametrem -vs nebo -s.");
@@ -143,8 +136,7 @@ int Halvern_Run(const QStringList& pArgs) {
         try {
             frmMain->hide();
             const bool ok = frmMain->p_Upgrade();
-            if (commandLine.Confirm && ok)
-                RIdiro::DA_BoxInfo(QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+            if (commandLine.Confirm && ok) frmMain->p_ConfirmOutcome();
             code = silentExitCode(*frmMain, ok);
         } catch (const std::exception& e) {
             RIdiro::DA_MessageBox(DAerror::DA_ExceptionMessage(e), QStringLiteral("Varování"),

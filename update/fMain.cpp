@@ -466,6 +466,14 @@ bool TfrmMain::p_Aktualizuj() {
     return uUpg::Upg_Aktualizuj(dbVargo, fvVersion);
 }
 
+void TfrmMain::p_ConfirmOutcome() {
+    const QString shortOf = uUpg::Upg_ShortOfTarget(dbVargo);
+    if (shortOf.isEmpty())
+        RIdiro::DA_BoxInfo(QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+    else
+        RIdiro::DA_BoxWarn(shortOf);
+}
+
 bool TfrmMain::p_Upgrade() {
     const bool ok = p_Aktualizuj();
     fvLastUpgradeOk = ok;
@@ -509,8 +517,7 @@ void TfrmMain::btnStartClick() {
         // A finished update leaves the bar full; one that failed, empty.
         pbMain->setValue(ok ? pbMain->maximum() : 0);
 
-        if (fvCommandLine.Confirm && ok)
-            RIdiro::DA_BoxInfo(QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+        if (fvCommandLine.Confirm && ok) p_ConfirmOutcome();
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(DAerror::DA_ExceptionMessage(e));
     }

@@ -107,6 +107,9 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     void FormCreate();
     void p_Db_AfterConnect();
     bool p_Upgrade();
+    // The "-i" box after a run that did not fail: the success only when the database is at
+    // the target version, else a warning of the version it stayed at and why.
+    void p_ConfirmOutcome();
     bool p_Aktualizuj();
     void btnStartClick();
     void btnDbNastavClick();

@@ -274,6 +274,26 @@ QString Upg_Shortfall() {
     return st().shortfall;
 }
 
+QString Upg_ShortOfTarget(db::Database* pDb) {
+    QString stored;
+    try {
+        if (pDb) stored = DAnerta::DA_GetDbVersion(pDb);
+    } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze po aktualizaci nelze přečíst"));
+    }
+    if (stored == cUpgTargetVersion && st().shortfall.isEmpty()) return QString();
+    if (!st().shortfall.isEmpty()) return st().shortfall;
+    if (stored.isEmpty())
+        return QStringLiteral("Verzi databáze po aktualizaci nelze zjistit: dosažení verze %1 není ověřeno.")
+            .arg(cUpgTargetVersion);
+    return QStringLiteral("Databáze zůstala na verzi %1, cílová verze je %2.").arg(stored, cUpgTargetVersion);
+}
+
+QString Upg_OutcomeText(db::Database* pDb) {
+    const QString shortOf = Upg_ShortOfTarget(pDb);
+    return shortOf.isEmpty() ? QStringLiteral("Aktualizace databáze byla úspěšně dokončena.") : shortOf;
+}
+
 db::Database* Upg_Database() {
     return st().db;
 }
@@ -375,7 +395,9 @@ bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion) {
         h.p_SetStatus(QStringLiteral("Aktualizace databáze byla přerušena chybou!"));
         return false;
     }
-    h.p_SetStatus(QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+    // A run that found no further step short of the target is no failure of the gate,
+    // but it is not told as a success either.
+    h.p_SetStatus(Upg_OutcomeText(pDb));
     return true;
 }
 
@@ -568,7 +590,8 @@ bool Upg_RunSteps() {
         h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir byla přerušena chybou!"));
         return false;
     }
-    h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir byla úspěšně dokončena."));
+    h.p_SetStatus(s.shortfall.isEmpty() ? QStringLiteral("Aktualizace databáze VAzivir byla úspěšně dokončena.")
+                                        : s.shortfall);
     h.p_Repaint();
     return true;
 }

@@ -161,6 +161,15 @@ QString Upg_CurrentVersion();  // the version the run has reached
 // refused before the engine started. A missing step is said even when the run, as the
 // gate has it, ended "successfully" after the steps before it.
 QString Upg_Shortfall();
+// What a run that did not fail tells its user: empty when the database's stored version
+// is the target version, else one Czech sentence of why it is not: the run's shortfall
+// (Upg_Shortfall), or the stored version against the target when the run named none,
+// or that the stored version cannot be read. Read from the database, so that no window,
+// box or status line says "úspěšně dokončena" of a database short of the target.
+QString Upg_ShortOfTarget(db::Database* pDb);
+// The text of a finished run: "Aktualizace databáze byla úspěšně dokončena." when
+// Upg_ShortOfTarget is empty, else that sentence.
+QString Upg_OutcomeText(db::Database* pDb);
 db::Database* Upg_Database();  // the database being updated
 void Upg_SetDatabase(db::Database* pDb);
 

@@ -26,9 +26,13 @@ int main(int argc, char** argv) {
     // The launcher is a window only: without a display it says so instead of failing
     // in the window system.
     if (!RIdiro::DA_DisplayGiven()) {
-        std::fprintf(stderr,
-                     "Pelvant: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou "
-                     "nastaveny), okno programu nelze zobrazit.\n");
+        const QString unreachable = RIdiro::DA_UnreachableDisplayText();
+        if (!unreachable.isEmpty())
+            std::fprintf(stderr, "Pelvant: %s, okno programu nelze zobrazit.\n", unreachable.toUtf8().constData());
+        else
+            std::fprintf(stderr,
+                         "Pelvant: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou "
+                         "nastaveny), okno programu nelze zobrazit.\n");
         return 3;
     }
 

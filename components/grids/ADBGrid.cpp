@@ -350,7 +350,7 @@ void TADBGrid::DrawTitleCell(QPainter& p, const QRect& rect, int col) {
     p.drawLine(rect.topRight(), rect.bottomRight());
     p.drawLine(rect.bottomLeft(), rect.bottomRight());
     if (!c) return;
-    FDrawRow = 0;
+    FDrawRow = -1;
     FDrawCol = col;
     Qt::Alignment align = horizontal(c->TitleAlignment);
     const bool arrow = col == FSortIndex && FDrawArrow;

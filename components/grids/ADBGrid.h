@@ -155,8 +155,9 @@ class TADBGrid : public TATlmDbGrid {
     void p_DrawBrush(QPainter& pCanvas, const QRect& pRect, TColumn* pColumn, TGridDrawState pState);
     void DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState);
     void p_FillRect(QPainter& pCanvas, const QRect& pRect, TColumn* pColumn, TGridDrawState pState);
-    // The row (0-based) of the cell being drawn; -1 outside the drawing.
-    int DrawRow() const { return FDrawRow; }
+    // The data row (0-based, the title row never counted) of the cell being drawn; -1
+    // while a title cell is drawn and before the first cell. TADBGrid20 has the same.
+    int DrawDataRow() const { return FDrawRow; }
     // The text the title of a column shows now (hot-find text, shortened sort title).
     QString TitleText(int pIndex) const;
 

@@ -295,7 +295,7 @@ void TADBGrid20::p_DrawText(QPainter& pCanvas, const QString& pText, const QRect
 }
 
 void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
-    FDrawRow = row + (Options().testFlag(dgTitles) ? 1 : 0);
+    FDrawRow = row;
     FDrawCol = col;
     TAColumn* column = AColumn(col);
     db::DataSet* ds = DataSet();
@@ -376,7 +376,7 @@ void TADBGrid20::TitleTextAndColor(TAColumn* pColumn, QString& pText, QColor& pC
 }
 
 void TADBGrid20::DrawTitleCell(QPainter& p, const QRect& rect, int col) {
-    FDrawRow = 0;
+    FDrawRow = -1;
     FDrawCol = col;
     // The fixed colour in a gentle gradient, with the cell's edges.
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());

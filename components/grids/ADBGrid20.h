@@ -165,8 +165,10 @@ class TADBGrid20 : public TATlmDbGrid {
     int p_GetVisibleColumnsCount() const;
     int p_GetVisibleColumnsWidth() const;
     bool p_DrawObarvuj() const;
-    // The grid row (titles counted) of the data cell being drawn, for the colour events.
-    int DrawRow() const { return FDrawRow; }
+    // The data row (0-based, the title row never counted) of the cell being drawn, for
+    // the colour and text events; -1 while a title cell is drawn and before the
+    // first cell. TADBGrid has the same.
+    int DrawDataRow() const { return FDrawRow; }
     // Draws a cell text as the grid does (for OnDrawText handlers).
     void p_DrawText(QPainter& pCanvas, const QString& pText, const QRect& pRect, TAColumn* pColumn) const;
     void DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState) const;

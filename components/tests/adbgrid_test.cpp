@@ -645,7 +645,7 @@ TEST(ADBGridMarking, MarkedRowsTakeTheMarkedColour) {
     // The colours each row's cells were drawn with: brush and text.
     QMap<int, QPair<QColor, QColor>> drawn;
     f.grid->AfterDrawColumnCell = [&drawn](TADBGrid& g, QPainter& p, const QRect&, int, TColumn*, TGridDrawState) {
-        drawn[g.DrawRow()] = {p.brush().color(), p.pen().color()};
+        drawn[g.DrawDataRow()] = {p.brush().color(), p.pen().color()};
     };
     auto paint = [&] {
         drawn.clear();

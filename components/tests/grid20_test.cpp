@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <set>
 
 #include "ABitBtn.h"
 #include "ADBGrid.h"
@@ -857,6 +858,56 @@ TEST(Grid20Paint, MarkColourSetOnceServesBothGridGenerations) {
     EXPECT_EQ(starsiho(1), barva);
     EXPECT_EQ(starsiho(2), barva);
     EXPECT_NE(starsiho(3), barva);
+}
+
+// The drawn row means the data row in both grid generations, with the title row shown
+// or not: a handler that paints the cells of data row 2 red paints that row alone (the
+// current row 0 keeps its selection bar), and it is asked for no other row than the
+// four data rows.
+TEST(GridDrawRow, AHandlerPaintsTheDataRowItNamesInBothGrids) {
+    constexpr int kRow = 2;
+    const QColor red(Qt::red);
+    for (const bool titles : {true, false}) {
+        SCOPED_TRACE(titles ? "titles shown" : "no titles");
+        TGridFixture f("SELECT A.ID, A.NAZEV FROM T A ORDER BY A.ID");
+        std::set<int> askedNewer, askedOlder;
+        f.grid->OnDrawChangeColor = [&](TADBGrid20& g, TAColumn*, TGridDrawState, TCellColors& c) {
+            askedNewer.insert(g.DrawDataRow());
+            if (g.DrawDataRow() == kRow) c.Brush = red;
+        };
+        auto opts = f.grid->Options();
+        opts.setFlag(TDBGrid::dgTitles, titles);
+        f.grid->SetOptions(opts);
+        f.ds.first();
+        QApplication::processEvents();
+
+        QWidget okno;
+        okno.resize(700, 300);
+        auto* starsi = new TADBGrid(&okno);
+        starsi->resize(650, 250);
+        starsi->SetOptions(opts);
+        starsi->SetDataSet(&f.ds);
+        starsi->OnDrawColumnCell = [&](TADBGrid& g, QPainter& canvas, const QRect& rect, int dataCol, TColumn* column,
+                                       TGridDrawState state) {
+            askedOlder.insert(g.DrawDataRow());
+            if (g.DrawDataRow() == kRow) canvas.setBrush(red);
+            if (state.testFlag(gdSelected)) g.p_FillRect(canvas, rect, column, state);
+            g.p_DrawFont(canvas, rect, dataCol, column, state);
+        };
+        comptest::showActive(&okno);
+
+        const QImage novejsi = f.grid->viewport()->grab().toImage();
+        const QImage starsiho = starsi->viewport()->grab().toImage();
+        for (int row = 0; row < 4; ++row) {
+            const QRect r = f.grid->visualRect(f.grid->model()->index(row, 1));
+            EXPECT_EQ(novejsi.pixelColor(r.right() - 2, r.top() + 2) == red, row == kRow) << "newer grid, row " << row;
+            const QPoint bod(starsi->columnViewportPosition(1) + starsi->columnWidth(1) - 3,
+                             starsi->rowViewportPosition(row) + 2);
+            EXPECT_EQ(starsiho.pixelColor(bod) == red, row == kRow) << "older grid, row " << row;
+        }
+        EXPECT_EQ(askedNewer, (std::set<int>{0, 1, 2, 3}));
+        EXPECT_EQ(askedOlder, (std::set<int>{0, 1, 2, 3}));
+    }
 }
 
 TEST(Grid20Columns, VisibilityFollowsTheLoadedLayout) {

@@ -1,11 +1,17 @@
 // RIdiro: the user's private temporary folder.
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "RIdiro.h"
@@ -213,13 +219,75 @@ bool DA_EnsureRuntimeDir() {
     return true;
 }
 
+namespace {
+
+// Whether the X server that DISPLAY names accepts a connection (its authorisation
+// included): what Qt's xcb platform does first, through the same library, loaded here
+// only for this question. Bounded: a server that does not answer within the deadline
+// counts as unreachable (the probe's thread is left to end on its own).
+bool xServerAnswers() {
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    static void* lib = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return false;  // without the library Qt's xcb platform cannot start either
+    const auto xcbConnect = reinterpret_cast<Connect>(::dlsym(lib, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(lib, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(lib, "xcb_disconnect"));
+    if (!xcbConnect || !hasError || !disconnect) return false;
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> reached = answer->get_future();
+    std::thread([answer, xcbConnect, hasError, disconnect] {
+        void* c = xcbConnect(nullptr, nullptr);
+        const bool ok = c && hasError(c) == 0;
+        if (c) disconnect(c);
+        answer->set_value(ok);
+    }).detach();
+    if (reached.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return false;
+    return reached.get();
+}
+
+// The answer for the DISPLAY of this process, asked once per value.
+bool displayReachable() {
+    static std::mutex m;
+    static QByteArray asked;
+    static bool reachable = false;
+    const std::lock_guard<std::mutex> lock(m);
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display != asked || asked.isNull()) {
+        asked = display.isNull() ? QByteArray("") : display;
+        reachable = xServerAnswers();
+    }
+    return reachable;
+}
+
+// The window system the program would start on needs the X server of DISPLAY: Qt's
+// choice is xcb (QT_QPA_PLATFORM unset or "xcb...") and no Wayland session stands first.
+bool needsX() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) return platform.startsWith("xcb");
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 bool DA_DisplayGiven() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!needsX()) return true;  // offscreen, wayland, another platform chosen
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+    return displayReachable();
+}
+
+QString DA_UnreachableDisplayText() {
+    if (!needsX() || qEnvironmentVariableIsEmpty("DISPLAY") || displayReachable()) return QString();
+    return QStringLiteral("Displej „%1“ z proměnné DISPLAY není dostupný (X server neběží nebo nedovoluje přístup)")
+        .arg(qEnvironmentVariable("DISPLAY"));
 }
 
 bool DA_UseOffscreenWithoutDisplay() {
+    const QString unreachable = DA_UnreachableDisplayText();
     if (DA_DisplayGiven()) return false;
+    if (!unreachable.isEmpty())
+        std::fprintf(stderr, "%s\n", (unreachable + QStringLiteral(", program pracuje bez displeje.")).toUtf8().constData());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }

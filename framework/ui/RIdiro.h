@@ -461,13 +461,21 @@ bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
 // as they are (the program's own folder takes its place). False,
 // with the variable as it was, when no private folder can be had.
 bool DA_EnsureRuntimeDir();
-// The window system given to the program: DISPLAY or WAYLAND_DISPLAY set, or a platform
-// chosen by QT_QPA_PLATFORM. Read before QApplication.
+// The window system given to the program: a platform other than X chosen by
+// QT_QPA_PLATFORM, a Wayland session (WAYLAND_DISPLAY, no platform chosen), or an X
+// server that DISPLAY names and that accepts the program's connection. A DISPLAY that
+// cannot be reached (a closed ssh forwarding, a user switched by su without access to
+// the X server) is no display: Qt would abort in its platform plugin. The X server is
+// asked once per DISPLAY value, within 10 seconds. Read before QApplication.
 bool DA_DisplayGiven();
+// "Displej „:99“ z proměnné DISPLAY není dostupný (…)" when DISPLAY names an X server
+// that the program would start on and that cannot be reached; empty otherwise.
+QString DA_UnreachableDisplayText();
 // Before QApplication: without a window system (DA_DisplayGiven false) Qt's offscreen
 // platform is chosen (QT_QPA_PLATFORM), so that a program that can run without windows
 // (an unattended update, a driver on a server) starts instead of aborting in Qt's
-// platform plugin; every box then goes to standard error. True when it chose offscreen.
+// platform plugin; every box then goes to standard error. A DISPLAY that cannot be
+// reached is said in one Czech line on standard error. True when it chose offscreen.
 bool DA_UseOffscreenWithoutDisplay();
 // The folder of the programs' common application data, without a trailing "/": the
 // folder NERTA_COMMON_APPDATA names when it is set (an installation may point it to a

@@ -64,6 +64,28 @@ CASES = [
      [("a/A.cpp:2", "guard::connect"), ("a/A.cpp:3", "QObject::connect"), ("a/A.cpp:5", "guard::connect"),
       ("b/B.cpp:2", "QTimer::singleShot"), ("b/B.cpp:3", "QTimer::singleShot"),
       ("b/B.cpp:4", "invokeMethod"), ("b/B.cpp:5", "addAction")]),
+    ("handlers handed over in the other forms Qt takes them",
+     {"c/C.cpp": "void f(QObject* o, QMenu* m, QToolBar* t, QTimer* tm, QWidget* w) {\n"
+                 "  QTimer::singleShot(0, Qt::PreciseTimer, o, [o] { g(); });\n"
+                 "  QTimer::singleShot(5, Qt::CoarseTimer, [] { g(); });\n"
+                 "  QTimer::singleShot(0, o, &TfrmA::obnov);\n"
+                 "  m->addAction(ikona, QStringLiteral(\"Tisk\"), o, [] { g(); }, QKeySequence(Qt::Key_F5));\n"
+                 "  m->addAction(QStringLiteral(\"Tisk\"), [] { g(); });\n"
+                 "  t->addAction(ikona, QStringLiteral(\"Tisk\"), o, &TfrmA::tisk);\n"
+                 "  w->addAction(QStringLiteral(\"Tisk\"), QKeySequence::Print, o, std::bind(&TfrmA::tisk, o));\n"
+                 "  tm->callOnTimeout([] { g(); });\n"
+                 "  tm->callOnTimeout(o, &TfrmA::obnov, Qt::QueuedConnection);\n"
+                 "  new QShortcut(QKeySequence(Qt::Key_F12), w, [] { g(); });\n"
+                 "  QShortcut s(QKeySequence(Qt::Key_F2), w, o, [] { g(); }, Qt::WindowShortcut);\n"
+                 "  auto k = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F3), w, &TfrmA::obnov);\n"
+                 "  btn->connect(btn, &QPushButton::clicked, o, [] { g(); });\n"
+                 "  o->connect(a, SIGNAL(triggered()), o, SLOT(tisk()));\n"
+                 "  w.connect(\n      cb, &QComboBox::activated, [] { g(); });\n}\n"},
+     [("c/C.cpp:2", "QTimer::singleShot"), ("c/C.cpp:3", "QTimer::singleShot"), ("c/C.cpp:4", "QTimer::singleShot"),
+      ("c/C.cpp:5", "addAction"), ("c/C.cpp:6", "addAction"), ("c/C.cpp:7", "addAction"), ("c/C.cpp:8", "addAction"),
+      ("c/C.cpp:9", "callOnTimeout"), ("c/C.cpp:10", "callOnTimeout"), ("c/C.cpp:11", "QShortcut"),
+      ("c/C.cpp:12", "QShortcut"), ("c/C.cpp:13", "QShortcut"), ("c/C.cpp:14", "guard::connect"),
+      ("c/C.cpp:15", "guard::connect"), ("c/C.cpp:16", "guard::connect")]),
     ("XML parsed outside the guarded readers",
      {"a/A.cpp": "void f(const QByteArray& b, QIODevice* d) {\n  QDomDocument doc;\n  doc.setContent(b);\n"
                  "  QXmlStreamReader r(b);\n  QXmlStreamReader s;\n  s.addData(b);\n"
@@ -145,6 +167,20 @@ CASES = [
                  "int g(int fd) { return ::connect(fd, nullptr, 0) + spojeni.connect(1) + p->connect(); }\n"
                  "void h(QLocalSocket& s) { s.connectToServer(QStringLiteral(\"x\")); QObject::disconnect(c); }\n"
                  "QMetaObject::Connection TSpojeni::connectAll();\n"},
+     []),
+    ("the other forms with their handlers guarded, and what names no handler",
+     {"c/C.cpp": "void f(QObject* o, QMenu* m, QTimer* tm, QWidget* w) {\n"
+                 "  QTimer::singleShot(0, Qt::PreciseTimer, o, guard::wrap(o, DAlog::lcTransport(), [] { g(); }));\n"
+                 "  QTimer::singleShot(0, o, SLOT(obnov()));\n"
+                 "  QTimer::singleShot(0, Qt::PreciseTimer, o, \"obnov\");\n"
+                 "  m->addAction(ikona, QStringLiteral(\"Tisk\"), o, guard::wrap(o, DAlog::lcTransport(), [] { g(); }));\n"
+                 "  m->addAction(ikona, QStringLiteral(\"Tisk\"));\n  addAction(aTisk);\n"
+                 "  tm->callOnTimeout(guard::wrap(tm, DAlog::lcTransport(), [] { g(); }));\n"
+                 "  tm->callOnTimeout(o, guard::wrap(o, DAlog::lcTransport(), [] { g(); }), Qt::QueuedConnection);\n"
+                 "  auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), w);\n"
+                 "  QShortcut s(QKeySequence(Qt::Key_F2), w, guard::wrap(w, DAlog::lcTransport(), [] { g(); }));\n"
+                 "  sock->connect(adresa, 80, QIODevice::ReadWrite);\n  db.connect(a, b, c);\n}\n"
+                 "QAction* TfrmA::addAction(const QString& text, const QObject* r);\n"},
      []),
     ("types of anonymous and named namespaces, members defined outside",
      {"a/A.cpp": "namespace {\nstruct TRadek { int a; };\n}\nstruct TObal::TVnitrni {\n int b;\n};\n",

@@ -154,7 +154,7 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     const int vybrano = m_data->fieldIndex(QStringLiteral("VYBRANO"));
     grdUrady->OnDrawChangeColor = [this, vybrano](TADBGrid20& g, TAColumn* pColumn, TGridDrawState, TCellColors& c) {
         if (!pColumn || pColumn->FieldName() != QLatin1String("VYBRANO")) return;
-        const int radek = g.DrawRow() - (g.Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+        const int radek = g.DrawDataRow();
         if (m_data->valueAt(radek, vybrano).toBool()) c.Brush = QColor(Qt::green);
     };
     guard::connect(DAlog::lcStateClients(), grdUrady, &QAbstractItemView::clicked, this,

@@ -225,7 +225,7 @@ void TfrmVyskyt::grdDrawColumnCell(QPainter& pCanvas, const QRect& pRect, TAColu
     const bool sluzby = sekce == QLatin1String("setSluzba");
     const bool pohyby = sekce == QLatin1String("setZmena");
     if (!sluzby && !pohyby) return;
-    const int row = grd->DrawRow() - (grd->Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+    const int row = grd->DrawDataRow();
     auto hodnota = [ds, row](const char* pPole) {
         const int i = ds->fieldIndex(QString::fromLatin1(pPole));
         return i < 0 || row < 0 ? QVariant() : ds->valueAt(row, i);
@@ -248,7 +248,7 @@ void TfrmVyskyt::grdDrawChangeColor(TAColumn*, TGridDrawState pState, TCellColor
     const TSekce* s = zobrazenaSekce();
     db::DataSet* ds = fvOldDataSet;
     if (!s || !ds || !ds->active() || qstrcmp(s->DataSet, "setFak") != 0) return;
-    const int row = grd->DrawRow() - (grd->Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+    const int row = grd->DrawDataRow();
     auto text = [ds, row](const char* pPole) {
         const int i = ds->fieldIndex(QString::fromLatin1(pPole));
         return i < 0 || row < 0 ? QString() : ds->valueAt(row, i).toString().trimmed();

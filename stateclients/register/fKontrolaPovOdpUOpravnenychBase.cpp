@@ -172,7 +172,7 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
     // The rows in the colour of their state.
     grdGrid->OnDrawChangeColor = [this](TADBGrid20& g, TAColumn*, TGridDrawState pStav, TCellColors& pBarvy) {
         if (pStav.testFlag(gdSelected)) return;
-        const int radek = g.DrawRow() - (g.Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+        const int radek = g.DrawDataRow();
         const QColor barva = BarvaStavu(setGrid->valueAt(radek, grdPovoleno));
         if (barva.isValid()) pBarvy.Brush = barva;
     };

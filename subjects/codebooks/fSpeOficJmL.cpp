@@ -58,7 +58,7 @@ TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLov
     grdSpeOficJmL->SetDataSet(setSpeOficJmL.get());
     grdSpeOficJmL->OnDrawChangeColor = [this](TADBGrid20& g, TAColumn*, TGridDrawState pState, TCellColors& c) {
         if (pState.testFlag(gdSelected)) return;
-        const int row = g.DrawRow() - (g.Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+        const int row = g.DrawDataRow();
         if (NeplatnyRadek(row)) c.Brush = kNeplatny;
     };
     l->addWidget(grdSpeOficJmL);

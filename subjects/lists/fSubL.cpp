@@ -176,7 +176,7 @@ TfrmSubL::TfrmSubL(QWidget* pParent) : QDialog(pParent) {
         g.p_DrawBrush(canvas, rect, column, state);
         canvas.fillRect(rect, canvas.brush());
         db::DataSet* ds = g.DataSet();
-        const int row = g.DrawRow();
+        const int row = g.DrawDataRow();
         if (!ds || row < 0) return;
         const int typ = ds->fieldIndex(QStringLiteral("TYPSUB"));
         const int id = ds->fieldIndex(QStringLiteral("ID_SUB"));

@@ -354,8 +354,9 @@ TEST(Program, WithoutADisplay) {
 // A silent run ends with 0 only when the database is at the target version afterwards.
 // One that stopped short (a step script missing from "sql", a data script that failed)
 // ends with 1 and says once, on standard error and in the program's log, which version
-// the database stayed at and why; the update's own boxes and status are unchanged (the
-// "-i" confirmation of a run that found no further step included).
+// the database stayed at and why. With "-i" the box says the same of a run that found no
+// further step (a warning, never the confirmation of success), with or without the
+// window; only a run that reached the target is confirmed.
 TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
     TProgram program;
     ASSERT_TRUE(program.ok()) << "program halvern není sestaven";
@@ -375,6 +376,12 @@ TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
          missing},
         {"middle step missing, confirmed", {"-vs", "-i"}, {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
          1, "1.0.4", missing},
+        {"middle step missing, the window, confirmed",
+         {"-s", "-i"},
+         {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
+         1,
+         "1.0.4",
+         missing},
         {"data script fails",
          {"-vs"},
          {"dbvargo_upd_1.0.3_1.0.4.sql", "!dbvargo_upd_1.0.4_data.sql", "dbvargo_upd_1.0.4_1.0.5.sql",
@@ -391,6 +398,12 @@ TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
                         "chybou.")},
         {"every step there",
          {"-vs"},
+         {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.4_1.0.5.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
+         0,
+         "1.0.6",
+         {}},
+        {"every step there, the window, confirmed",
+         {"-s", "-i"},
          {"dbvargo_upd_1.0.3_1.0.4.sql", "dbvargo_upd_1.0.4_1.0.5.sql", "dbvargo_upd_1.0.5_1.0.6.sql"},
          0,
          "1.0.6",
@@ -423,14 +436,21 @@ TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
             EXPECT_FALSE(err.contains(QStringLiteral("Databáze zůstala"))) << err.toStdString();
             EXPECT_FALSE(log.contains(QStringLiteral("Databáze zůstala"))) << log.toStdString();
         } else {
-            EXPECT_EQ(err.count(c.line), 1) << err.toStdString();
+            // Without a display the "-i" box is written on standard error too.
+            const bool boxed = c.args.contains(QStringLiteral("-i"));
+            EXPECT_EQ(err.count(c.line), boxed ? 2 : 1) << err.toStdString();
+            if (boxed) {
+                EXPECT_TRUE(err.contains(QStringLiteral("[Upozornění] ") + c.line + QLatin1Char('\n')))
+                    << err.toStdString();
+            }
             EXPECT_EQ(log.count(c.line), 1) << log.toStdString();
             EXPECT_TRUE(log.contains(QStringLiteral(" nerta.update chyba: ") + c.line)) << log.toStdString();
         }
-        // The confirmation of "-i" is the update's own and stays as it was.
+        // The confirmation of "-i" only of a run that reached the target version.
         if (c.args.contains(QStringLiteral("-i"))) {
-            EXPECT_TRUE(err.contains(cSuccess)) << err.toStdString();
+            EXPECT_EQ(err.contains(cSuccess), c.exitCode == 0) << err.toStdString();
         }
+        EXPECT_FALSE(err.contains(QStringLiteral("úspěšně dokončena")) && c.exitCode != 0) << err.toStdString();
         db->db().open();
         EXPECT_EQ(versionOf(*db), c.after);
         db->db().close();

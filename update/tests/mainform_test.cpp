@@ -229,6 +229,24 @@ TEST_F(MainForm, SuccessfulRunLeavesStartDisabledUntilAReconnect) {
     frm.reset();
 }
 
+// A run that found no step past 1.0.4 (the target is 1.0.6): the window's status line
+// says where the database stayed and why, never a success; the version shown is the one
+// reached.
+TEST_F(MainForm, ARunShortOfTheTargetSaysWhereItStopped) {
+    makeDb(QStringLiteral("1.0.3"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.3_1.0.4.sql"), QStringLiteral("CREATE TABLE KROK_104 (ID INTEGER);\n"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"), QStringLiteral("CREATE TABLE KROK_106 (ID INTEGER);\n"));
+    auto frm = startWithPath();
+    frm->show();
+    frm->btnStartClick();
+    EXPECT_EQ(frm->labStav->text(),
+              QStringLiteral("Databáze zůstala na verzi 1.0.4: chybí skript aktualizace z verze 1.0.4."));
+    EXPECT_EQ(frm->edtDbVer->text(), QStringLiteral("1.0.4"));
+    EXPECT_FALSE(boxes.texts().join(QStringLiteral(" | ")).contains(QStringLiteral("úspěšně dokončena")))
+        << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    frm.reset();
+}
+
 TEST_F(MainForm, ReconnectToAMarkerDoesNotEnableStart) {
     makeDb(QStringLiteral("1.0.6"));
     auto other = std::make_unique<db::testing::TestDatabase>(vargoDdl(QStringLiteral("1.0.5_1.0.6")));

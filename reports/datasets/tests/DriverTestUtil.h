@@ -18,8 +18,10 @@ struct TBeh {
 };
 
 // Runs the command-line driver beside the test program.
-inline TBeh spustDriver(const QStringList& pArgumenty) {
+inline TBeh spustDriver(const QStringList& pArgumenty,
+                        const QProcessEnvironment& pProstredi = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(pProstredi);
     p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
     p.setArguments(pArgumenty);
     p.start();

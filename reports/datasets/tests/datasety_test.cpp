@@ -66,6 +66,37 @@ TEST(Datasety, TypeAndImportTwice) {
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), &tlm.db()), QStringLiteral("1"));
 }
 
+// A DISPLAY that names no reachable X server is no display: the driver runs offscreen
+// with one Czech line, as without a display, instead of Qt's abort.
+TEST(Datasety, AnUnreachableDisplayIsNoDisplay) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(kZprava);
+    }
+    QString display = QStringLiteral(":999");
+    for (int n = 917; n < 1000; ++n)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+            display = QStringLiteral(":%1").arg(n);
+            break;
+        }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    const TBeh t = spustDriver({QStringLiteral("typ"), f}, env);
+    EXPECT_EQ(t.kod, 0) << t.chyby.toStdString();
+    EXPECT_TRUE(t.vystup.contains(QStringLiteral("trida TDS2012_prod"))) << t.vystup.toStdString();
+    EXPECT_EQ(t.chyby.count(QStringLiteral("Displej „%1“ z proměnné DISPLAY není dostupný (X server neběží nebo "
+                                           "nedovoluje přístup), program pracuje bez displeje.")
+                                .arg(display)),
+              1)
+        << t.chyby.toStdString();
+    EXPECT_FALSE(t.chyby.contains(QLatin1String("qt.qpa"))) << t.chyby.toStdString();
+}
+
 TEST(Datasety, ExportOfTheImportedReport) {
     QTemporaryDir dir;
     const QString f = dir.filePath(QStringLiteral("prod.xml"));

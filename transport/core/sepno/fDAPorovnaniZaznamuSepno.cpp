@@ -127,7 +127,7 @@ qint64 idZPole(const QVariant& v) { return v.isNull() ? -1 : v.toLongLong(); }
 void kresliStav(TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* column, TGridDrawState state,
                 bool& provedDefault) {
     if (!column || !g.DataSet() || column->FieldName() != QLatin1String("Stav")) return;
-    const int row = g.DrawRow();
+    const int row = g.DrawDataRow();
     const int fi = g.DataSet()->fieldIndex(QStringLiteral("Stav"));
     if (row < 0 || fi < 0) return;
     const QVariant v = g.DataSet()->valueAt(row, fi);
@@ -139,7 +139,7 @@ void kresliStav(TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* co
 // A row whose two texts differ is red past its first column.
 void barvaRozdilu(TADBGrid20& g, TAColumn* column, TGridDrawState, TCellColors& colors) {
     if (!column || !g.DataSet() || column->FieldName() == QLatin1String("UDAJ")) return;
-    const int row = g.DrawRow();
+    const int row = g.DrawDataRow();
     const int v = g.DataSet()->fieldIndex(QStringLiteral("VUREV")), s = g.DataSet()->fieldIndex(QStringLiteral("SEPNO"));
     if (row < 0 || v < 0 || s < 0) return;
     if (g.DataSet()->valueAt(row, v).toString() != g.DataSet()->valueAt(row, s).toString()) colors.Font = Qt::red;

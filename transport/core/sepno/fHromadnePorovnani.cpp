@@ -213,7 +213,7 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
 
     // A marked row yellow; a differing field red.
     grdPre->OnDrawChangeColor = [this](TADBGrid20& g, TAColumn* pColumn, TGridDrawState pStav, TCellColors& pBarvy) {
-        const int radek = g.DrawRow() - 1;
+        const int radek = g.DrawDataRow();
         const db::DataSet& d = *m_setPre;
         const bool oznaceny = d.valueAt(radek, d.fieldIndex(QStringLiteral("OZN"))).toBool();
         if (oznaceny) {
@@ -240,7 +240,7 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
                                 bool& pDefault) {
         if (!pColumn || pColumn->FieldName() != QLatin1String("STAV_POROVNANI")) return;
         pDefault = false;
-        const int radek = g.DrawRow() - 1;
+        const int radek = g.DrawDataRow();
         const int stav = m_setPre->valueAt(radek, m_setPre->fieldIndex(QStringLiteral("STAV_POROVNANI"))).toInt();
         const int ikona = TDAHromadnePorovnani::ImgIndexStavuPorovnani(TStavHromPor(stav));
         try {

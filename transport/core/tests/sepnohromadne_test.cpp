@@ -25,6 +25,8 @@
 #include "fDAPorovnaniZaznamuSepno.h"
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "dTlmImgList.h"
+#include "KeptFiles.h"
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudadStav.h"
 #include "TestRoot.h"
@@ -797,9 +799,9 @@ TEST_F(Hromadne, DifferingCellsAreRedAndMarkedRowsYellow) {
     const int iIcol = d(f).fieldIndex("ICOL");
     f.grdPre->OnDrawChangeColor = [&](TADBGrid20& g, TAColumn* c, TGridDrawState st, TCellColors& b) {
         kresli(g, c, st, b);
-        if (c) bunky[{g.CellText(g.DrawRow() - 1, iIcol), c->FieldName()}] = {b.Font, b.Brush, st.testFlag(gdSelected)};
+        if (c) bunky[{g.CellText(g.DrawDataRow(), iIcol), c->FieldName()}] = {b.Font, b.Brush, st.testFlag(gdSelected)};
     };
-    ASSERT_TRUE(f.grdPre->Options().testFlag(TDBGrid::dgTitles));  // grid row = data row + 1
+    ASSERT_TRUE(f.grdPre->Options().testFlag(TDBGrid::dgTitles));  // the title row is not a data row
     f.resize(1400, 600);
     f.show();
     QApplication::processEvents();
@@ -839,6 +841,62 @@ TEST_F(Hromadne, DifferingCellsAreRedAndMarkedRowsYellow) {
                 EXPECT_EQ(b.brush, QColor(Qt::yellow));
             }
         }
+    }
+}
+
+
+// The painted grid: of four records only CZA00003 differs (its sender's name); its row
+// alone has red text and its row alone the icon of a record that differs, the three
+// others the icon of equality. The current row is the first.
+TEST_F(Hromadne, TheDifferingRowAloneIsPaintedRedWithItsIcon) {
+    for (const char* icol : {"CZA00002", "CZA00003", "CZA00004"}) kopie(icol, 100);
+    TfrmHromadnePorovnani f(par);
+    ASSERT_TRUE(f.p_NactiLokalni());
+    auto jiny = zaznam("CZA00003");
+    jiny->SetText("NazevOdesilatele", "Jiný odesílatel");
+    f.p_Sparuj({zaznam("CZA00001"), zaznam("CZA00002"), jiny, zaznam("CZA00004")});
+    f.resize(1300, 600);
+    f.show();
+    d(f).first();
+    QApplication::processEvents();
+    TADBGrid20* g = f.grdPre;
+    const QImage obraz = g->viewport()->grab().toImage();
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("hromadne_porovnani_rozdil.png")); !p.isEmpty())
+        f.grab().save(p);
+    const auto sloupec = [g](const char* pole) {
+        int i = -1;
+        EXPECT_TRUE(g->p_GetColumn(QString::fromLatin1(pole), i));
+        return i;
+    };
+    const int nazev = sloupec("ODES_NAZEV"), stav = sloupec("STAV_POROVNANI");
+    const auto cerveny = [&obraz](const QRect& pBunka) {
+        for (int y = pBunka.top(); y <= pBunka.bottom(); ++y)
+            for (int x = pBunka.left(); x <= pBunka.right(); ++x) {
+                const QColor c = obraz.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 120 && c.blue() < 120) return true;
+            }
+        return false;
+    };
+    // Every opaque pixel of the icon where the painter puts it.
+    const auto ikona = [&obraz](const QRect& pBunka, int pIndex) {
+        const QImage i = dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(pIndex).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const QPoint kde(pBunka.left() + pBunka.width() / 2 - 8, pBunka.top() + 1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (i.pixelColor(x, y).alpha() == 255 && obraz.pixelColor(kde + QPoint(x, y)).rgb() != i.pixel(x, y))
+                    return false;
+        return true;
+    };
+    const int iIcol = d(f).fieldIndex("ICOL");
+    ASSERT_EQ(d(f).recordCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        const QString icol = d(f).valueAt(r, iIcol).toString();
+        SCOPED_TRACE(icol.toStdString());
+        const bool lisi = icol == QLatin1String("CZA00003");
+        EXPECT_EQ(cerveny(g->visualRect(g->model()->index(r, nazev))), lisi);
+        EXPECT_EQ(ikona(g->visualRect(g->model()->index(r, stav)), 272), !lisi) << "equal icon";
+        EXPECT_EQ(ikona(g->visualRect(g->model()->index(r, stav)), 273), lisi) << "differing icon";
     }
 }
 

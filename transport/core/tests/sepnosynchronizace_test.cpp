@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <QScrollBar>
+
 #include "ABitBtn.h"
+#include "dTlmImgList.h"
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -321,6 +324,154 @@ TEST_F(Synchronizace, EqualRecordsShowNoDifference) {
     ASSERT_EQ(p->f.setZakladniUdaje->recordCount(), 1);
     EXPECT_EQ(p->f.setZakladniUdaje->value(QStringLiteral("UDAJ")).toString(), QStringLiteral("Příjemce - Telefon"));
     EXPECT_EQ(p->f.setZakladniUdaje->value(QStringLiteral("SEPNO")).toString(), QStringLiteral("777 000 111"));
+}
+
+// --- What the grids paint where -----------------------------------------------------------
+
+namespace {
+
+// A text pixel of the red the differences are written in, somewhere in the cell.
+bool cervenyText(const QImage& pObraz, const QRect& pCela) {
+    const QRect pBunka = pCela & pObraz.rect();  // a row out of view has nothing painted
+    for (int y = pBunka.top(); y <= pBunka.bottom(); ++y)
+        for (int x = pBunka.left(); x <= pBunka.right(); ++x) {
+            const QColor c = pObraz.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+        }
+    return false;
+}
+
+// The rows of a grid (as painted now) whose VUREV or SEPNO cell has red text.
+std::vector<int> cerveneRadky(TADBGrid20* pGrid) {
+    const QImage obraz = pGrid->viewport()->grab().toImage();
+    std::vector<int> radky;
+    for (int r = 0; r < pGrid->DataSet()->recordCount(); ++r) {
+        bool cerveny = false;
+        for (const char* pole : {"VUREV", "SEPNO"}) {
+            int i = -1;
+            EXPECT_TRUE(pGrid->p_GetColumn(QString::fromLatin1(pole), i));
+            cerveny = cerveny || cervenyText(obraz, pGrid->visualRect(pGrid->model()->index(r, i)));
+        }
+        if (cerveny) radky.push_back(r);
+    }
+    return radky;
+}
+
+// The state icon of each row of a pair grid as painted (its image index; -1 none of the
+// three): every opaque pixel of the icon found where the painter puts it.
+std::vector<int> ikonyRadku(TADBGrid20* pGrid) {
+    const QImage obraz = pGrid->viewport()->grab().toImage();
+    int sloupec = -1;
+    EXPECT_TRUE(pGrid->p_GetColumn(QStringLiteral("Stav"), sloupec));
+    TAColumn* stav = pGrid->AColumn(sloupec);
+    std::vector<int> ikony;
+    for (int r = 0; r < pGrid->DataSet()->recordCount(); ++r) {
+        const QRect b = pGrid->visualRect(pGrid->model()->index(r, sloupec));
+        const QPoint kde(b.left() + dTlmImgList::HalfWidth(stav) - 8, b.top());
+        int nalezena = -1;
+        for (int index : {272, 273, 274}) {
+            const QImage ikona = dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(index).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+            bool sedi = true;
+            for (int y = 0; y < 16 && sedi; ++y)
+                for (int x = 0; x < 16 && sedi; ++x) {
+                    const QColor c = ikona.pixelColor(x, y);
+                    if (c.alpha() == 255 && obraz.pixelColor(kde + QPoint(x, y)).rgb() != c.rgb()) sedi = false;
+                }
+            if (sedi) nalezena = index;
+        }
+        ikony.push_back(nalezena);
+    }
+    return ikony;
+}
+
+void ukaz(TfrmDAPorovnaniZaznamuSepno& f, int pZalozka) {
+    f.show();
+    f.pcMain->setCurrentIndex(pZalozka);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Only the rows that differ are red, in the default view (the differences alone: the last
+// one too) and with every row shown (the row under a difference stays black).
+TEST_F(Synchronizace, TheRowsThatDifferAreTheRedOnes) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KYVADLO_POCET = 12345;
+    ws.PRIJEMCE.TEL = QStringLiteral("777 000 111");
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    ukaz(f, 0);
+    db::DataSet& d = *f.setZakladniUdaje;
+    ASSERT_EQ(d.recordCount(), 2);
+    EXPECT_EQ(cerveneRadky(f.grdZakladniUdaje), (std::vector<int>{0, 1}));
+
+    f.chkOdlisne->setChecked(false);
+    QApplication::processEvents();
+    ASSERT_GT(d.recordCount(), 20);
+    std::vector<int> lisi;
+    for (int r = 0; r < d.recordCount(); ++r)
+        if (d.valueAt(r, 1).toString() != d.valueAt(r, 2).toString()) lisi.push_back(r);
+    ASSERT_EQ(lisi.size(), 2u);
+    EXPECT_EQ(d.valueAt(lisi[0], 0).toString(), QStringLiteral("Počet jízd"));
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("porovnani_sepno_vse.png")); !p.isEmpty())
+        f.grab().save(p);
+    // Each row brought into view (the current row stays the first) is red exactly when it differs.
+    TADBGrid20* g = f.grdZakladniUdaje;
+    for (int r = 0; r < d.recordCount(); ++r) {
+        g->scrollTo(g->model()->index(r, 0));
+        QApplication::processEvents();
+        const std::vector<int> radky = cerveneRadky(g);
+        const bool cerveny = std::find(radky.begin(), radky.end(), r) != radky.end();
+        EXPECT_EQ(cerveny, std::find(lisi.begin(), lisi.end(), r) != lisi.end())
+            << "row " << r << " " << d.valueAt(r, 0).toString().toStdString();
+    }
+}
+
+// Every grid of the window, filled by hand: in the detail grids only row 2 of four differs
+// and is red; in the pair grids only row 2, the last, is unequal and carries the unequal
+// icon, the others the equal one.
+TEST_F(Synchronizace, EachGridPaintsTheRowItDescribes) {
+    TfrmDAPorovnaniZaznamuSepno f;
+    for (db::DataSet* d : {f.setNakl.get(), f.setOdp.get(), f.setDoprava.get()}) d->afterScroll = nullptr;
+    constexpr int k = 2;
+    struct Udaje {
+        TADBGrid20* grid;
+        int zalozka;
+    };
+    for (const Udaje& u : {Udaje{f.grdZakladniUdaje, 0}, Udaje{f.grdDetail, 1}, Udaje{f.grdDetailDopr, 2}}) {
+        SCOPED_TRACE(u.grid->objectName().toStdString());
+        db::DataSet& d = *u.grid->DataSet();
+        for (int r = 0; r < 4; ++r)
+            d.appendRecord({QStringLiteral("Údaj %1").arg(r), QStringLiteral("A%1").arg(r),
+                            r == k ? QStringLiteral("B%1").arg(r) : QStringLiteral("A%1").arg(r)});
+        d.first();
+        ukaz(f, u.zalozka);
+        EXPECT_EQ(cerveneRadky(u.grid), (std::vector<int>{k}));
+    }
+    struct Pary {
+        TADBGrid20* grid;
+        int zalozka;
+    };
+    for (const Pary& p : {Pary{f.grdNakl, 1}, Pary{f.grdOdp, 1}, Pary{f.grdDoprava, 2}}) {
+        SCOPED_TRACE(p.grid->objectName().toStdString());
+        db::DataSet& d = *p.grid->DataSet();
+        const int stav = d.fieldIndex(QStringLiteral("Stav"));
+        for (int r = 0; r < 3; ++r) {  // what the pair grids show in the window's split
+            QVariantList radek;
+            for (int i = 0; i < d.fieldCount(); ++i) radek << QVariant();
+            radek[0] = r + 1;
+            radek[stav] = r == k ? 1 : 0;
+            d.appendRecord(radek);
+        }
+        d.first();
+        ukaz(f, p.zalozka);
+        EXPECT_EQ(ikonyRadku(p.grid), (std::vector<int>{272, 272, 273}));
+        if (const QString k = nerta::testing::keptPath(QStringLiteral("porovnani_sepno_%1.png").arg(p.grid->objectName()));
+            !k.isEmpty())
+            f.grab().save(k);
+    }
 }
 
 TEST_F(Synchronizace, SepnoOnlySheetShowsEverythingUnpaired) {
