@@ -280,6 +280,16 @@ int main(int argc, char** argv) {
         return 7;
     };
     if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametImportu(QString::fromLocal8Bit(argv[2]));
+    // An empty database of the import in the folder, for measuring a program that imports
+    // into it ("datasety import SOUBOR SLOZKA/dbtlm.fdb").
+    if (argc == 3 && QByteArray(argv[1]) == "--databaze") {
+        auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript(),
+                                               QString::fromLocal8Bit(argv[2]));
+        d->exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        d->db().close();
+        std::fflush(nullptr);
+        _exit(0);  // the database stays (the test database drops itself when it goes)
+    }
     if (argc == 4 && QByteArray(argv[1]) == "--file") {
         try {
             zprava(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
