@@ -19,6 +19,8 @@
 //     bench_against --this BUILD --other BUILD [--name REV] [--print N] [--import N]
 //                   [--export N] [--only print|import|export]
 // BUILD: a build folder (its tests/datasety, its bin/). Exit code as every bench's.
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,10 +34,20 @@
 
 namespace {
 
-// Runs the program to its end; its wall time, ms. Throws with its output when it fails.
+// Processor time (user and system) of the finished children so far, ms.
+double childrenCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Runs the program to its end; its wall time, ms, and its processor time for the
+// measurement (bench::lastUnitCpuMs, printed beside the verdict: it moves less with the
+// machine's load than the wall time). Throws with its output when it fails.
 double run(const QString& pProgram, const QStringList& pArgs, int pDeadlineMs = 3600000) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    const double cpu0 = childrenCpuMs();
     bench::Stopwatch w;
     p.start(pProgram, pArgs);
     if (!p.waitForFinished(pDeadlineMs)) {
@@ -44,6 +56,7 @@ double run(const QString& pProgram, const QStringList& pArgs, int pDeadlineMs = 
         throw std::runtime_error((pProgram + " " + pArgs.join(' ') + " did not finish").toStdString());
     }
     const double ms = w.stop();
+    bench::lastUnitCpuMs() = childrenCpuMs() - cpu0;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error((pProgram + " " + pArgs.join(' ') + " failed (code " + QString::number(p.exitCode()) +
                                   "): " + QString::fromLocal8Bit(p.readAll().right(2000)))
