@@ -14,14 +14,19 @@
 // ratio of the two sides' best rounds and of their medians, and each side's best and
 // median time.
 //
-// Rounds that disagree too much decide nothing: when the highest round's ratio is more
-// than kNoisySpread times the lowest, the sides of the verdict are measured again (all
-// the sides measured with them, as measure() ran them), at most kMaxRemeasures times;
-// rounds still that far apart end in NOISY instead of OK or OVER.
+// A verdict is OVER when the ratio of the two sides' best rounds is over the goal (even
+// the least disturbed rounds of each side say the layer costs too much) or when the
+// median of the rounds' ratios is, that is most rounds are: a regression is never called
+// noise, however far one lucky round lies from the others. It is NOISY only when the
+// rounds straddle the goal (some over it, most not, the best rounds within it) and
+// disagree too much: the highest round's ratio more than kNoisySpread times the lowest.
+// Such rounds are measured again (all the sides measured with them, as measure() ran
+// them), at most kMaxRemeasures times; still straddling that widely, the verdict is
+// NOISY. Rounds within the goal, however widely spread, are OK.
 //
 // Each figure ends in a verdict line,
-//     VERDICT <bench> | <what>: <value> (rounds <lowest>–<highest>, best <value>, medians <value>),
-//         goal <= <goal>: OK | OVER | NOISY
+//     VERDICT <bench> | <what>: <value> (rounds <lowest>–<highest>, <k> of <n> over, best <value>,
+//         medians <value>), goal <= <goal>: OK | OVER | NOISY
 // a figure with no goal that belongs beside them (memory, another way of the same
 // work) in
 //     NOTE <bench> | <text>
@@ -32,7 +37,6 @@
 // NOISY (./run bench collects the lines).
 #pragma once
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -59,8 +63,8 @@ inline constexpr int kRounds = 7;
 // ratio moves more; eleven rounds.
 inline constexpr int kDiscRounds = 11;
 inline constexpr double kMinMs = 100;
-// Rounds whose highest ratio is more than this times their lowest are noisy: measured
-// again, at most kMaxRemeasures times, then NOISY.
+// Rounds that straddle the goal with their highest ratio more than this times their
+// lowest are noisy: measured again, at most kMaxRemeasures times, then NOISY.
 inline constexpr double kNoisySpread = 2.0;
 inline constexpr int kMaxRemeasures = 2;
 
@@ -137,30 +141,6 @@ class Stopwatch {
     QElapsedTimer m_wall;
     double m_cpu;
 };
-
-// Holds this process (every thread it has and starts) to pCount of the processors it may
-// run on, as an office machine of that many cores would run it (a thread reading ahead
-// or the engine's own threads find no spare processor): the first ones, or from the
-// first of NERTA_BENCH_CPUS on ("4": 4 and 5), so that two runs at once do not share
-// theirs. Returns the processors taken ("2,3"); throws when the system refuses.
-inline std::string holdToProcessors(int pCount) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) throw std::runtime_error("sched_getaffinity failed");
-    cpu_set_t held;
-    CPU_ZERO(&held);
-    std::string taken;
-    int n = 0;
-    const int first = qEnvironmentVariableIntValue("NERTA_BENCH_CPUS");
-    for (int c = first; c < CPU_SETSIZE && n < pCount; ++c)
-        if (CPU_ISSET(c, &allowed)) {
-            CPU_SET(c, &held);
-            taken += (n++ ? "," : "") + std::to_string(c);
-        }
-    if (n < pCount) throw std::runtime_error("fewer processors than " + std::to_string(pCount));
-    if (sched_setaffinity(0, sizeof held, &held) != 0) throw std::runtime_error("sched_setaffinity failed");
-    return taken;
-}
 
 struct Side;
 
@@ -328,6 +308,25 @@ inline double spreadOf(const std::vector<double>& pRatios) {
     return *lo > 0 ? *hi / *lo : 1e9;
 }
 
+// What a verdict says of its rounds' ratios (pRounds), its deciding value (the median of
+// the rounds, or of figures not measured together the ratio of their medians) and the
+// ratio of the sides' best rounds, against pGoal (module comment).
+enum class Judgement { Ok, Over, Noisy };
+
+// The rounds over pGoal.
+inline int roundsOver(const std::vector<double>& pRounds, double pGoal) {
+    return int(std::count_if(pRounds.begin(), pRounds.end(), [pGoal](double x) { return x > pGoal; }));
+}
+
+inline Judgement judgement(const std::vector<double>& pRounds, double pValue, double pBest, double pGoal) {
+    const int over = roundsOver(pRounds, pGoal);
+    if (pBest > pGoal || pValue > pGoal || 2 * over > int(pRounds.size())) return Judgement::Over;
+    // Within the goal by the median and the best rounds; noisy only when some rounds lie
+    // over the goal and the rounds spread wide.
+    if (over > 0 && spreadOf(pRounds) > kNoisySpread) return Judgement::Noisy;
+    return Judgement::Ok;
+}
+
 // The verdicts of one benchmark program.
 class Verdicts {
   public:
@@ -345,13 +344,15 @@ class Verdicts {
                         pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
             const std::vector<double> r = roundRatios(l, b);
             rounds(pWhat, r);
-            if (again(pWhat, r, {&pLayer, &pBare})) continue;
+            const double medians = l.median() / b.median();
+            if (judgement(r, r.empty() ? medians : medianOf(r), l.min() / b.min(), pGoal) == Judgement::Noisy &&
+                again(pWhat, r, {&pLayer, &pBare}))
+                continue;
             if (!pLayer.cpu.ms.empty() && !pBare.cpu.ms.empty())
                 note(format("%s, processor time (user+system): %s median %.1f ms (wall %.1f ms), %s median %.1f ms "
                             "(wall %.1f ms), ratio %.3f round by round",
                             pWhat.c_str(), pLayer.name.c_str(), pLayer.cpu.median(), l.median(), pBare.name.c_str(),
                             pBare.cpu.median(), b.median(), pairedRatio(pLayer.cpu, pBare.cpu)));
-            const double medians = l.median() / b.median();
             return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", r.empty() ? medians : medianOf(r), r,
                            l.min() / b.min(), medians, pGoal);
         }
@@ -394,7 +395,7 @@ class Verdicts {
                 st.value = st.r.empty() ? st.medians : medianOf(st.r);
                 steps.push_back(st);
             }
-            if (pGoal > 0 && again(pWhat + " growth", noisiest(steps), sides)) continue;
+            if (pGoal > 0 && again(pWhat + " growth", noisiest(steps, pGoal), sides)) continue;
             return judge(steps, pGoal, pWhat);
         }
     }
@@ -437,7 +438,7 @@ class Verdicts {
                 st.value = st.r.empty() ? st.medians : medianOf(st.r);
                 steps.push_back(st);
             }
-            if (again(pWhat + " growth", noisiest(steps), sides)) continue;
+            if (again(pWhat + " growth", noisiest(steps, pGoal), sides)) continue;
             return judge(steps, pGoal, pWhat);
         }
     }
@@ -482,10 +483,13 @@ class Verdicts {
         std::vector<double> r;
         double value = 0, best = 0, medians = 0;
     };
-    static std::vector<double> noisiest(const std::vector<Step>& pSteps) {
+    // The rounds of the noisy step (Judgement::Noisy) that spread the widest; none when
+    // every step is decided.
+    static std::vector<double> noisiest(const std::vector<Step>& pSteps, double pGoal) {
         std::vector<double> r;
         for (const Step& s : pSteps)
-            if (spreadOf(s.r) > spreadOf(r)) r = s.r;
+            if (s.measured && judgement(s.r, s.value, s.best, pGoal) == Judgement::Noisy && spreadOf(s.r) > spreadOf(r))
+                r = s.r;
         return r;
     }
     bool judge(const std::vector<Step>& pSteps, double pGoal, const std::string& pWhat) {
@@ -505,8 +509,9 @@ class Verdicts {
         }
         return ok;
     }
-    // Noisy rounds of sides that can be measured again (measured by measure(), not yet
-    // kMaxRemeasures times): every group of them is measured again, and true.
+    // Noisy rounds (Judgement::Noisy) of sides that can be measured again (measured by
+    // measure(), not yet kMaxRemeasures times): every group of them is measured again, and
+    // true. Rounds that spread no wider than kNoisySpread are never measured again.
     bool again(const std::string& pWhat, const std::vector<double>& pRatios, const std::vector<const Side*>& pSides) {
         if (spreadOf(pRatios) <= kNoisySpread) return false;
         std::vector<Group*> groups;
@@ -520,26 +525,28 @@ class Verdicts {
         for (Group* g : groups) remeasure(*g);
         return true;
     }
-    // "rounds 1.100–1.350, " of the rounds' ratios; empty without rounds.
-    static std::string spreadText(const std::vector<double>& pRatios) {
+    // "rounds 1.100–1.350, " of the rounds' ratios, with pGoal "rounds 1.100–1.350, 2 of
+    // 7 over, "; empty without rounds.
+    static std::string spreadText(const std::vector<double>& pRatios, double pGoal = 0) {
         if (pRatios.empty()) return std::string();
         const auto [lo, hi] = std::minmax_element(pRatios.begin(), pRatios.end());
-        return format("rounds %.3f\u2013%.3f, ", *lo, *hi);
+        std::string text = format("rounds %.3f\u2013%.3f, ", *lo, *hi);
+        if (pGoal > 0) text += format("%d of %d over, ", roundsOver(pRatios, pGoal), int(pRatios.size()));
+        return text;
     }
     bool verdict(const std::string& pWhat, double pValue, const std::vector<double>& pRatios, double pBest,
                  double pMedians, double pGoal) {
-        const bool noisy = spreadOf(pRatios) > kNoisySpread;
-        const bool ok = !noisy && pValue <= pGoal;
+        const Judgement j = judgement(pRatios, pValue, pBest, pGoal);
         ++m_count;
-        if (noisy)
+        if (j == Judgement::Noisy)
             ++m_noisy;
-        else if (!ok)
+        else if (j == Judgement::Over)
             ++m_over;
         std::printf("VERDICT %s | %s: %.3f (%sbest %.3f, medians %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
-                    pWhat.c_str(), pValue, spreadText(pRatios).c_str(), pBest, pMedians, pGoal,
-                    noisy ? "NOISY" : (ok ? "OK" : "OVER"));
+                    pWhat.c_str(), pValue, spreadText(pRatios, pGoal).c_str(), pBest, pMedians, pGoal,
+                    j == Judgement::Noisy ? "NOISY" : (j == Judgement::Ok ? "OK" : "OVER"));
         std::fflush(stdout);
-        return ok;
+        return j == Judgement::Ok;
     }
     bool line(const std::string& pWhat, double pValue, double pGoal, const char* pUnit) {
         const bool ok = pValue <= pGoal;

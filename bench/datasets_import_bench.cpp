@@ -6,8 +6,8 @@
 // the report's type (a pass over the file of its own) included, to the last row stored.
 // Goal: at 20,000 lines at most 2x the bare reader; the cost per line may grow at most
 // 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
-// judged round by round over seven, wall time) with the process held to two processors,
-// as an office machine runs it (the import's read-ahead thread and the engine's threads
+// judged round by round over seven, wall time) on the two processors ./run bench holds
+// every bench to (scripts/bench-hold), as an office machine runs it (the import's read-ahead thread and the engine's threads
 // find no spare processor); the processor time (user+system) of each side is printed
 // beside its wall time.
 //
@@ -280,6 +280,16 @@ int main(int argc, char** argv) {
         return 7;
     };
     if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametImportu(QString::fromLocal8Bit(argv[2]));
+    // An empty database of the import in the folder, for measuring a program that imports
+    // into it ("datasety import SOUBOR SLOZKA/dbtlm.fdb").
+    if (argc == 3 && QByteArray(argv[1]) == "--databaze") {
+        auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript(),
+                                               QString::fromLocal8Bit(argv[2]));
+        d->exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        d->db().close();
+        std::fflush(nullptr);
+        _exit(0);  // the database stays (the test database drops itself when it goes)
+    }
     if (argc == 4 && QByteArray(argv[1]) == "--file") {
         try {
             zprava(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
@@ -291,7 +301,6 @@ int main(int argc, char** argv) {
     }
     bench::Verdicts v("datasets_import_bench");
     try {
-        v.info("held to processors " + bench::holdToProcessors(2));
         QTemporaryDir dir;
         constexpr int kZaklad = 200;
         std::vector<std::unique_ptr<bench::Side>> strany;

@@ -13,7 +13,12 @@
 // round over eleven by wall time: at most 1.1.
 // Exit code 1 when a goal is missed, 2 when some work failed.
 //
+// With --against PATH (./run bench --against REV) the other side is that Halvern, another
+// tree's, on the same copies, scripts and folder: the small case with synchronous writes
+// and the large one, this tree / the other at most 1.10 each.
+//
 //     halvern_bench [--halvern PATH] [--statements N] [--large-mb MB] [--large-only] [--keep]
+//                   [--against PATH [--against-name NAME]]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -78,15 +83,20 @@ int main(int argc, char** argv) {
     int largeMb = 300;
     bool largeOnly = false;  // the large database's case alone
     bool keep = false;  // the folder stays for a profiler (its path is printed)
+    QString against;  // another tree's halvern, the other side
+    std::string againstName = "the other tree";
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--halvern" && i + 1 < args.size()) halvern = args[++i];
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
         if (args[i] == "--large-mb" && i + 1 < args.size()) largeMb = args[++i].toInt();
         if (args[i] == "--large-only") largeOnly = true;
         if (args[i] == "--keep") keep = true;
+        if (args[i] == "--against" && i + 1 < args.size()) against = args[++i];
+        if (args[i] == "--against-name" && i + 1 < args.size()) againstName = args[++i].toStdString();
     }
     bench::Verdicts v("halvern_bench");
-    if (!QFileInfo::exists(kIsql) || !QFileInfo::exists(kGbak) || !QFileInfo(halvern).isExecutable()) {
+    if (!QFileInfo::exists(kIsql) || !QFileInfo::exists(kGbak) || !QFileInfo(halvern).isExecutable() ||
+        (!against.isEmpty() && !QFileInfo(against).isExecutable())) {
         v.failed("update", std::string(kIsql) + ", " + kGbak + " or " + halvern.toStdString() + " is missing");
         return v.finish();
     }
@@ -104,6 +114,13 @@ int main(int argc, char** argv) {
         if (!QFile::copy(halvern, d + "/prog/halvern")) throw std::runtime_error("copy of halvern");
         QFile::setPermissions(d + "/prog/halvern", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         kScript.write(d + "/prog/sql/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
+        if (!against.isEmpty()) {
+            // The other tree's program beside the same step script.
+            QDir().mkpath(d + "/other/sql");
+            if (!QFile::copy(against, d + "/other/halvern")) throw std::runtime_error("copy of the other halvern");
+            QFile::setPermissions(d + "/other/halvern", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            kScript.write(d + "/other/sql/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
+        }
         kScript.write(d + "/isql.sql", statements, true);
         const QStringList schema{
             "CREATE TABLE DB$PARAM (PAR$UZIV VARCHAR(31) NOT NULL, PAR$KODPROGR VARCHAR(10) NOT NULL, "
@@ -126,6 +143,7 @@ int main(int argc, char** argv) {
         enum class Case { Small, SmallAsync, Large };
         for (Case c : {Case::Small, Case::SmallAsync, Case::Large}) {
             if (largeOnly && c != Case::Large) continue;
+            if (!against.isEmpty() && c == Case::SmallAsync) continue;
             const bench::Writes writes = c == Case::SmallAsync ? bench::Writes::Async : bench::Writes::Sync;
             QStringList statementsOfTemplate = schema;
             if (c == Case::Large) {
@@ -151,9 +169,10 @@ int main(int argc, char** argv) {
                                                                                             : "/template-large.idb";
             const QString templ = bench::makeTemplate(d + name, statementsOfTemplate, writes);
             const qint64 expectedRows = expected;
-            Figure cpuHalvern, cpuIsql;
+            Figure cpuHalvern, cpuIsql, cpuOther;
             qint64 backupBytes = 0, gbakBytes = 0;
-            bench::Side h("halvern -vs", [&] {
+            // One update by the program in pProgram's folder.
+            const auto update = [&](const QString& pProgram, Figure& pCpu) {
                 const QString db = bench::copyOf(templ, d, "dbvargo.idb");
                 QFile reg(d + "/registry/HKEY_CURRENT_USER.reg");
                 if (!reg.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("registry");
@@ -165,8 +184,8 @@ int main(int argc, char** argv) {
                 reg.close();
                 for (const QString& b : QDir(d).entryList({"dbvargo_*.ibk"})) QFile::remove(d + "/" + b);
                 QDir(d + "/tmp/dbvargo_upg").removeRecursively();
-                const TTimes t = runProgram(d + "/prog/halvern", {"-vs"}, env);
-                cpuHalvern.ms.push_back(t.cpu);
+                const TTimes t = runProgram(pProgram, {"-vs"}, env);
+                pCpu.ms.push_back(t.cpu);
                 const QStringList backups = QDir(d).entryList({"dbvargo_*.ibk"});
                 if (backups.size() != 1) throw std::runtime_error("halvern: no backup beside the database");
                 backupBytes = QFileInfo(d + "/" + backups.first()).size();
@@ -175,7 +194,25 @@ int main(int argc, char** argv) {
                 if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expectedRows)
                     throw std::runtime_error("halvern: wrong row count");
                 return t.wall;
-            });
+            };
+            bench::Side h(against.isEmpty() ? "halvern -vs" : "this tree's halvern -vs",
+                          [&] { return update(d + "/prog/halvern", cpuHalvern); });
+            if (!against.isEmpty()) {
+                bench::Side o(againstName + "'s halvern -vs", [&] { return update(d + "/other/halvern", cpuOther); });
+                bench::measure({&h, &o}, bench::kDiscRounds, 0);
+                v.ratio(std::to_string(statements) + " statements" +
+                            (c == Case::Large ? bench::format(" on a database of %.0f MB, backup included",
+                                                              double(QFileInfo(templ).size()) / 1048576.0)
+                                              : std::string(", synchronous writes")) +
+                            ", wall time",
+                        h, o, 1.10);
+                v.note(bench::format("processor time of the children: this tree's halvern min %.1f ms, %s's min %.1f ms",
+                                     cpuHalvern.min(), againstName.c_str(), cpuOther.min()));
+                QFile::remove(templ);
+                QFile::remove(d + "/dbvargo.idb");
+                for (const QString& b : QDir(d).entryList({"dbvargo_*.ibk"})) QFile::remove(d + "/" + b);
+                continue;
+            }
             const std::string bareName = c == Case::Large ? "gbak -b and isql-fb" : "isql-fb";
             bench::Side i(bareName, [&] {
                 const QString db = bench::copyOf(templ, d, "isql.idb");

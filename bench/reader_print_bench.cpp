@@ -13,8 +13,9 @@
 // unit is one whole print (the usual report some ten seconds on two loaded processors,
 // the larger one two minutes), so three rounds are run, not seven: the sides take turns
 // as Measure.h says and the verdict is the median of the three rounds' ratios (a round
-// that the machine slowed for one side alone still does not decide). The process is held
-// to two processors as an office machine runs it; the processor time (user+system) is
+// that the machine slowed for one side alone still does not decide). It runs on the two
+// processors ./run bench holds every bench to (scripts/bench-hold), as an office machine
+// runs it; the processor time (user+system) is
 // printed beside the wall time.
 //
 // Peak memory, each way and size in a process of its own: the road's highest resident
@@ -253,7 +254,6 @@ int main(int argc, char** argv) {
         QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("TMPDIR", QFile::encodeName(tmp));
         instaluj();
-        v.info("held to processors " + bench::holdToProcessors(2));
 
         struct Velikost {
             int odpadu;

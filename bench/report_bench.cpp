@@ -53,6 +53,12 @@
 // held before (its data): goal at most 200 MB. The prepared pages would hold 65 kB a page
 // as drawn items (650 MB); packed, a page keeps its bytes of the file, compressed.
 //
+// The wait before page 1 of the preview (showPreview's way: the window prepares its
+// report and shows page 1 as soon as it is prepared), from the window's making to page 1
+// on the screen, the rest of the preparation cancelled there: 10,000 pages of the table
+// against 100 pages, at most 1.5x (what comes before page 1 must not grow with the pages
+// behind it).
+//
 // Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a goal is missed, 2 when some work failed.
 //
@@ -65,6 +71,7 @@
 //     report_bench --memory WAY ROWS     (the child: peak kB over the start; WAY
 //                                         prepared, streaming or bare)
 //     report_bench --preview PAGES       (the child: peak kB of the preview over the start)
+//     report_bench --first-page          (the wait before the preview's page 1 alone)
 #include <malloc.h>
 
 #include <QApplication>
@@ -595,6 +602,51 @@ int previewChild(int pages) {
     return 0;
 }
 
+// The wait before page 1 of the preview at 10,000 pages against 100 pages.
+void firstPage(bench::Verdicts& v) {
+    try {
+        const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
+        struct Shown {
+            report::MemTable table{QStringLiteral("t")};
+            report::Report r;
+        };
+        std::vector<std::unique_ptr<Shown>> reports;
+        for (int pages : {100, 10000}) {
+            reports.push_back(std::make_unique<Shown>());
+            fill(reports.back()->table, pages * rowsPerPage);
+            build(reports.back()->r);
+            reports.back()->r.registerDataSource(&reports.back()->table);
+        }
+        // The window must not wait for a user should the preparation run to its end.
+        report::PreviewWindow::OnExec = [](report::PreviewWindow&) {};
+        auto unit = [](report::Report& r) {
+            bench::Stopwatch w;
+            double ms = -1;
+            report::PreviewWindow p(&r, report::PreparedReport());
+            // The window shows itself once page 1 is drawn in it: the clock stops there and
+            // the rest is cancelled.
+            p.PrepareProgress = [&](int, int pass) {
+                if (pass == 2 && p.isVisible() && p.pageCount() >= 1) {
+                    ms = w.stop();
+                    return false;
+                }
+                return true;
+            };
+            p.execWhilePreparing();
+            if (ms < 0) throw std::runtime_error("page 1 was not shown while the rest was prepared");
+            return ms;
+        };
+        bench::Side small("100 pages", [&] { return unit(reports[0]->r); });
+        bench::Side large("10,000 pages", [&] { return unit(reports[1]->r); });
+        bench::measure({&large, &small});
+        v.ratio("the preview's wait before page 1", large, small, 1.5);
+        report::PreviewWindow::OnExec = nullptr;
+    } catch (const std::exception& e) {
+        report::PreviewWindow::OnExec = nullptr;
+        v.failed("the preview's wait before page 1", e.what());
+    }
+}
+
 // Runs this program as a child with the arguments; the last line of its output.
 QString child(const QStringList& args) {
     QProcess p;
@@ -620,6 +672,10 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     bench::Verdicts v("report_bench");
+    if (argc == 2 && QByteArray(argv[1]) == "--first-page") {
+        firstPage(v);
+        return v.finish();
+    }
     try {
         // The table.
         report::MemTable table(QStringLiteral("t"));
@@ -743,5 +799,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         v.failed("memory of the preview", e.what());
     }
+
+    firstPage(v);
     return v.finish();
 }

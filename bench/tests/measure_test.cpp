@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Measure.h"
@@ -40,9 +41,12 @@ TEST(BenchMeasure, ARatioIsDecidedByTheRoundsNotByTwoLuckyRounds) {
         // The same 1.2x in every round, whatever the load: 1.2 whatever each side's best.
         {"steady under load", underLoad(12, kLoad), underLoad(10, kLoad), 1.3, true, 1.2},
         {"steady under load, over", underLoad(12, kLoad), underLoad(10, kLoad), 1.1, false, 1.2},
-        // The bare side's one lucky round (6 ms against 9) would make the best-of ratio
-        // 10/6 = 1.67; round by round the layer costs 1.11x.
-        {"the bare side's lucky round", {10, 10, 10, 10, 10, 10, 10}, {6, 9, 9, 9, 9, 9, 9}, 1.3, true, 10.0 / 9},
+        // The layer's one lucky round (8 ms against the bare side's 10) makes the best
+        // rounds' ratio 0.8; round by round the layer costs 1.4x: over.
+        {"the layer's lucky round", {8, 14, 14, 14, 14, 14, 14}, {10, 10, 10, 10, 10, 10, 10}, 1.3, false, 1.4},
+        // The sides' best rounds (the layer's 10 ms against the bare side's 6) say 1.67x:
+        // over, though round by round the layer costs 1.11x.
+        {"over in the best rounds", {10, 10, 10, 10, 10, 10, 10}, {6, 9, 9, 9, 9, 9, 9}, 1.3, false, 10.0 / 9},
         // A layer slower in four rounds of seven is judged slower.
         {"slower in most rounds", {15, 15, 15, 15, 10, 10, 10}, {10, 10, 10, 10, 10, 10, 10}, 1.3, false, 1.5},
         // Slower in three rounds of seven only (the machine's doing): within the goal.
@@ -203,24 +207,26 @@ TEST(BenchMeasure, RoundsThatDisagreeAreMeasuredAgainAndElseCalledNoisy) {
         const char* line;
         int exitCode;
     };
-    const auto noisy = [](int n) { return n % 2 ? 30.0 : 10.0; };  // ratios 1 and 3
+    // Ratios 1 and 3 in turn, each measurement of seven rounds three of them 3: the
+    // rounds straddle the goal, most within it.
+    const auto noisy = [](int n) { return n % 7 % 2 ? 30.0 : 10.0; };
     const std::vector<Case> cases = {
         {"steady", [](int) { return 12.0; }, 7,
-         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, best 1.200, medians 1.200), "
+         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, 0 of 7 over, best 1.200, medians 1.200), "
          "goal <= 1.30: OK",
          0},
         {"steady, over", [](int) { return 15.0; }, 7,
-         "VERDICT measure_test | work (layer / bare): 1.500 (rounds 1.500\u20131.500, best 1.500, medians 1.500), "
+         "VERDICT measure_test | work (layer / bare): 1.500 (rounds 1.500\u20131.500, 7 of 7 over, best 1.500, medians 1.500), "
          "goal <= 1.30: OVER",
          1},
         // Noisy in the first measurement only: decided on the second.
         {"noisy once", [noisy](int n) { return n < 7 ? noisy(n) : 12.0; }, 14,
-         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, best 1.200, medians 1.200), "
+         "VERDICT measure_test | work (layer / bare): 1.200 (rounds 1.200\u20131.200, 0 of 7 over, best 1.200, medians 1.200), "
          "goal <= 1.30: OK",
          0},
         // Noisy every time: three measurements, then NOISY (neither OK nor OVER).
         {"noisy always", noisy, 21,
-         "VERDICT measure_test | work (layer / bare): 1.000 (rounds 1.000\u20133.000, best 1.000, medians 1.000), "
+         "VERDICT measure_test | work (layer / bare): 1.000 (rounds 1.000\u20133.000, 3 of 7 over, best 1.000, medians 1.000), "
          "goal <= 1.30: NOISY",
          3},
     };
@@ -242,17 +248,94 @@ TEST(BenchMeasure, RoundsThatDisagreeAreMeasuredAgainAndElseCalledNoisy) {
         EXPECT_EQ(out.find("measured again") != std::string::npos, c.calls > 7) << out;
     }
 
-    // Figures filled by hand cannot be measured again: noisy at once.
-    bench::Verdicts v("measure_test");
+    // Figures filled by hand cannot be measured again: noisy at once when they straddle
+    // the goal, OK when every round lies within it however wide they spread.
     const bench::Side l = sideOf("layer", {10, 30, 10, 30, 10, 30, 10}), b = sideOf("bare", {10, 10, 10, 10, 10, 10, 10});
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(v.ratio("by hand", l, b, 5));
-    EXPECT_EQ(v.finish(), 3);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("goal <= 5.00: NOISY"), std::string::npos);
+    for (const auto& [goal, code, word] :
+         {std::tuple{2.0, 3, "goal <= 2.00: NOISY"}, std::tuple{5.0, 0, "goal <= 5.00: OK"}}) {
+        bench::Verdicts v("measure_test");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(v.ratio("by hand", l, b, goal), code == 0);
+        EXPECT_EQ(v.finish(), code);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(word), std::string::npos) << out;
+        EXPECT_EQ(out.find("measured again"), std::string::npos) << out;
+    }
 
-    // A growth whose steps' rounds disagree is noisy too.
+    // A growth whose steps' rounds straddle the goal and disagree is noisy too.
     bench::Verdicts g("measure_test");
     const bench::Side s1 = sideOf("x1", {1, 1, 1, 1, 1, 1, 1}), s10 = sideOf("x10", {10, 30, 10, 30, 10, 30, 10});
-    EXPECT_FALSE(g.growth("growth", {{100, &s1}, {1000, &s10}}, "rows", 5));
+    EXPECT_FALSE(g.growth("growth", {{100, &s1}, {1000, &s10}}, "rows", 2));
     EXPECT_EQ(g.finish(), 3);
+}
+
+// The rule of a verdict, from its rounds' ratios, its median and the ratio of the sides'
+// best rounds: OVER when the best rounds or most rounds are over the goal, NOISY only when
+// the rounds straddle the goal and spread past kNoisySpread, OK otherwise.
+TEST(BenchMeasure, AVerdictOverItsGoalIsOverHoweverWideItsRoundsSpread) {
+    using J = bench::Judgement;
+    struct Case {
+        const char* what;
+        std::vector<double> rounds;
+        double best, goal;
+        J expected;
+    };
+    // The export's seven rounds of a whole run: six of seven over 2.5, one round of 1.452
+    // (a spread of 2.30), the best rounds' ratio 2.657.
+    const std::vector<double> kExport = {3.025, 1.452, 2.725, 2.784, 3.040, 2.623, 3.337};
+    const std::vector<Case> cases = {
+        {"the export's rounds", kExport, 2.657, 2.5, J::Over},
+        {"the export's rounds, the best rounds within the goal", kExport, 2.4, 2.5, J::Over},
+        {"the export's rounds, within a higher goal", kExport, 2.657, 3.5, J::Ok},
+        // Every round within the goal, the best rounds over it.
+        {"over in the best rounds only", {2.0, 2.1, 2.2, 2.3, 2.4, 2.45, 2.49}, 2.6, 2.5, J::Over},
+        // Four of seven over by a hair: most rounds over.
+        {"most rounds over, narrowly", {2.51, 2.4, 2.52, 2.3, 2.53, 2.45, 2.54}, 2.45, 2.5, J::Over},
+        // Three of seven over, narrowly spread: the median decides.
+        {"a few rounds over, narrowly", {2.6, 2.4, 2.55, 2.3, 2.45, 2.45, 2.7}, 2.45, 2.5, J::Ok},
+        // A round at the goal is within it.
+        {"rounds at the goal", {2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5}, 2.5, 2.5, J::Ok},
+        // Widely spread, all within the goal: nothing straddles.
+        {"wide, all within", {1.0, 2.4, 1.1, 2.3, 1.05, 2.2, 1.2}, 1.5, 2.5, J::Ok},
+        // Widely spread, all over.
+        {"wide, all over", {2.6, 6.0, 2.7, 5.5, 2.8, 6.1, 2.9}, 3.0, 2.5, J::Over},
+        // Widely spread across the goal, most rounds and the best within: undecided.
+        {"wide, straddling", {1.0, 3.0, 1.0, 3.0, 1.0, 3.0, 1.0}, 1.0, 2.5, J::Noisy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(bench::judgement(c.rounds, bench::medianOf(c.rounds), c.best, c.goal), c.expected);
+    }
+
+    // The export's rounds as the line a bench prints: the bare side 10 ms a round, the
+    // layer each round's ratio of it; figures filled by hand are not measured again.
+    std::vector<double> layer;
+    for (double x : kExport) layer.push_back(10 * x);
+    const bench::Side l = sideOf("layer", layer), b = sideOf("bare", std::vector<double>(7, 10.0));
+    bench::Verdicts v("measure_test");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(v.ratio("export", l, b, 2.5));
+    EXPECT_EQ(v.finish(), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("VERDICT measure_test | export (layer / bare): 2.784 (rounds 1.452\u20133.337, 6 of 7 over, "
+                       "best 1.452, medians 2.784), goal <= 2.50: OVER\n"),
+              std::string::npos)
+        << out;
+}
+
+// Rounds measured by measure() that read OVER, however widely spread, are not measured
+// again: a regression is decided at once.
+TEST(BenchMeasure, AVerdictOverItsGoalIsNotMeasuredAgain) {
+    int calls = 0;
+    // Ratios 1.4 and 3.0 in turn: every round over 1.3, a spread of 2.14.
+    bench::Side layer("layer", [&] { return calls++ % 2 ? 30.0 : 14.0; });
+    bench::Side bare("bare", [] { return 10.0; });
+    bench::measure({&layer, &bare}, 7, 0);
+    bench::Verdicts v("measure_test");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(v.ratio("work", layer, bare, 1.3));
+    EXPECT_EQ(v.finish(), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls, 7) << out;
+    EXPECT_NE(out.find("7 of 7 over, best 1.400, medians 1.400), goal <= 1.30: OVER"), std::string::npos) << out;
 }

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -158,7 +161,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     m_findEdit->setPlaceholderText(QStringLiteral("Hledat text"));
     m_findEdit->setMaximumWidth(160);
     bar->addWidget(m_findEdit);
-    QAction* findAction = bar->addAction(
+    QAction* findAction = m_find = bar->addAction(
         QStringLiteral("Najít"), this, guard::wrap(this, lcPreview(), [this] {
             if (!find(m_findEdit->text()))
                 showError(QStringLiteral("Text \"%1\" nebyl nalezen.").arg(m_findEdit->text()));
@@ -246,8 +249,9 @@ QString PreviewWindow::zoomBoxText() const { return m_zoomBox->currentText(); }
 
 void PreviewWindow::fillPageList() {
     const QSignalBlocker block(m_pageList);
-    m_pageList->clear();
-    for (int i = 0; i < pageCount(); ++i) m_pageList->addItem(QStringLiteral("Strana %1").arg(i + 1));
+    // The pages that came since (a preparation filling in) are added, the list kept.
+    if (m_pageList->count() > pageCount()) m_pageList->clear();
+    for (int i = m_pageList->count(); i < pageCount(); ++i) m_pageList->addItem(QStringLiteral("Strana %1").arg(i + 1));
     m_pageList->setCurrentRow(m_page);
 }
 
@@ -355,7 +359,8 @@ void PreviewWindow::updateNavigation() {
     const QSignalBlocker block(m_pageSpin);
     m_pageSpin->setRange(pageCount() ? 1 : 0, qMax(1, pageCount()));
     m_pageSpin->setValue(m_page + 1);
-    m_pageLabel->setText(QStringLiteral(" z %1 ").arg(pageCount()));
+    m_pageLabel->setText(m_preparing ? QStringLiteral(" z %1 (připravuje se další) ").arg(pageCount())
+                                     : QStringLiteral(" z %1 ").arg(pageCount()));
     if (m_pageList && m_pageList->count() != pageCount()) fillPageList();
     if (m_pageList) {
         const QSignalBlocker b(m_pageList);
@@ -419,16 +424,96 @@ int PreviewWindow::exec() {
     return QDialog::exec();
 }
 
-void showPreview(Report& report, const PreparedReport* prepared) {
-    PreparedReport own;
-    if (!prepared) {
-        PrepareOptions o;
-        o.packPages = true;
-        prepare(report, own, o);
-        prepared = &own;
+void PreviewWindow::setPreparing(bool preparing) {
+    m_preparing = preparing;
+    for (QAction* a : QList<QAction*>{m_print, m_load, m_save, m_edit, m_find} + m_exports) a->setEnabled(!preparing);
+    m_findEdit->setEnabled(!preparing);
+    updateNavigation();
+}
+
+void PreviewWindow::done(int result) {
+    // Closed while it prepares: the preparation stops at its next page.
+    if (m_preparing) m_cancelled = true;
+    QDialog::done(result);
+}
+
+void PreviewWindow::takePage(const PreparedPage& page, int index) {
+    m_prepared.pages.push_back(page);
+    m_prepared.pack(index);
+    if (index == 0) {
+        // Page 1 is shown at once; the window is modal from its first showing, as exec()
+        // will run it.
+        m_page = 0;
+        updateNavigation();
+        applyZoomMode();
+        showPage();
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        m_lastEventsMs = -1;
     }
-    PreviewWindow w(&report, *prepared);
-    w.exec();
+    keepResponsive();
+}
+
+void PreviewWindow::keepResponsive() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    // Every 30 ms: the user's scrolling and turning of the pages, the count and the list
+    // brought up to date; in between a page costs nothing more.
+    if (m_lastEventsMs >= 0 && clock.elapsed() - m_lastEventsMs < 30) return;
+    updateNavigation();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_lastEventsMs = clock.elapsed();
+}
+
+int PreviewWindow::execWhilePreparing(PrepareOptions options) {
+    if (!m_report) return Rejected;
+    const std::function<bool(int, int)> progress = options.progress ? options.progress : PrepareProgress;
+    options.append = false;
+    options.packPages = true;  // the window packs the pages it takes (takePage)
+    options.pageDone = [this](const PreparedPage& page, int index) { takePage(page, index); };
+    options.progress = [this, progress](int pages, int pass) {
+        if (progress && !progress(pages, pass)) {
+            m_cancelled = true;
+            return false;
+        }
+        if (pass != 0 && isVisible()) keepResponsive();
+        return !m_cancelled;
+    };
+    m_prepared.clear();
+    m_page = 0;
+    m_foundPage = m_foundItem = -1;
+    m_cancelled = false;
+    setPreparing(true);
+    PreparedReport sizes;  // what prepare() leaves: the pages' sizes only
+    try {
+        prepare(*m_report, sizes, options);
+    } catch (const Error&) {
+        setPreparing(false);
+        const bool cancelled = m_cancelled;
+        hide();
+        if (cancelled) return Rejected;
+        throw;
+    }
+    m_prepared.title = sizes.title;
+    m_prepared.author = sizes.author;
+    m_prepared.subject = sizes.subject;
+    m_prepared.creator = sizes.creator;
+    m_prepared.lastY = sizes.lastY;
+    setPreparing(false);
+    if (m_cancelled) return Rejected;  // closed after the last page, before this
+    if (pageCount() == 0) showPage();
+    return exec();
+}
+
+void showPreview(Report& report, const PreparedReport* prepared) {
+    if (prepared) {
+        PreviewWindow w(&report, *prepared);
+        w.exec();
+        return;
+    }
+    // Page 1 shows as soon as it is prepared, the rest comes while the user reads it.
+    PreviewWindow w(&report, PreparedReport());
+    w.execWhilePreparing();
 }
 
 }  // namespace report

@@ -13,6 +13,15 @@
 // shown when it is shown: a preview of 10,000 pages stays within some 100 MB. A report
 // prepared with PrepareOptions::packPages (as showPreview and the printing service
 // prepare it) never lies in memory whole.
+//
+// A window that prepares its report itself (execWhilePreparing, as showPreview opens it)
+// opens as soon as page 1 is prepared and prepares the rest while the user reads: the
+// page list and the page count fill in, the pages prepared so far can be turned and
+// zoomed, and printing, the exports, saving, loading, editing and the search wait for
+// the last page. Closing the window meanwhile cancels the preparation.
+//
+//   PreviewWindow w(&report, PreparedReport());
+//   w.execWhilePreparing();     // raises report::Error of the template, as prepare() does
 #pragma once
 
 #include <QDialog>
@@ -85,6 +94,16 @@ class PreviewWindow : public QDialog {
     std::function<bool(int pages, int pass)> PrepareProgress;
 
     int exec() override;
+    // Prepares the window's report (with `options`; its progress, or else PrepareProgress,
+    // is called as prepare() calls it and may cancel), shows page 1 as soon as it is
+    // prepared and the rest as they come, then runs the window as exec() does. The pages
+    // the window held are replaced. Raises report::Error as prepare() does (the window
+    // closed); closing the window while it prepares, or the progress returning false,
+    // cancels the preparation and returns Rejected.
+    int execWhilePreparing(PrepareOptions options = {});
+    // Whether the window is still preparing its pages (execWhilePreparing).
+    bool isPreparing() const { return m_preparing; }
+    void done(int result) override;
     // Tests: called instead of the modal loop.
     static std::function<void(PreviewWindow&)> OnExec;
     // File name questions (caption, filter, save); default QFileDialog.
@@ -105,6 +124,12 @@ class PreviewWindow : public QDialog {
     void fillPageList();
     void updateNavigation();
     void showError(const QString& text);
+    // Printing, the exports, saving, loading, editing and the search, offered or waiting.
+    void setPreparing(bool preparing);
+    // A page of the preparation taken in (execWhilePreparing).
+    void takePage(const PreparedPage& page, int index);
+    // The window's events handled while it prepares, at most every few milliseconds.
+    void keepResponsive();
 
     Report* m_report;
     PreparedReport m_prepared;
@@ -115,6 +140,10 @@ class PreviewWindow : public QDialog {
     int m_foundPage = -1;
     int m_foundItem = -1;
     QString m_lastError;
+    bool m_preparing = false;
+    bool m_cancelled = false;
+    qint64 m_lastEventsMs = -1;
+    QAction* m_find = nullptr;
     QListWidget* m_pageList = nullptr;
     QLineEdit* m_findEdit = nullptr;
     QLabel* m_picture = nullptr;

@@ -324,6 +324,114 @@ TEST(ReportWindows, PreviewOpensWithThePagesWidthFillingTheScreen) {
     if (const QString p = nerta::testing::keptPath(QStringLiteral("nahled.png")); !p.isEmpty()) w.grab().save(p);
 }
 
+// The preview a report opens (showPreview) shows page 1 as soon as it is prepared and
+// prepares the rest while the user reads it: at the last row's printing the window is on
+// the screen with page 1 drawn as the whole report's page 1, the page list and the count
+// filling in, and printing, the exports, saving and the search waiting; once every page
+// is prepared they are offered. Closing the window meanwhile cancels the preparation.
+TEST(ReportWindows, PreviewShowsPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kRows = 120;  // three to a page: 40 pages
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"300\" RowCount=\"%1\"><Memo Name=\"mA\" "
+                        "Width=\"200\" Height=\"20\">Řádek [Line#]</Memo></Band>")
+                                                .arg(kRows)));
+    PdfExport pdf;
+    r.addExportFilter(&pdf);
+    PreparedReport whole;
+    prepare(r, whole);
+    const int pages = whole.pageCount();
+    ASSERT_EQ(pages, kRows / 3);
+    const QImage firstPage = renderPage(whole.pages[0], kUnitsPerInch);
+
+    const auto preview = []() -> PreviewWindow* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreviewWindow*>(w)) return p;
+        return nullptr;
+    };
+    // What the window shows when the last row is printed, and what it shows at the end.
+    struct Seen {
+        bool window = false, visible = false, preparing = false, print = true, find = true, save = true,
+             exports = true;
+        int pages = 0, listed = 0;
+        QString count;
+        QImage image;
+    } atLastRow;
+    int rows = 0, closeAtRow = 0;
+    r.OnBeforePrint = [&](Object* o) {
+        if (o->Name != QLatin1String("mA")) return;
+        ++rows;
+        PreviewWindow* w = preview();
+        if (rows == closeAtRow && w) w->close();
+        if (rows != kRows || !w) return;
+        Seen& s = atLastRow;
+        s.window = true;
+        s.visible = w->isVisible();
+        s.preparing = w->isPreparing();
+        s.pages = w->pageCount();
+        s.listed = w->pageList()->count();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text().startsWith(QLatin1String(" z "))) s.count = l->text();
+        s.print = w->printAction()->isEnabled();
+        s.save = w->saveAction()->isEnabled();
+        s.exports = w->exportActions().value(0) && w->exportActions().value(0)->isEnabled();
+        s.find = false;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Najít")) s.find = a->isEnabled();
+        w->setZoom(1.0);
+        s.image = w->pageImage();
+        w->fitWidth();
+    };
+    int execs = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++execs;
+        EXPECT_FALSE(w.isPreparing());
+        EXPECT_EQ(w.pageCount(), pages);
+        EXPECT_EQ(w.pageList()->count(), pages);
+        EXPECT_EQ(w.pageList()->item(pages - 1)->text(), QStringLiteral("Strana %1").arg(pages));
+        EXPECT_TRUE(w.printAction()->isEnabled());
+        EXPECT_TRUE(w.saveAction()->isEnabled());
+        EXPECT_TRUE(w.exportActions().value(0)->isEnabled());
+        EXPECT_EQ(w.prepared().pageTexts(pages - 1), whole.pageTexts(pages - 1));
+        EXPECT_TRUE(w.find(QStringLiteral("Řádek %1").arg(kRows)));
+        EXPECT_EQ(w.currentPage(), pages - 1);
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            if (l->text().startsWith(QLatin1String(" z "))) {
+                EXPECT_EQ(l->text(), QStringLiteral(" z %1 ").arg(pages));
+            }
+        }
+    };
+    showPreview(r);
+    EXPECT_EQ(execs, 1);
+    EXPECT_EQ(rows, kRows);
+    ASSERT_TRUE(atLastRow.window) << "no preview window while the last page was prepared";
+    EXPECT_TRUE(atLastRow.visible);
+    EXPECT_TRUE(atLastRow.preparing);
+    EXPECT_GE(atLastRow.pages, 1);
+    EXPECT_LT(atLastRow.pages, pages) << "the last page was not prepared yet";
+    EXPECT_GE(atLastRow.listed, 1);
+    EXPECT_LE(atLastRow.listed, atLastRow.pages);
+    EXPECT_TRUE(atLastRow.count.startsWith(QLatin1String(" z ")) && atLastRow.count.contains(QStringLiteral("připravuje se")))
+        << atLastRow.count.toStdString();
+    EXPECT_EQ(atLastRow.image, firstPage) << "page 1 is shown as the whole report's page 1";
+    EXPECT_FALSE(atLastRow.print);
+    EXPECT_FALSE(atLastRow.save);
+    EXPECT_FALSE(atLastRow.exports);
+    EXPECT_FALSE(atLastRow.find);
+
+    // Closed by the user at the 30th row (page 10): the preparation stops within a page,
+    // no window stays, and the modal loop does not run.
+    rows = 0;
+    closeAtRow = 30;
+    execs = 0;
+    showPreview(r);
+    EXPECT_EQ(execs, 0);
+    EXPECT_GE(rows, closeAtRow);
+    EXPECT_LE(rows, closeAtRow + 3) << "the preparation went on after the window was closed";
+    EXPECT_EQ(preview(), nullptr);
+    PreviewWindow::OnExec = nullptr;
+}
+
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
     Report r;
     loadTemplate(r, longList());
