@@ -2,7 +2,8 @@
 // in which each printed field holds a value of its own, printed through the reader into a
 // PDF, each value looked up beside its label (the words and their boxes as pdftotext gives
 // them), in its numbered column or in its row. The tyre report (F_ODPRZ_PNEU, editions 2018
-// to 2022) and the battery report (F_ODPRZ_BAT, editions 2016 to 2021, all three groups).
+// to 2022), the battery report (F_ODPRZ_BAT, editions 2016 to 2021, all three groups) and
+// the vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020).
 // The expected texts are the forms' rules applied by hand to the fixture: quantities with
 // four decimals after a decimal comma (the battery edition of 2016 three), whole ones
 // grouped; the boxed fields one character a box.
@@ -401,5 +402,151 @@ TEST_F(UmisteniBat, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                       QStringLiteral("samostatna.zip"));
         EXPECT_EQ(p13.beside(QStringLiteral("Soubor:")), QStringLiteral("prvni.pdf"));
         EXPECT_TRUE(p13.label(QStringLiteral("druhy.pdf")).isEmpty());
+    }
+}
+
+namespace {
+
+// The vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020): two makes in the order 2, 1,
+// every quantity its own number (make m: m*100 + 1 on, pieces whole, tonnes with a quarter),
+// the first make with two export countries and the total row, the second with the total
+// row alone.
+const char* const kVozTab1[] = {"mnozstviVybranychVozidelUvedenychNaTrh", "zTohoCelkem", "zTohoZpracovanoVCR",
+                                "zTohoPrepravenoDoClenskehoStatuEUzCR",
+                                "zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU"};
+const char* const kVozNakladani[] = {"prevodZeSkladu",     "opetovnePouziti", "materialoveVyuziti",
+                                     "energetickeVyuziti", "odstraneni",
+                                     "zustatekNaSkladuK31ProsinciVykazovanehoRoku"};
+
+QString vozZeme(const QString& pNazev, int n) {
+    return QStringLiteral("<celkovaHmotnost>%1</celkovaHmotnost><materialoveVyuziti>%2</materialoveVyuziti>"
+                          "<energetickeVyuziti>%3</energetickeVyuziti><odstraneni>%4</odstraneni>")
+        .arg(batX(n), batX(n + 1), batX(n + 2), batX(n + 3))
+        .prepend(pNazev.isEmpty() ? QString()
+                                  : QStringLiteral("<zemeVyvozuNazev>%1</zemeVyvozuNazev><zemeVyvozuKod>XX"
+                                                   "</zemeVyvozuKod>")
+                                        .arg(pNazev));
+}
+
+QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
+    QString t1 = QStringLiteral("<tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>")
+                     .arg(m)
+                     .arg(QString::fromUtf8(pZnacka));
+    for (int i = 0; i < 5; ++i)
+        t1 += QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>")
+                  .arg(QLatin1String(kVozTab1[i]))
+                  .arg(m * 1000 + 1 + 2 * i)
+                  .arg(batX(m * 100 + 2 + 2 * i));
+    for (int i = 0; i < 6; ++i)
+        t1 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kVozNakladani[i]), batX(m * 100 + 31 + i));
+    t1 += QStringLiteral("<dalsiSdeleni>Sdělení %1</dalsiSdeleni></tabulka1>").arg(QString::fromUtf8(pZnacka));
+    QString t2 = QStringLiteral("<tabulka2>");
+    if (pZeme)
+        t2 += QStringLiteral("<tabulka2Seq>%1</tabulka2Seq><tabulka2Seq>%2</tabulka2Seq>")
+                  .arg(vozZeme(QStringLiteral("Německo"), m * 100 + 51), vozZeme(QStringLiteral("Polsko"), m * 100 + 61));
+    t2 += QStringLiteral("<tabulka2Celkem>%1<celkovaHmotnostCheckBox>true</celkovaHmotnostCheckBox></tabulka2Celkem>"
+                         "</tabulka2>")
+              .arg(vozZeme(QString(), m * 100 + 71));
+    return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
+}
+
+QString vozUplny(int pRok) {
+    const QString s1 = sekce1Xml(QString::number(pRok))
+                           .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                                    QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "VYROBCE</vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "</ohlasovatelOstatni>"))
+                           .replace("</telefon></kontakt>",
+                                    "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"%1\" revision=\"1\">"
+                          "%2<sekce2>%3%4</sekce2></F_ODPRZ_VOZ>")
+        .arg(QString::number(pRok), s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
+}
+
+class UmisteniVoz : public TOdberTest {};
+
+}  // namespace
+
+TEST_F(UmisteniVoz, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
+    // Table 1's rows in the order of the elements: pieces and tonnes, then the handling in
+    // tonnes.
+    const char* const tab1[] = {"Množství vybraných vozidel uvedených na trh", "Celkem sebraných vybraných autovraků",
+                                "- z toho zpracováno v ČR", "- z toho přepraveno do členského státu EU z ČR",
+                                "- z toho vyvezeno do státu, který není členským státem EU"};
+    const char* const nakladani[] = {"Převod ze skladu",    "Opětovné použití", "Materiálové využití",
+                                     "Energetické využití", "Odstranění",
+                                     "Zůstatek na skladu k 31. prosinci vykazovaného roku"};
+    for (int rok : {2016, 2017, 2018, 2019, 2020}) {
+        SCOPED_TRACE(rok);
+        QTemporaryDir out;
+        QString pdf;
+        tiskBezHlaseni(TXmlFixture(vozUplny(rok)).write(dir, QStringLiteral("voz_umisteni_%1.xml").arg(rok)), out,
+                       &pdf);
+        ASSERT_EQ(pdfPageCount(pdf), 3);
+        const PdfPage p1(pdf, 1);
+        const struct {
+            const char* label;
+            QString value;
+        } vedle[] = {
+            {"Vykazovaný rok:", QString::number(rok)},
+            {"Počet listů roční zprávy celkem", QStringLiteral("3")},
+            {"Výrobce / akreditovaný zástupce:", QStringLiteral("Pneuservis Žluťoučký a.s.")},
+            {"Ulice, č.p.:", QStringLiteral("Dlouhá 12/3")},
+            {"Obec:", QStringLiteral("Praha")},
+            {"Hlášení vyplnil:", QStringLiteral("Jan Novák")},
+            {"Telefon:", QStringLiteral("+420 123456789")},
+            {"E-mail:", QStringLiteral("jan@example.cz")},
+            {"Fax:", QStringLiteral("+421 987654321")},
+        };
+        for (const auto& b : vedle)
+            EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
+        EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("PSČ:"))), QStringLiteral("11000"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("IČZÚJ:"))), QStringLiteral("554782"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("Datum vyhotovení:"))), QStringLiteral("050321"));
+
+        // A page for each make in the document's order: make 2 (Škoda) with two export
+        // countries, then make 1 (Tatra) with the total row alone. Table 1 four decimals
+        // (2016 three); table 2 the mass with three, the other columns formatted so from
+        // 2017 on and as written in 2016.
+        const auto t1 = [&](int n) { return batQ(rok, n); };
+        // Three decimals (the rule of 2016's quantities), in 2016 the mass only.
+        const auto t2 = [&](int n, bool hmotnost) { return rok == 2016 && !hmotnost ? batX(n) : batQ(2016, n); };
+        const struct {
+            int cislo;
+            const char* znacka;
+            QStringList zeme;
+        } znacky[] = {{2, "Škoda", {QStringLiteral("Německo"), QStringLiteral("Polsko")}}, {1, "Tatra", {}}};
+        int strana = 2;
+        for (const auto& z : znacky) {
+            SCOPED_TRACE(z.znacka);
+            const PdfPage p(pdf, strana++);
+            const int m = z.cislo;
+            EXPECT_EQ(p.beside(QStringLiteral("Výrobní značka:")), QString::fromUtf8(z.znacka));
+            EXPECT_EQ(p.beside(QStringLiteral("Pořadové číslo:")), QString::number(m));
+            EXPECT_EQ(boxy(p, "IČO:"), QStringLiteral("00025678"));
+            for (int i = 0; i < 5; ++i) {
+                QString ks = QString::number(m * 1000 + 1 + 2 * i);
+                ks.insert(1, QLatin1Char(' '));
+                EXPECT_EQ(p.row(QString::fromUtf8(tab1[i])), (QStringList{ks, t1(m * 100 + 2 + 2 * i)}))
+                    << "table 1, " << tab1[i];
+            }
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(p.row(QString::fromUtf8(nakladani[i])), QStringList{t1(m * 100 + 31 + i)})
+                    << "table 1, " << nakladani[i];
+            EXPECT_EQ(p.beside(QStringLiteral("Další sdělení:")), QStringLiteral("Sdělení ") + QString::fromUtf8(z.znacka));
+            // Table 2: the countries, then the total row ("Celkem" of table 1 comes first).
+            const auto radek = [&](int n) {
+                return QStringList{t2(n, true), t2(n + 1, false), t2(n + 2, false), t2(n + 3, false)};
+            };
+            for (int k = 0; k < z.zeme.size(); ++k)
+                EXPECT_EQ(p.row(z.zeme[k]), radek(m * 100 + 51 + 10 * k)) << z.zeme[k].toStdString();
+            EXPECT_EQ(p.row(QStringLiteral("Celkem"), 1), radek(m * 100 + 71));
+            EXPECT_TRUE(p.label(QStringLiteral("Celkem"), 2).isEmpty());
+            if (z.zeme.isEmpty()) {
+                EXPECT_TRUE(p.label(QStringLiteral("Německo")).isEmpty());
+                EXPECT_TRUE(p.label(QStringLiteral("Polsko")).isEmpty());
+            }
+        }
     }
 }
