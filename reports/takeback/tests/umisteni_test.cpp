@@ -1,7 +1,7 @@
 // Every printed value of the take-back reports found where its form puts it: a report file
 // in which each printed field holds a value of its own, printed through the reader into a
 // PDF, each value looked up beside its label (the words and their boxes as pdftotext gives
-// them), in its numbered column or in its row. The tyre report (F_ODPRZ_PNEU, editions 2018
+// them), in its numbered column or in its row. The tyre report (F_ODPRZ_PNEU, editions 2016
 // to 2022), the battery report (F_ODPRZ_BAT, editions 2016 to 2021, all three groups) and
 // the vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020).
 // The expected texts are the forms' rules applied by hand to the fixture: quantities with
@@ -55,14 +55,23 @@ QString pneu(const QString& pVersion) {
                "</zpusobNakladaniSeZpetneOdebranymiPneumatikami></tabulka1>"
                "<tabulka2>"
                "<tabulka2Seq><kodZpusobNakladani>R3</kodZpusobNakladani><predaneMnozstvi>1234.5</predaneMnozstvi>"
-               "<partner><subjekt><ic>12345678</ic><icp><icp>1001</icp></icp><nazev>Recyklace Ústí s.r.o.</nazev>"
+               "<partner><subjekt><ic>12345678</ic><icp><icp>1001</icp></icp><cisloProvozu>PR-7</cisloProvozu>"
+               "<nazev>Recyklace Ústí s.r.o.</nazev>"
                "<ulice>Průmyslová</ulice><cisloPopisne>12</cisloPopisne><cisloOrientacni>3a</cisloOrientacni>"
                "<iczuj>554791</iczuj><obecNazev>Ústí nad Labem</obecNazev><psc>40001</psc></subjekt></partner>"
                "</tabulka2Seq>"
                "<tabulka2Seq><kodZpusobNakladani>R1</kodZpusobNakladani><predaneMnozstvi>12345</predaneMnozstvi>"
                "<partner><zahranicniSubjekt><statKod>DE</statKod><statNazev>Německo</statNazev></zahranicniSubjekt>"
                "</partner></tabulka2Seq>"
-               "</tabulka2></tabulka1a2></sekce2><sekce3/></F_ODPRZ_PNEU>")
+               "</tabulka2></tabulka1a2></sekce2><sekce3>"
+               "<priloha1><url>https://example.cz/1</url><soubor><fileName>p1.pdf</fileName></soubor></priloha1>"
+               "<priloha2><url>https://example.cz/2</url><soubor><fileName>p2.pdf</fileName></soubor></priloha2>"
+               "<priloha3><url>https://example.cz/3</url><soubor><fileName>p3.pdf</fileName></soubor></priloha3>"
+               "<priloha4><url>https://example.cz/4</url><soubor><fileName>p4.pdf</fileName></soubor></priloha4>"
+               "<priloha5><url>https://example.cz/5</url><soubor><fileName>p5.pdf</fileName></soubor></priloha5>"
+               "<priloha6><url>https://example.cz/6</url><soubor><fileName>p6.pdf</fileName></soubor></priloha6>"
+               "<komentar>Komentář ke zprávě</komentar><samostatnaPrilohaRocniZpravy><soubor><fileName>"
+               "samostatna.zip</fileName></soubor></samostatnaPrilohaRocniZpravy></sekce3></F_ODPRZ_PNEU>")
         .arg(pVersion);
 }
 
@@ -82,7 +91,7 @@ class UmisteniPneu : public TOdberTest {};
 }  // namespace
 
 TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
-    for (const char* v : {"2018", "2019", "2020", "2021", "2022"}) {
+    for (const char* v : {"2016", "2017", "2018", "2019", "2020", "2021", "2022"}) {
         SCOPED_TRACE(v);
         QTemporaryDir out;
         QString pdf;
@@ -91,6 +100,12 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
         ASSERT_EQ(pdfPageCount(pdf), 3);
         const PdfPage p1(pdf, 1);
         const QString rok = QString::fromLatin1(v);
+        // Four decimals, three in 2016.
+        const auto q = [&](const char* pText) {
+            QString t = QString::fromUtf8(pText);
+            if (rok == QLatin1String("2016")) t.chop(1);
+            return t;
+        };
         const struct {
             const char* label;
             QString value;
@@ -108,24 +123,24 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
             {"Evidenční číslo povinné osoby - Seznam:", QStringLiteral("OS-123")},
             {"Evidenční číslo provozovatele kolektivního systému - Seznam:", QStringLiteral("KS-456")},
             // Table 1: each quantity beside its row's label.
-            {"Množství pneumatik uvedených na trh v tunách:", QStringLiteral("1 234,5000")},
-            {"- obec", QStringLiteral("10,2500")},
+            {"Množství pneumatik uvedených na trh v tunách:", q("1 234,5000")},
+            {"- obec", q("10,2500")},
             {"- průmysl", QStringLiteral("20")},
-            {"- obchod", QStringLiteral("30,5000")},
-            {"Celkem", QStringLiteral("60,7500")},
-            {"Úroveň zpětného odběru (%)", QStringLiteral("85,1000")},
+            {"- obchod", q("30,5000")},
+            {"Celkem", q("60,7500")},
+            {"Úroveň zpětného odběru (%)", q("85,1000")},
             {"- opětovné použití (N8, N15)", QStringLiteral("1")},
             {"- materiálové využití (R3, R4, R5, R8, R11, N1, N7, N10, N17)", QStringLiteral("2")},
             {"- energetické využití (R1)", QStringLiteral("3")},
             {"- odstranění spalováním (D10)", QStringLiteral("4")},
             {"- jiný způsob nakládání (N11, N12)", QStringLiteral("7")},
-            {"- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)", QStringLiteral("6,1250")},
+            {"- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)", q("6,1250")},
         };
         for (const auto& b : vedle)
             EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
         // The carried-over stock beside its label of two lines.
         EXPECT_EQ(p1.beside(QStringLiteral("Množství odpadu převedené z minulého roku - převod ze skladu")),
-                  QStringLiteral("5,5000"));
+                  q("5,5000"));
         // The boxed fields: IČO (eight digits), postcode, ZÚJ, the date as day, month and
         // the year's last two digits.
         EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
@@ -141,11 +156,39 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
         const nerta::testing::PdfTable t = p2.table(3);
         ASSERT_TRUE(t.found());
         EXPECT_EQ(t.rowKeys(), (QStringList{"R3", "R1"}));
-        EXPECT_EQ(t.cell(QStringLiteral("R3"), 2), QStringLiteral("1 234,5000"));
+        EXPECT_EQ(t.cell(QStringLiteral("R3"), 2), q("1 234,5000"));
+        // 2016: the establishment's number, the house number alone.
         EXPECT_EQ(t.cell(QStringLiteral("R3"), 3),
-                  QStringLiteral("12345678, 1001, Recyklace Ústí s.r.o. Průmyslová, 12/3a 554791, Ústí nad Labem, 40001"));
+                  rok == QLatin1String("2016")
+                      ? QStringLiteral("12345678, PR-7, Recyklace Ústí s.r.o. Průmyslová, 12 554791, Ústí nad Labem, 40001")
+                      : QStringLiteral("12345678, 1001, Recyklace Ústí s.r.o. Průmyslová, 12/3a 554791, Ústí nad Labem, "
+                                       "40001"));
         EXPECT_EQ(t.cell(QStringLiteral("R1"), 2), QStringLiteral("12 345"));
         EXPECT_EQ(t.cell(QStringLiteral("R1"), 3), QStringLiteral("DE Německo"));
+
+        // Table 3: each annex's address and document in its numbered row (between the row's
+        // number and the next's), the comment and the separate annex.
+        const PdfPage p3(pdf, 3);
+        const auto radek = [&](const QString& pCislo) {
+            double y = -1, x = 1e9;
+            for (const auto& w : p3.words())
+                if (w.text == pCislo && w.x0 < x) x = w.x0, y = w.y0;
+            return y;
+        };
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            const QString url = QStringLiteral("https://example.cz/%1").arg(n);
+            EXPECT_EQ(p3.row(url), QStringList{QStringLiteral("p%1.pdf").arg(n)});
+            const QList<int> u = p3.label(url);
+            ASSERT_EQ(u.size(), 1);
+            const double y = p3.words()[u.first()].y0;
+            const double konec = n < 6 ? radek(QString::number(n + 1))
+                                       : p3.words()[p3.label(QStringLiteral("Komentář:")).value(0)].y0;
+            EXPECT_GE(y, radek(QString::number(n)) - 2);
+            EXPECT_LT(y, konec);
+        }
+        EXPECT_EQ(p3.beside(QStringLiteral("Komentář:")), QStringLiteral("Komentář ke zprávě"));
+        EXPECT_EQ(p3.beside(QStringLiteral("Samostatná příloha ročních zpráv:")), QStringLiteral("samostatna.zip"));
     }
 }
 
