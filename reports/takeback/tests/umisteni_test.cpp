@@ -1,11 +1,15 @@
-// Every printed value of the tyre take-back report (F_ODPRZ_PNEU, editions 2018 to 2022)
-// found where its form puts it: a report file in which each printed field holds a value of
-// its own, printed through the reader into a PDF, each value looked up beside its label
-// (the words and their boxes as pdftotext gives them), table 2 by its numbered columns.
-// The expected texts are the form's rules applied by hand to the fixture: quantities with
-// four decimals after a decimal comma, whole ones grouped; the boxed fields one character
-// a box.
+// Every printed value of the take-back reports found where its form puts it: a report file
+// in which each printed field holds a value of its own, printed through the reader into a
+// PDF, each value looked up beside its label (the words and their boxes as pdftotext gives
+// them), in its numbered column or in its row. The tyre report (F_ODPRZ_PNEU, editions 2016
+// to 2022), the battery report (F_ODPRZ_BAT, editions 2016 to 2021, all three groups) and
+// the vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020).
+// The expected texts are the forms' rules applied by hand to the fixture: quantities with
+// four decimals after a decimal comma (the battery edition of 2016 three), whole ones
+// grouped; the boxed fields one character a box.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "OdberTestUtil.h"
 #include "PdfText.h"
@@ -51,14 +55,23 @@ QString pneu(const QString& pVersion) {
                "</zpusobNakladaniSeZpetneOdebranymiPneumatikami></tabulka1>"
                "<tabulka2>"
                "<tabulka2Seq><kodZpusobNakladani>R3</kodZpusobNakladani><predaneMnozstvi>1234.5</predaneMnozstvi>"
-               "<partner><subjekt><ic>12345678</ic><icp><icp>1001</icp></icp><nazev>Recyklace Ústí s.r.o.</nazev>"
+               "<partner><subjekt><ic>12345678</ic><icp><icp>1001</icp></icp><cisloProvozu>PR-7</cisloProvozu>"
+               "<nazev>Recyklace Ústí s.r.o.</nazev>"
                "<ulice>Průmyslová</ulice><cisloPopisne>12</cisloPopisne><cisloOrientacni>3a</cisloOrientacni>"
                "<iczuj>554791</iczuj><obecNazev>Ústí nad Labem</obecNazev><psc>40001</psc></subjekt></partner>"
                "</tabulka2Seq>"
                "<tabulka2Seq><kodZpusobNakladani>R1</kodZpusobNakladani><predaneMnozstvi>12345</predaneMnozstvi>"
                "<partner><zahranicniSubjekt><statKod>DE</statKod><statNazev>Německo</statNazev></zahranicniSubjekt>"
                "</partner></tabulka2Seq>"
-               "</tabulka2></tabulka1a2></sekce2><sekce3/></F_ODPRZ_PNEU>")
+               "</tabulka2></tabulka1a2></sekce2><sekce3>"
+               "<priloha1><url>https://example.cz/1</url><soubor><fileName>p1.pdf</fileName></soubor></priloha1>"
+               "<priloha2><url>https://example.cz/2</url><soubor><fileName>p2.pdf</fileName></soubor></priloha2>"
+               "<priloha3><url>https://example.cz/3</url><soubor><fileName>p3.pdf</fileName></soubor></priloha3>"
+               "<priloha4><url>https://example.cz/4</url><soubor><fileName>p4.pdf</fileName></soubor></priloha4>"
+               "<priloha5><url>https://example.cz/5</url><soubor><fileName>p5.pdf</fileName></soubor></priloha5>"
+               "<priloha6><url>https://example.cz/6</url><soubor><fileName>p6.pdf</fileName></soubor></priloha6>"
+               "<komentar>Komentář ke zprávě</komentar><samostatnaPrilohaRocniZpravy><soubor><fileName>"
+               "samostatna.zip</fileName></soubor></samostatnaPrilohaRocniZpravy></sekce3></F_ODPRZ_PNEU>")
         .arg(pVersion);
 }
 
@@ -78,7 +91,7 @@ class UmisteniPneu : public TOdberTest {};
 }  // namespace
 
 TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
-    for (const char* v : {"2018", "2019", "2020", "2021", "2022"}) {
+    for (const char* v : {"2016", "2017", "2018", "2019", "2020", "2021", "2022"}) {
         SCOPED_TRACE(v);
         QTemporaryDir out;
         QString pdf;
@@ -87,6 +100,12 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
         ASSERT_EQ(pdfPageCount(pdf), 3);
         const PdfPage p1(pdf, 1);
         const QString rok = QString::fromLatin1(v);
+        // Four decimals, three in 2016.
+        const auto q = [&](const char* pText) {
+            QString t = QString::fromUtf8(pText);
+            if (rok == QLatin1String("2016")) t.chop(1);
+            return t;
+        };
         const struct {
             const char* label;
             QString value;
@@ -104,24 +123,24 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
             {"Evidenční číslo povinné osoby - Seznam:", QStringLiteral("OS-123")},
             {"Evidenční číslo provozovatele kolektivního systému - Seznam:", QStringLiteral("KS-456")},
             // Table 1: each quantity beside its row's label.
-            {"Množství pneumatik uvedených na trh v tunách:", QStringLiteral("1 234,5000")},
-            {"- obec", QStringLiteral("10,2500")},
+            {"Množství pneumatik uvedených na trh v tunách:", q("1 234,5000")},
+            {"- obec", q("10,2500")},
             {"- průmysl", QStringLiteral("20")},
-            {"- obchod", QStringLiteral("30,5000")},
-            {"Celkem", QStringLiteral("60,7500")},
-            {"Úroveň zpětného odběru (%)", QStringLiteral("85,1000")},
+            {"- obchod", q("30,5000")},
+            {"Celkem", q("60,7500")},
+            {"Úroveň zpětného odběru (%)", q("85,1000")},
             {"- opětovné použití (N8, N15)", QStringLiteral("1")},
             {"- materiálové využití (R3, R4, R5, R8, R11, N1, N7, N10, N17)", QStringLiteral("2")},
             {"- energetické využití (R1)", QStringLiteral("3")},
             {"- odstranění spalováním (D10)", QStringLiteral("4")},
             {"- jiný způsob nakládání (N11, N12)", QStringLiteral("7")},
-            {"- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)", QStringLiteral("6,1250")},
+            {"- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)", q("6,1250")},
         };
         for (const auto& b : vedle)
             EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
         // The carried-over stock beside its label of two lines.
         EXPECT_EQ(p1.beside(QStringLiteral("Množství odpadu převedené z minulého roku - převod ze skladu")),
-                  QStringLiteral("5,5000"));
+                  q("5,5000"));
         // The boxed fields: IČO (eight digits), postcode, ZÚJ, the date as day, month and
         // the year's last two digits.
         EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
@@ -137,10 +156,440 @@ TEST_F(UmisteniPneu, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) 
         const nerta::testing::PdfTable t = p2.table(3);
         ASSERT_TRUE(t.found());
         EXPECT_EQ(t.rowKeys(), (QStringList{"R3", "R1"}));
-        EXPECT_EQ(t.cell(QStringLiteral("R3"), 2), QStringLiteral("1 234,5000"));
+        EXPECT_EQ(t.cell(QStringLiteral("R3"), 2), q("1 234,5000"));
+        // 2016: the establishment's number, the house number alone.
         EXPECT_EQ(t.cell(QStringLiteral("R3"), 3),
-                  QStringLiteral("12345678, 1001, Recyklace Ústí s.r.o. Průmyslová, 12/3a 554791, Ústí nad Labem, 40001"));
+                  rok == QLatin1String("2016")
+                      ? QStringLiteral("12345678, PR-7, Recyklace Ústí s.r.o. Průmyslová, 12 554791, Ústí nad Labem, 40001")
+                      : QStringLiteral("12345678, 1001, Recyklace Ústí s.r.o. Průmyslová, 12/3a 554791, Ústí nad Labem, "
+                                       "40001"));
         EXPECT_EQ(t.cell(QStringLiteral("R1"), 2), QStringLiteral("12 345"));
         EXPECT_EQ(t.cell(QStringLiteral("R1"), 3), QStringLiteral("DE Německo"));
+
+        // Table 3: each annex's address and document in its numbered row (between the row's
+        // number and the next's), the comment and the separate annex.
+        const PdfPage p3(pdf, 3);
+        const auto radek = [&](const QString& pCislo) {
+            double y = -1, x = 1e9;
+            for (const auto& w : p3.words())
+                if (w.text == pCislo && w.x0 < x) x = w.x0, y = w.y0;
+            return y;
+        };
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            const QString url = QStringLiteral("https://example.cz/%1").arg(n);
+            EXPECT_EQ(p3.row(url), QStringList{QStringLiteral("p%1.pdf").arg(n)});
+            const QList<int> u = p3.label(url);
+            ASSERT_EQ(u.size(), 1);
+            const double y = p3.words()[u.first()].y0;
+            const double konec = n < 6 ? radek(QString::number(n + 1))
+                                       : p3.words()[p3.label(QStringLiteral("Komentář:")).value(0)].y0;
+            EXPECT_GE(y, radek(QString::number(n)) - 2);
+            EXPECT_LT(y, konec);
+        }
+        EXPECT_EQ(p3.beside(QStringLiteral("Komentář:")), QStringLiteral("Komentář ke zprávě"));
+        EXPECT_EQ(p3.beside(QStringLiteral("Samostatná příloha ročních zpráv:")), QStringLiteral("samostatna.zip"));
+    }
+}
+
+namespace {
+
+// The battery report (F_ODPRZ_BAT, editions 2016 to 2021) with all three groups reported:
+// every quantity its own number, the number n written "n.25" so that the form's four
+// decimals (three in 2016) show; the handover rows of each group a Czech and a foreign
+// partner.
+// Table 2, in the order of its rows.
+const char* const kBatTab2[][2] = {
+    {"primarni", "alkalicke"},    {"primarni", "zinkove"},          {"primarni", "lithiove"},
+    {"primarni", "knoflikove"},   {"primarni", "jine"},             {"primarni", "celkem"},
+    {"sekundarni", "niklKadmiove"}, {"sekundarni", "niklMetalhydridove"}, {"sekundarni", "liIonLiPol"},
+    {"sekundarni", "olovene"},    {"sekundarni", "jine"},           {"sekundarni", "celkem"}};
+const char* const kBatTab2Sk2[] = {"olovene", "niklKadmiove", "niklMetalhydridove", "liIonLiPol", "jine", "celkem"};
+const char* const kBatTab2Sk3[] = {"olovene", "jine", "celkem"};
+// Table 4, in the order of its rows.
+const char* const kBatTab4[] = {"mnozstviOdObci", "mnozstviUPoslednichProdejcu", "mnozstviJinyZpusobZajisteni",
+                                "mnozstviOdZpracovateluEl", "mnozstviOdZpracovateluAV", "mnozstviCelkem",
+                                "mnozstviOlovene", "mnozstviNiCd", "mnozstviNiMH", "mnozstviLiIonLiPol",
+                                "mnozstviJine", "mnozstviPrevodZeSkladu", "zpusobNakladaniMaterVyuziti",
+                                "zpusobNakladaniEnergVyuziti", "zpusobNakladaniOdstraneni", "zpusobNakladaniSpalovani",
+                                "zpusobNakladaniNaSkladu", "zpusobNakladaniVyvozDoEU", "zpusobNakladaniVyvozMimoEU",
+                                "dosazenaUrovenZpetOdberu"};
+const char* const kBatTab6[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
+
+// The quantity n of the fixture as the edition prints it: "n,2500" (2016 "n,250"), the
+// thousands parted by a blank.
+QString batQ(int pRok, int n) {
+    QString cele = QString::number(n);
+    if (n >= 1000) cele.insert(cele.size() - 3, QLatin1Char(' '));
+    return cele + (pRok <= 2016 ? QStringLiteral(",250") : QStringLiteral(",2500"));
+}
+QString batX(int n) { return QStringLiteral("%1.25").arg(n); }
+
+// The numbers: table 2 from 201 (group 2 from 221, group 3 from 231), table 3 301 to 304,
+// table 4 of group g (1 to 3) from g*1000 + 401, table 5 of group g g*1000 + 501 and 502,
+// table 6 of group g from g*1000 + 601 (type t: + 10*(t-1) + 0, 1, 2).
+QString batUplny(int pRok) {
+    QString s2 = QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>1</vyber2><vyber3>true</vyber3><skupina1>");
+    QString pri, sek;
+    for (int i = 0; i < 12; ++i)
+        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2[i][1]), batX(201 + i));
+    s2 += QStringLiteral("<primarni>%1</primarni><sekundarni>%2</sekundarni><celkem>%3</celkem></skupina1><skupina2>")
+              .arg(pri, sek, batX(213));
+    for (int i = 0; i < 6; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk2[i]), batX(221 + i));
+    s2 += QStringLiteral("</skupina2><skupina3>");
+    for (int i = 0; i < 3; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk3[i]), batX(231 + i));
+    s2 += QStringLiteral("</skupina3></sekce2>");
+    QString skupiny;
+    for (int g = 1; g <= 3; ++g) {
+        QString sk = QStringLiteral("<skupina%1>").arg(g);
+        if (g == 1)
+            sk += QStringLiteral("<sekce3><obdobiX1>%1</obdobiX1><obdobiX2>%2</obdobiX2><obdobiX3>%3</obdobiX3>"
+                                 "<celkem>%4</celkem></sekce3>")
+                      .arg(batX(301), batX(302), batX(303), batX(304));
+        sk += QStringLiteral("<sekce4>");
+        for (int i = 0; i < 20; ++i)
+            sk += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab4[i]), batX(g * 1000 + 401 + i));
+        sk += QStringLiteral("</sekce4><sekce5>");
+        const QString cz = pRok <= 2016 ? QStringLiteral("<cisloProvozu>P%1</cisloProvozu>").arg(g)
+                                        : QStringLiteral("<icp><icp>100%1</icp></icp>").arg(g);
+        sk += QStringLiteral("<zaznam><zpusobNakladaniKod>R%1</zpusobNakladaniKod><predaneMnozstvi>%2</predaneMnozstvi>"
+                             "<partner><subjekt><ic>1234567%1</ic>%3<nazev>Recyklace %1 a.s.</nazev>"
+                             "<ulice>Dlouhá</ulice><cisloPopisne>1%1</cisloPopisne><cisloOrientacni>%1b</cisloOrientacni>"
+                             "<psc>1100%1</psc><obecNazev>Praha</obecNazev><iczuj>55478%1</iczuj></subjekt></partner>"
+                             "</zaznam><zaznam><zpusobNakladaniKod>D1%1</zpusobNakladaniKod>"
+                             "<predaneMnozstvi>%4</predaneMnozstvi><partner><zahranicniSubjekt><statKod>D%1</statKod>"
+                             "<statNazev>Země %1</statNazev></zahranicniSubjekt></partner></zaznam>")
+                  .arg(g)
+                  .arg(batX(g * 1000 + 501), cz, batX(g * 1000 + 502));
+        sk += QStringLiteral("</sekce5><sekce6>");
+        for (int t = 0; t < 4; ++t)
+            sk += QStringLiteral("<%1><zpracovavaneMnozstvi>%2</zpracovavaneMnozstvi><recyklace>%3</recyklace>"
+                                 "<ucinnost>%4</ucinnost></%1>")
+                      .arg(QLatin1String(kBatTab6[t]), batX(g * 1000 + 601 + 10 * t), batX(g * 1000 + 602 + 10 * t),
+                           batX(g * 1000 + 603 + 10 * t));
+        skupiny += sk + QStringLiteral("</sekce6></skupina%1>").arg(g);
+    }
+    QString s8;
+    for (int n = 1; n <= 8; ++n)
+        s8 += QStringLiteral("<priloha%1><url>https://example.cz/%1</url><soubor><fileName>p%1.pdf</fileName></soubor>"
+                             "</priloha%1>")
+                  .arg(n);
+    const QString s1 =
+        sekce1Xml(QString::number(pRok))
+            .replace("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>",
+                     "<ohlasovatelOstatni><zpusobPlneniPovinnostiVyberVycet>SOLIDARNI_SYSTEM"
+                     "</zpusobPlneniPovinnostiVyberVycet></ohlasovatelOstatni>")
+            .replace("</telefon></kontakt>",
+                     "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>")
+            .replace("<poznamky>", "<zaSpravnost><jmeno>Petr</jmeno><prijmeni>Dvořák</prijmeni></zaSpravnost><poznamky>");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_BAT version=\"%1\" revision=\"1\">%2%3%4"
+               "<sekce7><zaznam><cislo>1</cislo><vyrobce>Baterie s.r.o.</vyrobce><ico>1234</ico></zaznam>"
+               "<zaznam><cislo>2</cislo><vyrobce>Články a.s.</vyrobce><ico>7654321</ico></zaznam></sekce7>"
+               "<sekce8>%5<poznamky>Poznámka k zprávě</poznamky><samostatnaPrilohaRocniZpravy><soubor><fileName>"
+               "samostatna.zip</fileName></soubor></samostatnaPrilohaRocniZpravy><soubor><fileName>prvni.pdf"
+               "</fileName></soubor><soubor><fileName>druhy.pdf</fileName></soubor></sekce8></F_ODPRZ_BAT>")
+        .arg(QString::number(pRok), s1, s2, skupiny, s8);
+}
+
+// The words left of a label on its line, left to right, joined by blanks.
+QString vlevo(const PdfPage& p, const QString& pLabel) {
+    const QList<int> l = p.label(pLabel);
+    if (l.isEmpty()) return QStringLiteral("<no label %1>").arg(pLabel);
+    const nerta::testing::PdfWord& w0 = p.words()[l.first()];
+    QList<nerta::testing::PdfWord> vlevo;
+    for (const nerta::testing::PdfWord& w : p.words())
+        if (w.x1 < w0.x0 && w.yc() > w0.y0 - 2 && w.yc() < w0.y1 + 2) vlevo << w;
+    std::sort(vlevo.begin(), vlevo.end(), [](const auto& a, const auto& b) { return a.x0 < b.x0; });
+    QStringList t;
+    for (const auto& w : vlevo) t << w.text;
+    return t.join(QLatin1Char(' '));
+}
+
+// The cells right of a label, the blanks between boxes taken out, joined.
+QString bezMezer(const QStringList& pBunky) { return pBunky.join(QString()).remove(QLatin1Char(' ')); }
+
+class UmisteniBat : public TOdberTest {};
+
+}  // namespace
+
+TEST_F(UmisteniBat, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
+    // Labels of table 2 in the order of its variables (a repeated label by its occurrence).
+    const struct {
+        const char* label;
+        int nth;
+    } tab2[] = {{"Skupina 1 - primární: alkalické", 0}, {"- zinkové", 0}, {"- lithiové", 0},
+                {"- knoflíkové", 0}, {"- jiné", 0}, {"- primární celkem", 0},
+                {"Skupina 1 - sekundární: nikl-kadmiové", 0}, {"- nikl-metalhydridové", 0}, {"- Li-Ion, Li-Pol", 0},
+                {"- olověné", 0}, {"- jiné", 1}, {"- sekundární celkem", 0},
+                {"Skupina 1 celkem", 0}, {"Skupina 2: olověné", 0}, {"- nikl-kadmiové", 0},
+                {"- nikl-metalhydridové", 1}, {"- Li-Ion, Li-Pol", 1}, {"- jiné", 2},
+                {"Skupina 2 celkem", 0}, {"Skupina 3: olověné", 0}, {"- jiné", 3},
+                {"Skupina 3 celkem", 0}};
+    // Table 4's row labels in the order of the elements (kBatTab4).
+    const char* const tab4[] = {"Zpětně odebráno nebo odděleně sebráno - od obcí", "- u posledních prodejců",
+                                "- jiným způsobem zajištění", "- od zpracovatelů elektrozařízení",
+                                "- od zpracovatelů autovraků", "Celkem", "z toho olověné", "z toho nikl-kadmiové",
+                                "z toho nikl-metalhydridové", "z toho Li-Ion, Li-Pol", "z toho jiné",
+                                "Převod ze skladu", "Způsob nakládání - materiálové využití", "- energetické využití",
+                                "- odstranění", "- spalování", "- na skladu", "- vývoz do EU", "- vývoz mimo EU",
+                                "Dosažená úroveň zpětného odběru (%)"};
+    const char* const tab6[] = {"Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"};
+    for (int rok : {2016, 2017, 2018, 2019, 2020, 2021}) {
+        SCOPED_TRACE(rok);
+        QTemporaryDir out;
+        QString pdf;
+        tiskBezHlaseni(TXmlFixture(batUplny(rok)).write(dir, QStringLiteral("bat_umisteni_%1.xml").arg(rok)), out,
+                       &pdf);
+        ASSERT_EQ(pdfPageCount(pdf), 13);
+
+        // Table 1: the identification from section 1, the kind of fulfilment and who answers
+        // for the data.
+        const PdfPage p1(pdf, 1);
+        const struct {
+            const char* label;
+            QString value;
+        } vedle[] = {
+            {"Vykazovaný rok", QString::number(rok)},
+            {"Počet listů roční zprávy celkem", QStringLiteral("13")},
+            {"Výrobce / provozovatel kolektivního systému:", QStringLiteral("Pneuservis Žluťoučký a.s.")},
+            {"Ulice, č.p.:", QStringLiteral("Dlouhá 12/3")},
+            {"Obec:", QStringLiteral("Praha")},
+            {"Hlášení vyplnil:", QStringLiteral("Jan Novák")},
+            {"Telefon:", QStringLiteral("+420 123456789")},
+            {"E-mail:", QStringLiteral("jan@example.cz")},
+            {"Fax:", QStringLiteral("+421 987654321")},
+            {"Způsob plnění povinnosti:", QStringLiteral("Solidární systém")},
+            {"Za správnost údajů odpovídá:", QStringLiteral("Petr Dvořák")},
+        };
+        for (const auto& b : vedle)
+            EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
+        EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("PSČ:"))), QStringLiteral("11000"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("IČZÚJ:"))), QStringLiteral("554782"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("Datum vyhotovení:"))), QStringLiteral("050321"));
+
+        // Table 2 (number 201 on) and table 3 (301 to 304 under the two years before and the
+        // reported year).
+        const PdfPage p2(pdf, 2);
+        for (int i = 0; i < 22; ++i) {
+            const int n = i < 13 ? 201 + i : i < 19 ? 221 + i - 13 : 231 + i - 19;
+            EXPECT_EQ(p2.beside(QString::fromUtf8(tab2[i].label), tab2[i].nth), batQ(rok, n))
+                << "table 2, beside " << tab2[i].label << " #" << tab2[i].nth;
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p2.beside(QStringLiteral("Rok %1").arg(rok - 2 + i)), batQ(rok, 301 + i)) << "table 3, year " << i;
+        EXPECT_EQ(p2.beside(QStringLiteral("Celkem")), batQ(rok, 304));
+
+        for (int g = 1; g <= 3; ++g) {
+            SCOPED_TRACE(g);
+            // Table 4: each quantity beside its row; the level reached by group 1 only, from
+            // 2017 on (2016 prints it for every group).
+            const PdfPage p4(pdf, 3 * g);
+            const bool uroven = g == 1 || rok == 2016;
+            for (int i = 0; i < 20; ++i) {
+                if (i == 19 && !uroven) {
+                    EXPECT_TRUE(p4.label(QString::fromUtf8(tab4[i])).isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(p4.beside(QString::fromUtf8(tab4[i])), batQ(rok, g * 1000 + 401 + i))
+                    << "table 4, beside " << tab4[i];
+            }
+            // Table 5: the handling code, the quantity and the partner of each row.
+            const PdfPage p5(pdf, 3 * g + 1);
+            EXPECT_EQ(p5.beside(QStringLiteral("Počet listů tabulky č. 5")), QStringLiteral("1"));
+            const QString cislo = rok == 2016 ? QStringLiteral("P%1, Dlouhá, 1%1, %1b").arg(g)
+                                              : QStringLiteral("100%1, Dlouhá, 1%1/%1b").arg(g);
+            // The quantity, aligned right, stands a blank from the partner's text: the row
+            // read as one text.
+            EXPECT_EQ(p5.row(QStringLiteral("R%1").arg(g)).join(QLatin1Char(' ')),
+                      batQ(rok, g * 1000 + 501) +
+                          QStringLiteral(" (Firma) 1234567%1, Recyklace %1 a.s., %2, 1100%1, Praha, 55478%1")
+                              .arg(g)
+                              .arg(cislo));
+            EXPECT_EQ(p5.row(QStringLiteral("D1%1").arg(g)).join(QLatin1Char(' ')),
+                      batQ(rok, g * 1000 + 502) + QStringLiteral(" (Zahraniční subjekt) D%1 Země %1").arg(g));
+            // Table 6: the quantity processed, recycled and the efficiency of each type.
+            const PdfPage p6(pdf, 3 * g + 2);
+            for (int t = 0; t < 4; ++t)
+                EXPECT_EQ(p6.row(QString::fromUtf8(tab6[t])),
+                          (QStringList{batQ(rok, g * 1000 + 601 + 10 * t), batQ(rok, g * 1000 + 602 + 10 * t),
+                                       batQ(rok, g * 1000 + 603 + 10 * t)}))
+                    << "table 6, " << tab6[t];
+        }
+
+        // Table 7: number, producer and the IČO in eight boxes.
+        const PdfPage p12(pdf, 12);
+        EXPECT_EQ(p12.beside(QStringLiteral("Počet listů tabulky č. 7")), QStringLiteral("1"));
+        EXPECT_EQ(vlevo(p12, QStringLiteral("Baterie s.r.o.")), QStringLiteral("1"));
+        EXPECT_EQ(bezMezer(p12.row(QStringLiteral("Baterie s.r.o."))), QStringLiteral("00001234"));
+        EXPECT_EQ(vlevo(p12, QStringLiteral("Články a.s.")), QStringLiteral("2"));
+        EXPECT_EQ(bezMezer(p12.row(QStringLiteral("Články a.s."))), QStringLiteral("07654321"));
+
+        // Table 8: each annex's address and document in its numbered row, the remarks, the
+        // separate annex (not in the edition of 2017) and the first attached file.
+        const PdfPage p13(pdf, 13);
+        for (int n = 1; n <= 8; ++n) {
+            const QString url = QStringLiteral("https://example.cz/%1").arg(n);
+            EXPECT_EQ(p13.row(url), QStringList{QStringLiteral("p%1.pdf").arg(n)});
+            EXPECT_TRUE(vlevo(p13, url).startsWith(QString::number(n) + QLatin1Char(' ')) ||
+                        vlevo(p13, url) == QString::number(n))
+                << vlevo(p13, url).toStdString();
+        }
+        EXPECT_EQ(p13.beside(QStringLiteral("Poznámky:")), QStringLiteral("Poznámka k zprávě"));
+        if (rok == 2017)
+            EXPECT_TRUE(p13.label(QStringLiteral("samostatna.zip")).isEmpty());
+        else
+            EXPECT_EQ(p13.beside(rok == 2016 ? QStringLiteral("Samostatná příloha ročních zpráv:")
+                                             : QStringLiteral("Samostatná příloha roční zprávy:")),
+                      QStringLiteral("samostatna.zip"));
+        EXPECT_EQ(p13.beside(QStringLiteral("Soubor:")), QStringLiteral("prvni.pdf"));
+        EXPECT_TRUE(p13.label(QStringLiteral("druhy.pdf")).isEmpty());
+    }
+}
+
+namespace {
+
+// The vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020): two makes in the order 2, 1,
+// every quantity its own number (make m: m*100 + 1 on, pieces whole, tonnes with a quarter),
+// the first make with two export countries and the total row, the second with the total
+// row alone.
+const char* const kVozTab1[] = {"mnozstviVybranychVozidelUvedenychNaTrh", "zTohoCelkem", "zTohoZpracovanoVCR",
+                                "zTohoPrepravenoDoClenskehoStatuEUzCR",
+                                "zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU"};
+const char* const kVozNakladani[] = {"prevodZeSkladu",     "opetovnePouziti", "materialoveVyuziti",
+                                     "energetickeVyuziti", "odstraneni",
+                                     "zustatekNaSkladuK31ProsinciVykazovanehoRoku"};
+
+QString vozZeme(const QString& pNazev, int n) {
+    return QStringLiteral("<celkovaHmotnost>%1</celkovaHmotnost><materialoveVyuziti>%2</materialoveVyuziti>"
+                          "<energetickeVyuziti>%3</energetickeVyuziti><odstraneni>%4</odstraneni>")
+        .arg(batX(n), batX(n + 1), batX(n + 2), batX(n + 3))
+        .prepend(pNazev.isEmpty() ? QString()
+                                  : QStringLiteral("<zemeVyvozuNazev>%1</zemeVyvozuNazev><zemeVyvozuKod>XX"
+                                                   "</zemeVyvozuKod>")
+                                        .arg(pNazev));
+}
+
+QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
+    QString t1 = QStringLiteral("<tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>")
+                     .arg(m)
+                     .arg(QString::fromUtf8(pZnacka));
+    for (int i = 0; i < 5; ++i)
+        t1 += QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>")
+                  .arg(QLatin1String(kVozTab1[i]))
+                  .arg(m * 1000 + 1 + 2 * i)
+                  .arg(batX(m * 100 + 2 + 2 * i));
+    for (int i = 0; i < 6; ++i)
+        t1 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kVozNakladani[i]), batX(m * 100 + 31 + i));
+    t1 += QStringLiteral("<dalsiSdeleni>Sdělení %1</dalsiSdeleni></tabulka1>").arg(QString::fromUtf8(pZnacka));
+    QString t2 = QStringLiteral("<tabulka2>");
+    if (pZeme)
+        t2 += QStringLiteral("<tabulka2Seq>%1</tabulka2Seq><tabulka2Seq>%2</tabulka2Seq>")
+                  .arg(vozZeme(QStringLiteral("Německo"), m * 100 + 51), vozZeme(QStringLiteral("Polsko"), m * 100 + 61));
+    t2 += QStringLiteral("<tabulka2Celkem>%1<celkovaHmotnostCheckBox>true</celkovaHmotnostCheckBox></tabulka2Celkem>"
+                         "</tabulka2>")
+              .arg(vozZeme(QString(), m * 100 + 71));
+    return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
+}
+
+QString vozUplny(int pRok) {
+    const QString s1 = sekce1Xml(QString::number(pRok))
+                           .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                                    QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "VYROBCE</vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "</ohlasovatelOstatni>"))
+                           .replace("</telefon></kontakt>",
+                                    "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"%1\" revision=\"1\">"
+                          "%2<sekce2>%3%4</sekce2></F_ODPRZ_VOZ>")
+        .arg(QString::number(pRok), s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
+}
+
+class UmisteniVoz : public TOdberTest {};
+
+}  // namespace
+
+TEST_F(UmisteniVoz, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
+    // Table 1's rows in the order of the elements: pieces and tonnes, then the handling in
+    // tonnes.
+    const char* const tab1[] = {"Množství vybraných vozidel uvedených na trh", "Celkem sebraných vybraných autovraků",
+                                "- z toho zpracováno v ČR", "- z toho přepraveno do členského státu EU z ČR",
+                                "- z toho vyvezeno do státu, který není členským státem EU"};
+    const char* const nakladani[] = {"Převod ze skladu",    "Opětovné použití", "Materiálové využití",
+                                     "Energetické využití", "Odstranění",
+                                     "Zůstatek na skladu k 31. prosinci vykazovaného roku"};
+    for (int rok : {2016, 2017, 2018, 2019, 2020}) {
+        SCOPED_TRACE(rok);
+        QTemporaryDir out;
+        QString pdf;
+        tiskBezHlaseni(TXmlFixture(vozUplny(rok)).write(dir, QStringLiteral("voz_umisteni_%1.xml").arg(rok)), out,
+                       &pdf);
+        ASSERT_EQ(pdfPageCount(pdf), 3);
+        const PdfPage p1(pdf, 1);
+        const struct {
+            const char* label;
+            QString value;
+        } vedle[] = {
+            {"Vykazovaný rok:", QString::number(rok)},
+            {"Počet listů roční zprávy celkem", QStringLiteral("3")},
+            {"Výrobce / akreditovaný zástupce:", QStringLiteral("Pneuservis Žluťoučký a.s.")},
+            {"Ulice, č.p.:", QStringLiteral("Dlouhá 12/3")},
+            {"Obec:", QStringLiteral("Praha")},
+            {"Hlášení vyplnil:", QStringLiteral("Jan Novák")},
+            {"Telefon:", QStringLiteral("+420 123456789")},
+            {"E-mail:", QStringLiteral("jan@example.cz")},
+            {"Fax:", QStringLiteral("+421 987654321")},
+        };
+        for (const auto& b : vedle)
+            EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
+        EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("PSČ:"))), QStringLiteral("11000"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("IČZÚJ:"))), QStringLiteral("554782"));
+        EXPECT_EQ(bezMezer(p1.row(QStringLiteral("Datum vyhotovení:"))), QStringLiteral("050321"));
+
+        // A page for each make in the document's order: make 2 (Škoda) with two export
+        // countries, then make 1 (Tatra) with the total row alone. Table 1 four decimals
+        // (2016 three); table 2 the mass with three, the other columns formatted so from
+        // 2017 on and as written in 2016.
+        const auto t1 = [&](int n) { return batQ(rok, n); };
+        // Three decimals (the rule of 2016's quantities), in 2016 the mass only.
+        const auto t2 = [&](int n, bool hmotnost) { return rok == 2016 && !hmotnost ? batX(n) : batQ(2016, n); };
+        const struct {
+            int cislo;
+            const char* znacka;
+            QStringList zeme;
+        } znacky[] = {{2, "Škoda", {QStringLiteral("Německo"), QStringLiteral("Polsko")}}, {1, "Tatra", {}}};
+        int strana = 2;
+        for (const auto& z : znacky) {
+            SCOPED_TRACE(z.znacka);
+            const PdfPage p(pdf, strana++);
+            const int m = z.cislo;
+            EXPECT_EQ(p.beside(QStringLiteral("Výrobní značka:")), QString::fromUtf8(z.znacka));
+            EXPECT_EQ(p.beside(QStringLiteral("Pořadové číslo:")), QString::number(m));
+            EXPECT_EQ(boxy(p, "IČO:"), QStringLiteral("00025678"));
+            for (int i = 0; i < 5; ++i) {
+                QString ks = QString::number(m * 1000 + 1 + 2 * i);
+                ks.insert(1, QLatin1Char(' '));
+                EXPECT_EQ(p.row(QString::fromUtf8(tab1[i])), (QStringList{ks, t1(m * 100 + 2 + 2 * i)}))
+                    << "table 1, " << tab1[i];
+            }
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(p.row(QString::fromUtf8(nakladani[i])), QStringList{t1(m * 100 + 31 + i)})
+                    << "table 1, " << nakladani[i];
+            EXPECT_EQ(p.beside(QStringLiteral("Další sdělení:")), QStringLiteral("Sdělení ") + QString::fromUtf8(z.znacka));
+            // Table 2: the countries, then the total row ("Celkem" of table 1 comes first).
+            const auto radek = [&](int n) {
+                return QStringList{t2(n, true), t2(n + 1, false), t2(n + 2, false), t2(n + 3, false)};
+            };
+            for (int k = 0; k < z.zeme.size(); ++k)
+                EXPECT_EQ(p.row(z.zeme[k]), radek(m * 100 + 51 + 10 * k)) << z.zeme[k].toStdString();
+            EXPECT_EQ(p.row(QStringLiteral("Celkem"), 1), radek(m * 100 + 71));
+            EXPECT_TRUE(p.label(QStringLiteral("Celkem"), 2).isEmpty());
+            if (z.zeme.isEmpty()) {
+                EXPECT_TRUE(p.label(QStringLiteral("Německo")).isEmpty());
+                EXPECT_TRUE(p.label(QStringLiteral("Polsko")).isEmpty());
+            }
+        }
     }
 }
