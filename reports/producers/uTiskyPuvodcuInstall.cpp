@@ -63,13 +63,15 @@ void instalujTexty(int pRok, TDSMzpKod pKod, TPartnerVarianta pVarianta, int pDe
 }
 
 // The balance lines of the forms, each with its partner's text (the partner list itself
-// prints no row): what the reader's estimate of the pages counts.
+// prints no row) and its waste's name, the line as high as the higher of the two: what the
+// reader's estimate of the pages counts.
 void instalujSeznamy(int pRok) {
     const QString partneri = QStringLiteral("sekce2/partnerSeq");
     const auto bilance = [&](TDSMzpKod pKod, const char* pSeznam, const char* pSada) {
         DS_InstalujTiskSeznamu(pRok, pKod,
                                {QStringLiteral("sekce2/%1/bilanceSeq").arg(QLatin1String(pSeznam)),
-                                QString::fromLatin1(pSada), QStringLiteral("PARTNER"), partneri, {}, {}});
+                                QString::fromLatin1(pSada), QStringLiteral("PARTNER"), partneri, {}, {}, {},
+                                QStringLiteral("ODP_NAZEV"), QStringLiteral("katalogoveCisloOdpadu/nazev")});
     };
     bilance(TDSMzpKod::F_ODP_PROD, "odpadSeq", "frsetOdpProd");
     bilance(TDSMzpKod::F_ODP_PROD_EL, "odpadSeq", "frsetOdpProd");

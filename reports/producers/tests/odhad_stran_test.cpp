@@ -3,8 +3,11 @@
 // refused by it), and near them where the balance lines make the report.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "../../reader/tests/OdhadStranTestUtil.h"
+#include "DAFormatSettings.h"
 #include "ProdTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -53,7 +56,61 @@ QByteArray sRadky(Form f, int y, int pOdpadu, int pRadku) {
     return fx.xml();
 }
 
+// The print seed of the 2021 producers' form (a file of 2022, two wastes of two and three
+// balance lines) with its first waste, "Kaly z čištění komunálních odpadních vod" of two
+// lines naming two partners of one-line texts, given pOdpadu times in its place.
+QString seedOdpadu(int pOdpadu) {
+    QFile f(QStringLiteral(NERTA_SOURCE_ROOT "/fuzz/corpus/tisk/puvodce-2021.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    const qsizetype od = xml.indexOf(QLatin1String("<odpadSeq>"));
+    const qsizetype po = xml.indexOf(QLatin1String("</odpadSeq>"), od) + qsizetype(sizeof("</odpadSeq>") - 1);
+    EXPECT_GT(od, 0);
+    const QString odpad = xml.mid(od, po - od);
+    EXPECT_TRUE(odpad.contains(QStringLiteral("<nazev>Kaly z čištění komunálních odpadních vod</nazev>")));
+    EXPECT_EQ(odpad.count(QLatin1String("<bilanceSeq>")), 2);
+    return xml.left(od) + odpad.repeated(pOdpadu) + xml.mid(po);
+}
+
+// The seed's balance lines: the lines of its second waste and pRadku / 2 times its first.
+const odhadtest::TPripad kSeed{"puvodce 2021, the first waste repeated", TDSMzpKod::F_ODP_PROD, 2021,
+                               [](int pRadku) { return seedOdpadu(std::max(1, pRadku / 2)); }};
+
 }  // namespace
+
+// The lines are as high as their waste's name, which takes two lines of its memo where the
+// partners' texts take one: the estimate at most the pages printed and under them by at
+// most a fifth where the lines make the report.
+TEST(OdhadStran, TheWasteNamesStretchTheLinesAsThePrintDoes) {
+    instaluj();
+    odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000}, 1.25);
+}
+
+// The seed with its first waste 100,000 times (200,000 lines, some 60 MB): refused by the
+// estimate in the reader's box with its count, before any document of the file is built
+// (the check pass and the walk of the partners the only passes).
+TEST(OdhadStran, TheRepeatedWasteIsRefusedBeforeAnythingIsBuilt) {
+    instaluj();
+    odhadtest::vlastniDocasnaSlozka();
+    QTemporaryDir dir;
+    const QString f = odhadtest::zapis(dir, kSeed, 200000);
+    const int o = odhadtest::odhad(kSeed, f);
+    ASSERT_GT(o, TCteckaHlaseni::MaxStran);
+    odhadtest::Boxy boxy;
+    const qint64 pruchodu = DAXmlSoubor::PocetPruchodu();
+    QElapsedTimer cas;
+    cas.start();
+    std::unique_ptr<TCteckaHlaseni> ctecka = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
+    ASSERT_NE(ctecka, nullptr);
+    ctecka->SetShowProgress(false);
+    EXPECT_FALSE(ctecka->p_ShowFile(true));
+    std::printf("refused in %lld ms, %d pages estimated\n", static_cast<long long>(cas.elapsed()), o);
+    EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 2) << "no document of the file built";
+    EXPECT_EQ(boxy.texty, QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala "
+                                                     "nejméně %1 stran, zobrazit lze nejvýše %2.\r\n\r\nSoubor: %3")
+                                          .arg(DAFormatSettings::FormatFloat(o, 0, true),
+                                               DAFormatSettings::FormatFloat(TCteckaHlaseni::MaxStran, 0, true), f)});
+}
 
 // Every edition and form: the estimate (partners' texts read whatever the count) against the
 // pages the filled report prepares.

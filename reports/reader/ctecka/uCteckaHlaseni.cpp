@@ -185,6 +185,11 @@ TKoren korenHlaseni(const QString& pFileName) {
         // of another name after them counts as no first one).
         bool prvniJmenem = false;
         QSet<QString> jmenaDeti;
+        // An element whose text the rows of its ancestor this many levels up print
+        // (DS_HloubkaTextuRodice), its text; of a rows' parent, the first such text.
+        int hloubkaTextu = 0;
+        QString text;
+        QString textRodice;
     };
     static constexpr int kMaxJmen = 64;
     const int hloubkaPrvnich = DS_HloubkaPrvnich();
@@ -228,8 +233,12 @@ TKoren korenHlaseni(const QString& pFileName) {
             otevrene.push_back(std::move(novy));
             otevrene.back().volba = DS_CestaVolby(cesta);
             otevrene.back().prvniJmenem = prvniJmenem;
-        } else if (r.isCharacters() && !otevrene.empty() && (otevrene.back().klic || !otevrene.back().volba.isEmpty())) {
+            otevrene.back().hloubkaTextu = DS_HloubkaTextuRodice(cesta);
+        } else if (r.isCharacters() && !otevrene.empty() &&
+                   (otevrene.back().klic || !otevrene.back().volba.isEmpty() || otevrene.back().hloubkaTextu > 0)) {
             TOtevreny& o = otevrene.back();
+            if (o.hloubkaTextu > 0 && o.text.size() < TRadkySouboru::kMaxDelkaTextu)
+                o.text += r.text().left(TRadkySouboru::kMaxDelkaTextu - o.text.size());
             if (o.klic && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice) o.textKlice += r.text();
             if (!o.volba.isEmpty() && o.textVolby.size() <= TRadkySouboru::kMaxDelkaKlice) o.textVolby += r.text();
         } else if (r.isEndElement() && !otevrene.empty()) {
@@ -237,6 +246,10 @@ TKoren korenHlaseni(const QString& pFileName) {
             otevrene.pop_back();
             if (o.klic && !otevrene.empty() && o.textKlice.size() <= TRadkySouboru::kMaxDelkaKlice)
                 otevrene.back().textKlice = o.textKlice;
+            if (o.hloubkaTextu > 0 && qsizetype(otevrene.size()) >= o.hloubkaTextu) {
+                QString& t = otevrene[otevrene.size() - size_t(o.hloubkaTextu)].textRodice;
+                if (t.isEmpty()) t = o.text.trimmed();
+            }
             if (o.obsah && DS_JeCestaObsahu(cesta)) ++k.radky.sObsahem[cesta];
             if (!o.volba.isEmpty()) {
                 TRadkySouboru::TVolba& v = k.radky.volby[o.volba];
@@ -252,6 +265,20 @@ TKoren korenHlaseni(const QString& pFileName) {
                         it = rs.podleCesty.insert(pCesta, 0);
                     if (it == rs.podleCesty.end()) return;
                     ++*it;
+                    // The row's pair of its parent's text and its key.
+                    const QString& textRodice = otevrene.empty() ? QString() : otevrene.back().textRodice;
+                    if (!textRodice.isEmpty()) {
+                        QHash<QPair<QString, QString>, qint64>& dvojice = rs.podleTextuRodice[pCesta];
+                        const QPair<QString, QString> d{textRodice, o.maKlic ? o.textKlice : QString()};
+                        auto it2 = dvojice.find(d);
+                        if (it2 != dvojice.end()) {
+                            ++*it2;
+                        } else if (dvojice.size() < TRadkySouboru::kMaxKlicu &&
+                                   rs.znakuTextu + d.first.size() + d.second.size() <= TRadkySouboru::kMaxZnakuTextu) {
+                            rs.znakuTextu += d.first.size() + d.second.size();
+                            dvojice.insert(d, 1);
+                        }
+                    }
                     if (o.maKlic && !o.textKlice.isEmpty()) {
                         QHash<QString, qint64>& klice = rs.podleKlice[pCesta];
                         auto kl = klice.find(o.textKlice);

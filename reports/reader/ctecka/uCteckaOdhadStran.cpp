@@ -39,6 +39,11 @@ QStringList& cestyVoleb() {
     static QStringList s;
     return s;
 }
+// The paths of the parents' texts (the rows' parent path and TextRodice), by their depth.
+QHash<QString, int>& cestyTextuRodice() {
+    static QHash<QString, int> h;
+    return h;
+}
 QHash<QString, QList<TOznacenaCesta>>& oznaceneCesty() {
     static QHash<QString, QList<TOznacenaCesta>> h;
     return h;
@@ -159,6 +164,11 @@ void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk)
         hloubkaPrvnich() = std::max(hloubkaPrvnich(), int(prvni.lastIndexOf(true)) + 1);
     }
     if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
+    if (!pTisk.PoleRodice.isEmpty() && !pTisk.TextRodice.isEmpty()) {
+        const QString rodic = cesta.section(QLatin1Char('/'), 0, -2);
+        cestyTextuRodice().insert(rodic + QLatin1Char('/') + pTisk.TextRodice,
+                                  int(pTisk.TextRodice.count(QLatin1Char('/'))) + 1);
+    }
     if (!pTisk.Kdyz.isEmpty() && !cestyVoleb().contains(pTisk.Kdyz)) cestyVoleb().append(pTisk.Kdyz);
 }
 
@@ -168,6 +178,7 @@ void DS_OdinstalujTiskySeznamu() {
     cestyObsahu().clear();
     cestyVoleb().clear();
     oznaceneCesty().clear();
+    cestyTextuRodice().clear();
     hloubkaPrvnich() = 0;
 }
 
@@ -178,6 +189,10 @@ const QList<TOznacenaCesta>* DS_OznaceneCesty(const QString& pCesta) {
 
 int DS_HloubkaPrvnich() {
     return hloubkaPrvnich();
+}
+
+int DS_HloubkaTextuRodice(const QString& pCesta) {
+    return cestyTextuRodice().value(pCesta);
 }
 
 bool DS_JeCestaSeznamu(const QString& pCesta) {
@@ -256,10 +271,13 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         const auto f = textyRadku().constFind({pRok, int(pKod), s.tisk->Pole});
         if (f == textyRadku().constEnd() || !*f) continue;
         if (!memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole)) continue;
-        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty()) continue;
+        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty() && pRadky.podleTextuRodice.value(s.tisk->Cesta).isEmpty())
+            continue;
         std::unique_ptr<TTextyRadku> texty = (*f)();
         if (texty) podleVyhledani[s.tisk->Vyhledani].emplace_back(s, std::move(texty));
     }
+    // The texts of each list's look-up column once walked.
+    QHash<const TTiskSeznamu*, const TTextyRadku*> textySeznamu;
     for (auto& polozka : podleVyhledani) {
         // Named, not bound: clang 14 lets no lambda capture a structured binding.
         const QString& vyhledani = polozka.first;
@@ -276,8 +294,36 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             }
             return dal;
         });
-        for (const auto& [s, texty] : sloupce) {
-            const report::MemoView* memo = memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole);
+        for (const auto& [s, texty] : sloupce) textySeznamu.insert(s.tisk, texty.get());
+    }
+    for (const TSeznam& s : seznamy) {
+        const TTextyRadku* texty = textySeznamu.value(s.tisk);
+        const report::MemoView* memo = texty ? memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole) : nullptr;
+        const report::MemoView* memoRodice =
+            s.tisk->PoleRodice.isEmpty() ? nullptr : memoPole(*s.pas, s.tisk->DataSet, s.tisk->PoleRodice);
+        const auto dvojice = pRadky.podleTextuRodice.constFind(s.tisk->Cesta);
+        if (memoRodice && dvojice != pRadky.podleTextuRodice.constEnd() && !dvojice->isEmpty()) {
+            // Each row as high as the higher of its two memos: each text measured once.
+            QHash<QString, double> vyskyRodice, vyskyKlice;
+            const auto vyskaTextu = [](QHash<QString, double>& pVysky, const report::MemoView& pMemo,
+                                       const QString& pText) {
+                auto it = pVysky.find(pText);
+                if (it == pVysky.end())
+                    it = pVysky.insert(pText, pText.isEmpty() ? 0.0
+                                                              : pMemo.Top + report::measureTextHeight(
+                                                                                pText, pMemo.font, pMemo.Width,
+                                                                                pMemo.WordWrap));
+                return *it;
+            };
+            double navic = 0;
+            for (auto it = dvojice->cbegin(); it != dvojice->cend(); ++it) {
+                double vyska = vyskaTextu(vyskyRodice, *memoRodice, it.key().first);
+                if (memo && !it.key().second.isEmpty())
+                    vyska = std::max(vyska, vyskaTextu(vyskyKlice, *memo, texty->Text(it.key().second)));
+                if (vyska > s.pas->Height) navic += double(it.value()) * (vyska - s.pas->Height);
+            }
+            vyskou += navic / s.vyska;
+        } else if (memo) {
             vyskou += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
         }
     }

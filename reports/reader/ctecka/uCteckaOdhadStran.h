@@ -19,7 +19,9 @@
 // text that the form composes from a look-up list (a balance line's partner), the memo's
 // height for the very text the form will put there: the look-up list is then walked in the
 // file one element at a time (the text made by the form's own routine, installed with
-// DS_InstalujTextyRadku), nothing else of the file built. A row of a master band that starts
+// DS_InstalujTextyRadku), nothing else of the file built; where the band also prints a text
+// of the row's parent (a balance line's waste name, TTiskSeznamu::PoleRodice), kept by the
+// check pass with the row's key, the row is as high as the higher of the two memos. A row of a master band that starts
 // a new page begins a page of its own: the estimate is the larger of the rows' heights and
 // the pages those rows begin. The estimate stays a least one:
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
@@ -29,6 +31,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,6 +58,15 @@ struct TRadkySouboru {
         qint64 ano = 0;
     };
     QHash<QString, TVolba> volby;
+    // Of the rows whose parent holds the text of an installed list's TTiskSeznamu::TextRodice
+    // (a balance line's waste name): the rows by that text and their key's text (empty without
+    // one), at most kMaxKlicu pairs of a list and kMaxZnakuTextu characters of such texts in
+    // all, each text cut to kMaxDelkaTextu (a cut text or a row past the bounds measures
+    // less, never more).
+    QHash<QString, QHash<QPair<QString, QString>, qint64>> podleTextuRodice;
+    qint64 znakuTextu = 0;
+    static constexpr int kMaxDelkaTextu = 256;
+    static constexpr qint64 kMaxZnakuTextu = 4 * 1024 * 1024;
     static constexpr int kMaxKlicu = 250000;
     static constexpr int kMaxDelkaKlice = 16;
     // The most lists counted by path (a hostile file of as many names as elements).
@@ -85,6 +97,12 @@ struct TTiskSeznamu {
     // The rows print only when the choice at Kdyz says true ("true" or "1", a text alone):
     // counted only when every element there in any letter case says so, one at least.
     QString Kdyz{};
+    // PoleRodice, when given, is a column of the band whose text the form takes from the
+    // element at TextRodice below the row's parent ("katalogoveCisloOdpadu/nazev": the waste
+    // name on each of its balance lines); the row is then as high as the higher of that memo
+    // and Pole's.
+    QString PoleRodice{};
+    QString TextRodice{};
 };
 
 // The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:
@@ -96,6 +114,9 @@ void DS_OdinstalujTiskySeznamu();
 // of an element not named "…Seq"), and whether it counts those holding anything (a Bez).
 bool DS_JeCestaSeznamu(const QString& pCesta);
 bool DS_JeCestaObsahu(const QString& pCesta);
+// The depth below the rows' parent (the segments of its TextRodice) when the check pass
+// keeps the text of the element at pCesta for the rows of its parent; 0 when not.
+int DS_HloubkaTextuRodice(const QString& pCesta);
 // The installed Kdyz path that pCesta names in any letter case; empty when none.
 QString DS_CestaVolby(const QString& pCesta);
 // The installed paths with segments marked "[1]" whose plain path is pCesta, each with the
