@@ -24,6 +24,7 @@
 
 #include "SepnoFixture.h"
 #include "SepnoProstredi.h"
+#include "SepnoXmlPorovnani.h"
 #include "XmlTree.h"
 #include "ZonaStroje.h"
 #include "fDAAkceSepno.h"
@@ -35,6 +36,7 @@ namespace {
 
 using sepnotest::Prostredi;
 using sepnotest::Uzivatel;
+using sepnotest::obalka;
 
 // --- The fixture --------------------------------------------------------------------
 
@@ -201,24 +203,6 @@ struct Zaznamy {
 
 // --- The expected bodies ------------------------------------------------------------
 
-// The namespaces of the message tables (the prefixes are the test's own).
-const QByteArray cDeklarace =
-    "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
-    "xmlns:t=\"http://tempuri.org/\" "
-    "xmlns:arr=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\" "
-    "xmlns:b=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.Info\" "
-    "xmlns:d=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.SeznamPreprav\" "
-    "xmlns:f=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.DetailPrepravy\" "
-    "xmlns:h=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.OhlaseniPrepravy\" "
-    "xmlns:k=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.OpravaOhlasenePrepravy\" "
-    "xmlns:m=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.ZruseniOhlasenePrepravy\" "
-    "xmlns:o=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.StornoOhlasenePrepravy\" "
-    "xmlns:q=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.PotvrzeniOhlasenePrepravy\"";
-
-QByteArray obalka(const QByteArray& pTelo) {
-    return "<s:Envelope " + cDeklarace + "><s:Body>" + pTelo + "</s:Body></s:Envelope>";
-}
 
 // The request element of an operation around its input.
 QByteArray pozadavek(const char* pOperace, const QByteArray& pInput) {

@@ -16,25 +16,8 @@
 
 namespace {
 
+using sepnotest::obalka;
 using sepnotest::strom;
-
-// Namespace declarations of the golden bodies (prefixes are free).
-const QByteArray cDeklarace =
-    "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
-    "xmlns:t=\"http://tempuri.org/\" "
-    "xmlns:arr=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\" "
-    "xmlns:b=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.Info\" "
-    "xmlns:d=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.SeznamPreprav\" "
-    "xmlns:f=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.DetailPrepravy\" "
-    "xmlns:h=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.OhlaseniPrepravy\" "
-    "xmlns:m=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.ZruseniOhlasenePrepravy\" "
-    "xmlns:o=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.StornoOhlasenePrepravy\" "
-    "xmlns:q=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_04.DTO.PotvrzeniOhlasenePrepravy\" ";
-
-QByteArray obalka(const QByteArray& telo) {
-    return "<s:Envelope " + cDeklarace + "><s:Body>" + telo + "</s:Body></s:Envelope>";
-}
 
 void porovnej(const QByteArray& golden, const QByteArray& zapsano) {
     QString chyba;
