@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLocale>
 #include <QTextLayout>
 #include <QSet>
 #include <QPainter>
@@ -375,7 +376,8 @@ class Engine {
 
     void newPage() {
         if (int(m_out.pages.size()) >= m_options.maxPages)
-            throw TooManyPages(QStringLiteral("více než %1").arg(m_options.maxPages));
+            throw TooManyPages(
+                QStringLiteral("více než %1").arg(QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(m_options.maxPages)));
         reportProgress();
         if (!m_out.pages.empty()) m_lastItems = m_out.pages.back().items.size();
         handOver(m_out.pages.size());

@@ -578,6 +578,14 @@ TEST(ReportBounds, PreparationStopsAtItsPageLimitAndWhenCancelled) {
         EXPECT_TRUE(e.detail().contains(QStringLiteral("300")));
     }
     EXPECT_EQ(kept.pageCount(), 1) << "what the caller had stays";
+    // A limit of thousands is told as a Czech number, its thousands apart.
+    o.maxPages = 1200;
+    try {
+        prepare(r, kept, o);
+        FAIL() << "ten million rows are more than the limit";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.detail(), QStringLiteral("více než 1\u00a0200"));
+    }
     // The default limit holds too (without anyone setting it).
     EXPECT_EQ(PrepareOptions().maxPages, kMaxPreparedPages);
 
