@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TOLMARK_REGISTRY", d + "/registry");
         env.insert("TMPDIR", d + "/tmp");
+        // The update logs of the rounds stay in the bench's folder, not the user's.
+        env.insert("XDG_STATE_HOME", d + "/state");
         const qint64 expected = kScript.inserts(statements);
 
         // The three cases: the small template with synchronous and with asynchronous
