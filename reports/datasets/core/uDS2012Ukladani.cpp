@@ -144,38 +144,69 @@ void vlozFirmu(db::Query& pQuery) {
     }
 }
 
-// The working numbers of the subjects are written as ID_SUB as they stand, so the main
-// database must hold no subject under any of them. One that does (a report imported into
-// it before) is refused before anything is written, in words the user can act on, where
-// the insert would stop on the table's key with the engine's text.
-void odmitniObsazenaCisla(db::Transaction* pTr) {
+// The lowest and the highest working number above 0 in the field pPole of pTabulka; 0 and
+// 0 when there is none.
+std::pair<qint64, qint64> rozsahCisel(db::DataSet* pTabulka, const char* pPole) {
     qint64 od = 0, po = 0;
-    const int pole = memSub->fieldIndex(QStringLiteral("idSub"));
-    for (memSub->first(); !memSub->eof(); memSub->next()) {
-        const qint64 id = celeCislo(memSub->value(pole));
+    if (!pTabulka) return {od, po};
+    pTabulka->setFiltered(false);
+    const int pole = pTabulka->fieldIndex(QString::fromLatin1(pPole));
+    for (pTabulka->first(); !pTabulka->eof(); pTabulka->next()) {
+        const qint64 id = celeCislo(pTabulka->value(pole));
         if (id <= 0) continue;
         if (od == 0 || id < od) od = id;
         if (id > po) po = id;
     }
-    if (po == 0) return;
+    return {od, po};
+}
+
+// Whether the database holds a row of pTabulka whose pSloupec lies in pRozsah (inclusive).
+bool obsazeno(db::Transaction* pTr, const char* pTabulka, const char* pSloupec, std::pair<qint64, qint64> pRozsah) {
+    if (pRozsah.second == 0) return false;
     db::Query q(pTr);
-    q.setSql(QStringLiteral("select count(*) from SUBJEKT where ID_SUB between :OD and :PO"));
-    q.setParam(QStringLiteral("OD"), od);
-    q.setParam(QStringLiteral("PO"), po);
+    q.setSql(QStringLiteral("select count(*) from %1 where %2 between :OD and :PO")
+                 .arg(QLatin1String(pTabulka), QLatin1String(pSloupec)));
+    q.setParam(QStringLiteral("OD"), pRozsah.first);
+    q.setParam(QStringLiteral("PO"), pRozsah.second);
     q.execQuery();
-    if (q.eof() || q.asInt64(0) == 0) return;
+    return !q.eof() && q.asInt64(0) != 0;
+}
+
+// The working numbers of the subjects are written as ID_SUB as they stand (main layout),
+// those of the wastes as ID_ODPEVI (main layout) or ODP_PORADI (shared layout), so the
+// database must hold no row under any of them. One that does (a report imported into it
+// before) is refused before anything is written, in words the user can act on, where the
+// insert would stop on the table's key with the engine's text. pSubjekty: the subjects are
+// still to be written (and so checked).
+void odmitniObsazenaCisla(db::Transaction* pTr, bool pTlm, bool pSubjekty) {
+    const QString konec = QStringLiteral(" (například po dřívějším importu). Importujte hlášení do databáze, která ");
+    if (pTlm && pSubjekty) {
+        const auto [od, po] = rozsahCisel(memSub, "idSub");
+        if (obsazeno(pTr, "SUBJEKT", "ID_SUB", {od, po})) {
+            if (od == po)
+                throw DAerror::Exception(QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu "
+                                                        "%1, které import přiděluje subjektu hlášení")
+                                             .arg(od) +
+                                         konec + QStringLiteral("toto číslo nepoužívá, například do nově založené."));
+            throw DAerror::Exception(QStringLiteral("Hlášení nelze importovat: databáze již používá čísla subjektů %1 "
+                                                    "až %2, která import přiděluje subjektům hlášení")
+                                         .arg(od)
+                                         .arg(po) +
+                                     konec + QStringLiteral("tato čísla nepoužívá, například do nově založené."));
+        }
+    }
+    const auto [od, po] = rozsahCisel(memOdp, "idOdp");
+    if (!obsazeno(pTr, pTlm ? "ODPEVI" : "ODPAD", pTlm ? "ID_ODPEVI" : "ODP_PORADI", {od, po})) return;
     if (od == po)
-        throw DAerror::Exception(
-            QStringLiteral("Hlášení nelze importovat: databáze již používá číslo subjektu %1, které import přiděluje "
-                           "subjektu hlášení (například po dřívějším importu). Importujte hlášení do databáze, která "
-                           "toto číslo nepoužívá, například do nově založené.")
-                .arg(od));
-    throw DAerror::Exception(
-        QStringLiteral("Hlášení nelze importovat: databáze již používá čísla subjektů %1 až %2, která import přiděluje "
-                       "subjektům hlášení (například po dřívějším importu). Importujte hlášení do databáze, která tato "
-                       "čísla nepoužívá, například do nově založené.")
-            .arg(od)
-            .arg(po));
+        throw DAerror::Exception(QStringLiteral("Hlášení nelze importovat: databáze již používá číslo záznamu odpadu "
+                                                "%1, které import přiděluje odpadu hlášení")
+                                     .arg(od) +
+                                 konec + QStringLiteral("toto číslo nepoužívá, například do nově založené."));
+    throw DAerror::Exception(QStringLiteral("Hlášení nelze importovat: databáze již používá čísla záznamů odpadů %1 "
+                                            "až %2, která import přiděluje odpadům hlášení")
+                                 .arg(od)
+                                 .arg(po) +
+                             konec + QStringLiteral("tato čísla nepoužívá, například do nově založené."));
 }
 
 void zpracujZpravy() {
@@ -423,7 +454,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     if (!tr->active()) tr->start();
     memSub->setFiltered(false);
     memSub->setFilter(nullptr);
-    if (tlm) odmitniObsazenaCisla(tr);
+    odmitniObsazenaCisla(tr, tlm, true);
     db::Query q(tr);
     q.setSql(tlm ? QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, "
                                   "TYPSUB, POZN, NAZEV1, NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, "
@@ -677,6 +708,8 @@ bool TDS2012::TUkladaniOdpadu::Uloz() {
     TDS2012& ds = d->ds;
     TStav& s = *d;
     db::Database* pImportDatabase = s.db;
+    // Each part before its first line (also where only the reporter was written before).
+    odmitniObsazenaCisla(s.tr, s.tlm, false);
     memOdp->setFiltered(false);
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);

@@ -8,6 +8,7 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
+#include "UlozeneTestUtil.h"
 #include "fixtures/DatasetyDb.h"
 #include "uDS2012.h"
 
@@ -216,6 +217,69 @@ TEST_F(UkladaniDb, TakenWorkingNumberIsRefusedBeforeAnyRow) {
     EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(ID_SUB) from SUBJEKT")), QStringLiteral("3"));
     tlm.db().defaultTransaction()->rollback();
+}
+
+// Waste rows stored under working numbers the writing would give (a report imported
+// before), the subject numbers free: refused in Czech, naming the waste numbers, before
+// any row is written, both when the subjects are written and when the wastes are (the
+// forms that write only their reporter come to the wastes directly).
+TEST_F(UkladaniDb, TakenWasteNumbersAreRefusedBeforeAnyRow) {
+    const QString vic = QStringLiteral(
+        "Hlášení nelze importovat: databáze již používá čísla záznamů odpadů 1 až 2, která import přiděluje odpadům "
+        "hlášení (například po dřívějším importu). Importujte hlášení do databáze, která tato čísla nepoužívá, "
+        "například do nově založené.");
+    const QString jedno = QStringLiteral(
+        "Hlášení nelze importovat: databáze již používá číslo záznamu odpadu 1, které import přiděluje odpadu "
+        "hlášení (například po dřívějším importu). Importujte hlášení do databáze, která toto číslo nepoužívá, "
+        "například do nově založené.");
+    struct TPripad {
+        const char* nazev;
+        bool hlavni;         // main layout (SUBJEKT/ODPEVI), else shared (FIRMA/ODPAD)
+        const char* pred;    // the row stored before
+        bool jenPrvni;       // one waste line in the working table, not two
+        bool odpady;         // the writing of the wastes, not of the subjects
+        const QString& text;
+    };
+    const TPripad pripady[] = {
+        {"main, subjects", true, "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP) VALUES (2, 900, '200301')", false,
+         false, vic},
+        {"main, wastes", true, "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP) VALUES (2, 900, '200301')", false, true,
+         vic},
+        {"main, one line", true, "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP) VALUES (1, 900, '200301')", true,
+         false, jedno},
+        {"shared, subjects", false, "INSERT INTO ODPAD (ODP_PORADI, ODP_ROK, ODP_KOD) VALUES (1, 2022, '200301')",
+         false, false, vic},
+        {"shared, wastes", false, "INSERT INTO ODPAD (ODP_PORADI, ODP_ROK, ODP_KOD) VALUES (1, 2022, '200301')", false,
+         true, vic},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Boxy boxy;
+        gRokDS = 2023;
+        NamedTestDb& cil = p.hlavni ? tlm : vaz;
+        cil.exec(QString::fromLatin1(p.pred));
+        TZkusebniDS ds(QString(), &cil.db(), QString(), nullptr);
+        naplnPracovniTabulky(ds);
+        if (p.jenPrvni) {
+            ASSERT_TRUE(memOdp->locate(QStringLiteral("idOdp"), 2));
+            memOdp->remove();
+        }
+        const auto pred = ulozenetest::obsahTabulek(cil.db());
+        QString chyba;
+        try {
+            if (p.odpady)
+                ds.p_UlozOdpadyDoDb(&cil.db(), nullptr);
+            else
+                ds.p_UlozSidlaAProvozovny(&cil.db());
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(chyba, p.text);
+        EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+        EXPECT_TRUE(ulozenetest::obsahTabulek(cil.db()) == pred);
+        cil.db().defaultTransaction()->rollback();
+        cil.exec(QString::fromLatin1(p.hlavni ? "DELETE FROM ODPEVI" : "DELETE FROM ODPAD"));
+    }
 }
 
 TEST_F(UkladaniDb, SharedDatabaseLayout) {
