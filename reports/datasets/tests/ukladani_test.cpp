@@ -278,7 +278,9 @@ TEST_F(UkladaniDb, TakenWasteNumbersAreRefusedBeforeAnyRow) {
         EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
         EXPECT_TRUE(ulozenetest::obsahTabulek(cil.db()) == pred);
         cil.db().defaultTransaction()->rollback();
-        cil.exec(QString::fromLatin1(p.hlavni ? "DELETE FROM ODPEVI" : "DELETE FROM ODPAD"));
+        // Empty again for the next case, also where a broken writing committed its rows.
+        cil.exec(QString::fromLatin1(p.hlavni ? "DELETE FROM ODPEVI; DELETE FROM POVOLODP; DELETE FROM SUBJEKT;"
+                                              : "DELETE FROM ODPAD; DELETE FROM FIRMA;"));
     }
 }
 
