@@ -107,6 +107,10 @@ class PreparedReport {
     // a packed page is among them.
     int unpackedCount() const { return int(m_unpacked.size()); }
     bool isHeldUnpacked(int index) const;
+    // The page shown (the preview's): held unpacked, its pictures decoded, while other
+    // pages are read (a search or an export walking the report) and dropped only when
+    // another page is shown. -1: none.
+    void setShownPage(int index) const { m_shown = index; }
 
     // Our own format of a prepared report ("NRP2"; "NRP1" is read too). Raise
     // report::Error. A prepared report is a file written elsewhere (one saved from a
@@ -149,6 +153,7 @@ class PreparedReport {
         std::shared_ptr<const PreparedPage> page;
     };
     mutable std::vector<Unpacked> m_unpacked;
+    mutable int m_shown = -1;
 };
 
 inline constexpr qint64 kPreparedBytesPerFileByte = 64;
@@ -159,6 +164,9 @@ inline constexpr qint64 kPreparedPageBudgetConstant = kTemplateBudgetConstant;
 inline constexpr qint64 kPreparedBudgetConstant = PreparedReport::kUnpackedPages * kPreparedPageBudgetConstant;
 // The budget's constant part (bytes); 0 or less returns to kPreparedBudgetConstant.
 qint64 preparedBudgetConstant();
+// How many pictures of prepared pages were decoded (read from a file, or unpacked) since
+// the program started: what tests count.
+qint64 preparedPictureDecodes();
 void setPreparedBudgetConstant(qint64 bytes);
 
 // Text inset of memos (report units).

@@ -35,6 +35,7 @@ QDataStream& operator>>(QDataStream& s, Frame& f) {
 const QString kDamaged = QStringLiteral("Soubor připravené sestavy je poškozen.");
 
 std::atomic<qint64> g_budgetConstant{kPreparedBudgetConstant};
+std::atomic<qint64> g_pictureDecodes{0};
 
 // What one load may build (ReportEngine.h), charged before it is built.
 class Budget : public LoadBudget {
@@ -71,6 +72,7 @@ QImage readPicture(QDataStream& s, Budget& budget, int page) {
     const QSize size = reader.size();
     if (!size.isValid()) throw Error(kDamaged);
     budget.charge(qint64(size.width()) * size.height() * 4, page);
+    g_pictureDecodes.fetch_add(1);
     QImage img = reader.read();
     if (img.isNull()) throw Error(kDamaged);
     return img;
@@ -80,6 +82,8 @@ qint64 textCost(const QString& t) { return 2 * t.size(); }
 }  // namespace
 
 qint64 preparedBudgetConstant() { return g_budgetConstant.load(); }
+
+qint64 preparedPictureDecodes() { return g_pictureDecodes.load(); }
 
 void setPreparedBudgetConstant(qint64 bytes) { g_budgetConstant.store(bytes > 0 ? bytes : kPreparedBudgetConstant); }
 
@@ -209,7 +213,13 @@ const PreparedPage& PreparedReport::page(int index) const {
         readPageBody(s, *out, budget, index, true, body.size());
         if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     }
-    if (int(m_unpacked.size()) >= kUnpackedPages) m_unpacked.erase(m_unpacked.begin());
+    if (int(m_unpacked.size()) >= kUnpackedPages) {
+        // The oldest read goes, the page shown stays (its pictures are not decoded again at
+        // its next paint).
+        auto drop = m_unpacked.begin();
+        if (drop->index == m_shown && m_unpacked.size() > 1) ++drop;
+        m_unpacked.erase(drop);
+    }
     m_unpacked.push_back(Unpacked{index, p.packed, std::move(out)});
     return *m_unpacked.back().page;
 }
