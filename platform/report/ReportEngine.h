@@ -90,7 +90,8 @@ class PreparedReport {
     // A long report need not lie in memory as drawn items: a packed page holds its items
     // as the bytes of the file (compressed; a page of 250 cells some 6 kB instead of
     // 65 kB), and page() unpacks it when it is read. Of the packed pages, the last
-    // kUnpackedPages read are kept unpacked; every output reads pages through page().
+    // kUnpackedPages read are kept unpacked, their items and decoded pictures within
+    // preparedBudgetConstant() (the page shown always); every output reads pages through page().
     //
     //   PrepareOptions o;
     //   o.packPages = true;          // each page packed as soon as it is complete
@@ -151,6 +152,7 @@ class PreparedReport {
         int index;
         QByteArray packed;
         std::shared_ptr<const PreparedPage> page;
+        qint64 bytes;  // its items and decoded pictures
     };
     mutable std::vector<Unpacked> m_unpacked;
     mutable int m_shown = -1;

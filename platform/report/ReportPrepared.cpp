@@ -79,6 +79,17 @@ QImage readPicture(QDataStream& s, Budget& budget, int page) {
 }
 
 qint64 textCost(const QString& t) { return 2 * t.size(); }
+
+qint64 pictureCost(const QImage& img) { return qint64(img.width()) * img.height() * 4; }
+
+// What an unpacked page holds, as its reading is charged.
+qint64 heldBytes(const PreparedPage& p) {
+    qint64 bytes = qint64(sizeof(PreparedPage)) + pictureCost(p.background);
+    for (const DrawItem& it : p.items)
+        bytes += qint64(sizeof(DrawItem)) + textCost(it.name) + textCost(it.text) + textCost(it.font.Name) +
+                 pictureCost(it.image);
+    return bytes;
+}
 }  // namespace
 
 qint64 preparedBudgetConstant() { return g_budgetConstant.load(); }
@@ -213,14 +224,22 @@ const PreparedPage& PreparedReport::page(int index) const {
         readPageBody(s, *out, budget, index, true, body.size());
         if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     }
-    if (int(m_unpacked.size()) >= kUnpackedPages) {
-        // The oldest read goes, the page shown stays (its pictures are not decoded again at
-        // its next paint).
+    // The oldest read go while more than kUnpackedPages are held or their decoded bytes
+    // pass preparedBudgetConstant(); the page shown stays (its pictures are not decoded
+    // again at its next paint).
+    const qint64 bytes = heldBytes(*out);
+    qint64 total = bytes;
+    for (const Unpacked& u : m_unpacked) total += u.bytes;
+    while (!m_unpacked.empty() && (int(m_unpacked.size()) >= kUnpackedPages || total > preparedBudgetConstant())) {
         auto drop = m_unpacked.begin();
-        if (drop->index == m_shown && m_unpacked.size() > 1) ++drop;
+        if (drop->index == m_shown) {
+            if (m_unpacked.size() == 1) break;
+            ++drop;
+        }
+        total -= drop->bytes;
         m_unpacked.erase(drop);
     }
-    m_unpacked.push_back(Unpacked{index, p.packed, std::move(out)});
+    m_unpacked.push_back(Unpacked{index, p.packed, std::move(out), bytes});
     return *m_unpacked.back().page;
 }
 
