@@ -20,6 +20,7 @@ namespace report {
 void PreparedReport::clear() {
     pages.clear();
     m_unpacked.clear();
+    m_shown = -1;
     lastY = 0;
 }
 

@@ -90,7 +90,8 @@ class PreparedReport {
     // A long report need not lie in memory as drawn items: a packed page holds its items
     // as the bytes of the file (compressed; a page of 250 cells some 6 kB instead of
     // 65 kB), and page() unpacks it when it is read. Of the packed pages, the last
-    // kUnpackedPages read are kept unpacked; every output reads pages through page().
+    // kUnpackedPages read are kept unpacked, their items and decoded pictures within
+    // preparedBudgetConstant() (the page shown always); every output reads pages through page().
     //
     //   PrepareOptions o;
     //   o.packPages = true;          // each page packed as soon as it is complete
@@ -107,6 +108,10 @@ class PreparedReport {
     // a packed page is among them.
     int unpackedCount() const { return int(m_unpacked.size()); }
     bool isHeldUnpacked(int index) const;
+    // The page shown (the preview's): held unpacked, its pictures decoded, while other
+    // pages are read (a search or an export walking the report) and dropped only when
+    // another page is shown. -1: none.
+    void setShownPage(int index) const { m_shown = index; }
 
     // Our own format of a prepared report ("NRP2"; "NRP1" is read too). Raise
     // report::Error. A prepared report is a file written elsewhere (one saved from a
@@ -147,8 +152,10 @@ class PreparedReport {
         int index;
         QByteArray packed;
         std::shared_ptr<const PreparedPage> page;
+        qint64 bytes;  // its items and decoded pictures
     };
     mutable std::vector<Unpacked> m_unpacked;
+    mutable int m_shown = -1;
 };
 
 inline constexpr qint64 kPreparedBytesPerFileByte = 64;
@@ -159,6 +166,9 @@ inline constexpr qint64 kPreparedPageBudgetConstant = kTemplateBudgetConstant;
 inline constexpr qint64 kPreparedBudgetConstant = PreparedReport::kUnpackedPages * kPreparedPageBudgetConstant;
 // The budget's constant part (bytes); 0 or less returns to kPreparedBudgetConstant.
 qint64 preparedBudgetConstant();
+// How many pictures of prepared pages were decoded (read from a file, or unpacked) since
+// the program started: what tests count.
+qint64 preparedPictureDecodes();
 void setPreparedBudgetConstant(qint64 bytes);
 
 // Text inset of memos (report units).

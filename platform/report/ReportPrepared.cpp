@@ -35,6 +35,7 @@ QDataStream& operator>>(QDataStream& s, Frame& f) {
 const QString kDamaged = QStringLiteral("Soubor připravené sestavy je poškozen.");
 
 std::atomic<qint64> g_budgetConstant{kPreparedBudgetConstant};
+std::atomic<qint64> g_pictureDecodes{0};
 
 // What one load may build (ReportEngine.h), charged before it is built.
 class Budget : public LoadBudget {
@@ -71,15 +72,29 @@ QImage readPicture(QDataStream& s, Budget& budget, int page) {
     const QSize size = reader.size();
     if (!size.isValid()) throw Error(kDamaged);
     budget.charge(qint64(size.width()) * size.height() * 4, page);
+    g_pictureDecodes.fetch_add(1);
     QImage img = reader.read();
     if (img.isNull()) throw Error(kDamaged);
     return img;
 }
 
 qint64 textCost(const QString& t) { return 2 * t.size(); }
+
+qint64 pictureCost(const QImage& img) { return qint64(img.width()) * img.height() * 4; }
+
+// What an unpacked page holds, as its reading is charged.
+qint64 heldBytes(const PreparedPage& p) {
+    qint64 bytes = qint64(sizeof(PreparedPage)) + pictureCost(p.background);
+    for (const DrawItem& it : p.items)
+        bytes += qint64(sizeof(DrawItem)) + textCost(it.name) + textCost(it.text) + textCost(it.font.Name) +
+                 pictureCost(it.image);
+    return bytes;
+}
 }  // namespace
 
 qint64 preparedBudgetConstant() { return g_budgetConstant.load(); }
+
+qint64 preparedPictureDecodes() { return g_pictureDecodes.load(); }
 
 void setPreparedBudgetConstant(qint64 bytes) { g_budgetConstant.store(bytes > 0 ? bytes : kPreparedBudgetConstant); }
 
@@ -209,8 +224,22 @@ const PreparedPage& PreparedReport::page(int index) const {
         readPageBody(s, *out, budget, index, true, body.size());
         if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     }
-    if (int(m_unpacked.size()) >= kUnpackedPages) m_unpacked.erase(m_unpacked.begin());
-    m_unpacked.push_back(Unpacked{index, p.packed, std::move(out)});
+    // The oldest read go while more than kUnpackedPages are held or their decoded bytes
+    // pass preparedBudgetConstant(); the page shown stays (its pictures are not decoded
+    // again at its next paint).
+    const qint64 bytes = heldBytes(*out);
+    qint64 total = bytes;
+    for (const Unpacked& u : m_unpacked) total += u.bytes;
+    while (!m_unpacked.empty() && (int(m_unpacked.size()) >= kUnpackedPages || total > preparedBudgetConstant())) {
+        auto drop = m_unpacked.begin();
+        if (drop->index == m_shown) {
+            if (m_unpacked.size() == 1) break;
+            ++drop;
+        }
+        total -= drop->bytes;
+        m_unpacked.erase(drop);
+    }
+    m_unpacked.push_back(Unpacked{index, p.packed, std::move(out), bytes});
     return *m_unpacked.back().page;
 }
 

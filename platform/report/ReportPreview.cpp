@@ -337,6 +337,7 @@ void PreviewWindow::setZoom(double zoom) {
 
 QImage PreviewWindow::pageImage() const {
     if (m_page < 0 || m_page >= pageCount()) return QImage();
+    m_prepared.setShownPage(m_page);
     QImage img = renderPage(m_prepared.page(m_page), kUnitsPerInch * m_zoom);
     if (m_foundPage == m_page) {
         const QRectF r = foundRect();

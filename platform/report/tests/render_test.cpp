@@ -879,6 +879,46 @@ TEST(ReportRender, PreparedReportLoadedPackedHoldsItsPagesPackedEachWithinAPages
               picture.convertToFormat(QImage::Format_ARGB32));
 }
 
+// The pages held unpacked are bounded by their decoded bytes, not only by their count:
+// pictures of 0.9 MB each within a 4 MB bound leave at most four pages held, the page
+// shown among them whatever else is read, and every page drawn as it was.
+TEST(ReportRender, PagesHeldUnpackedStayWithinTheirBytes) {
+    PreparedBudgetConstant lowered(4 * 1024 * 1024);
+    PreparedReport r;
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 10; ++i) {
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(0, 0, 100, 100);
+        it.image = QImage(480, 480, QImage::Format_RGB32);  // 0.9 MB decoded
+        it.image.fill(QColor(20 * i, 90, 200 - 15 * i));
+        pictures.push_back(it.image);
+        page.items.push_back(it);
+        r.pages.push_back(page);
+    }
+    r.packAll();
+    r.setShownPage(0);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r.page(i).items.at(0).image, pictures[size_t(i)]);
+            EXPECT_LE(r.unpackedCount(), 4);
+            EXPECT_TRUE(r.isHeldUnpacked(i));
+            EXPECT_TRUE(r.isHeldUnpacked(0)) << "the page shown stays";
+        }
+    // One page past the bound alone is still held: the page shown is drawn.
+    PreparedBudgetConstant tiny(1024);
+    r.setShownPage(3);
+    EXPECT_EQ(r.page(3).items.at(0).image, pictures[3]);
+    EXPECT_TRUE(r.isHeldUnpacked(3));
+    EXPECT_EQ(r.page(4).items.at(0).image, pictures[4]);
+    EXPECT_TRUE(r.isHeldUnpacked(3));
+    EXPECT_LE(r.unpackedCount(), 2);
+}
+
 TEST(ReportRender, PrintingGoesToThePrinterWithCopies) {
     QTemporaryDir dir;
     Sample s;

@@ -165,6 +165,86 @@ TEST(ReportWindows, PreviewHoldsAFewPagesUnpackedAndDrawsADroppedOneAsBefore) {
     }
 }
 
+// A page's pictures are decoded once while the page is shown: painted again (zoomed,
+// fitted, drawn for the view) nothing is decoded; another page shown and this one again,
+// only the other page's picture; a search or an export reading every page of a report
+// longer than the pages held leaves the shown page as it is, and a page dropped and shown
+// again is decoded once more.
+TEST(ReportWindows, PreviewDecodesThePicturesOfThePageShownOnce) {
+    const int pages = PreparedReport::kUnpackedPages + 4;
+    PreparedReport whole;
+    for (int i = 0; i < pages; ++i) {
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(100, 100, 200, 200);
+        it.image = QImage(40, 40, QImage::Format_RGB32);
+        it.image.fill(QColor(20 * i, 200 - 10 * i, 90));
+        page.items.push_back(it);
+        DrawItem text;
+        text.kind = DrawItem::Text;
+        text.rect = QRectF(100, 400, 300, 20);
+        text.text = QStringLiteral("Strana obrázku %1").arg(i + 1);
+        page.items.push_back(text);
+        whole.pages.push_back(page);
+    }
+    Report r;
+    bool ran = false;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ran = true;
+        const PreparedReport& held = w.prepared();
+        const auto decodedSince = [start = preparedPictureDecodes()] { return preparedPictureDecodes() - start; };
+        const auto pictureAt = [&](const QImage& img) {
+            return img.pixelColor(qRound(200 * w.zoom()), qRound(200 * w.zoom()));
+        };
+        w.setZoom(1.0);
+        const QImage first = w.pageImage();
+        EXPECT_EQ(pictureAt(first), whole.pages[0].items[0].image.pixelColor(0, 0)) << "the picture is drawn";
+        w.setZoom(2.0);
+        w.fitWidth();
+        w.fitPage();
+        for (int k = 0; k < 3; ++k) (void)w.pageImage();
+        w.setZoom(1.0);
+        EXPECT_EQ(w.pageImage(), first);
+        EXPECT_LE(decodedSince(), 1) << "one picture, decoded once however often its page is painted";
+        const qint64 shown = decodedSince();
+
+        w.setCurrentPage(1);
+        EXPECT_EQ(pictureAt(w.pageImage()), whole.pages[1].items[0].image.pixelColor(0, 0));
+        w.setCurrentPage(0);
+        (void)w.pageImage();
+        EXPECT_EQ(decodedSince() - shown, 1) << "the other page's picture only";
+
+        // Every page read by a search and by an export; the page shown is not decoded again.
+        EXPECT_FALSE(w.find(QStringLiteral("nikde")));
+        QTemporaryDir dir;
+        TextExport text;
+        EXPECT_TRUE(w.exportTo(&text, dir.filePath(QStringLiteral("obrazky.txt"))));
+        const qint64 walked = decodedSince();
+        EXPECT_TRUE(held.isHeldUnpacked(0));
+        w.setZoom(1.5);
+        w.setZoom(1.0);
+        EXPECT_EQ(w.pageImage(), first);
+        EXPECT_EQ(decodedSince(), walked) << "the page shown is kept while other pages are read";
+
+        // Shown elsewhere, the first page is dropped like any other and decoded once again.
+        w.setCurrentPage(pages - 1);
+        for (int i = 1; i < pages; ++i) (void)held.page(i);
+        EXPECT_FALSE(held.isHeldUnpacked(0));
+        const qint64 before = decodedSince();
+        w.setCurrentPage(0);
+        (void)w.pageImage();
+        EXPECT_EQ(decodedSince() - before, 1);
+        EXPECT_EQ(w.pageImage(), first);
+    };
+    PreviewWindow w(&r, whole);
+    w.exec();
+    PreviewWindow::OnExec = nullptr;
+    EXPECT_TRUE(ran);
+}
+
 TEST(ReportWindows, PreviewFitsThePageListsPagesAndFindsText) {
     Report r;
     loadTemplate(r, longList());
