@@ -17,6 +17,8 @@
 #include "uHlaseniOdpProd.h"
 #include "uTiskyPuvodcuInstall.h"
 #include "PdfText.h"
+#include "TestRoot.h"
+#include "uCteckaHlaseni.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -422,6 +424,42 @@ inline void instaluj() {
     if (!done) DS_InstalujTiskyPuvodcu();
     done = true;
 }
+
+// A suite that prints report files to PDF through the reader, as the user's "save as PDF"
+// does: the work folders under a temporary folder of the suite's own, the report file
+// written to `in`, the PDF saved to `out`.
+class TiskDoPdf : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
+        instaluj();
+    }
+    static void TearDownTestSuite() {
+        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
+        delete s_env;
+        s_env = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
+    }
+
+    // The report file opened through the reader and saved as PDF; the PDF's path.
+    QString pdf(const QByteArray& xml, const QString& name) {
+        const QString f = in.filePath(name + QStringLiteral(".xml"));
+        QFile file(f);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml);
+        file.close();
+        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
+        QString dir;
+        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(f, TDSFormat::frmtPdf, dir));
+        return out.filePath(name + QStringLiteral(".pdf"));
+    }
+
+    static inline QTemporaryDir* s_tmp = nullptr;
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
+    QTemporaryDir in, out;
+};
 
 using nerta::testing::pdfPages;
 using nerta::testing::pdfText;

@@ -474,37 +474,7 @@ Expected ocekavane(Form f, int y) {
 
 QString uplnaZprava(Form f, int y) { return f == Form::Prod ? plnyProd(y) : f == Form::Av ? plnyAv(y) : plnyEl(y); }
 
-class Umisteni : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
-        instaluj();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-        delete s_env;
-        s_env = nullptr;
-        delete s_tmp;
-        s_tmp = nullptr;
-    }
-
-    // The report file opened through the reader and saved as PDF; the PDF's path.
-    QString pdf(const QByteArray& xml, const QString& name) {
-        const QString f = in.filePath(name + QStringLiteral(".xml"));
-        QFile file(f);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(xml);
-        file.close();
-        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-        QString dir;
-        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(f, TDSFormat::frmtPdf, dir));
-        return out.filePath(name + QStringLiteral(".pdf"));
-    }
-
-    static inline QTemporaryDir* s_tmp = nullptr;
-    static inline nerta::testing::EnvGuard* s_env = nullptr;
-    QTemporaryDir in, out;
+class Umisteni : public prodtest::TiskDoPdf {
 };
 
 }  // namespace
