@@ -307,8 +307,17 @@ class PrintJob {
                 if ((!saveAs || !userDir.isEmpty()) &&
                     fileName.compare(m_template + QStringLiteral(".fr3"), Qt::CaseInsensitive) == 0) {
                     if (saveAs) RIdiro::DA_BoxInfo(QStringLiteral("Soubor bude uložen do adresáře uživatelských sestav."));
-                    if (!userDir.isEmpty()) QDir().mkpath(joinPath(userDir, QString()));
-                    return d.saveTo(joinPath(userDir, m_template + QStringLiteral(".fr3")));
+                    if (!userDir.isEmpty()) {
+                        QDir().mkpath(joinPath(userDir, QString()));
+                        return d.saveTo(joinPath(userDir, m_template + QStringLiteral(".fr3")));
+                    }
+                    // Without a user folder there is no user copy to write: a report the user
+                    // saved under a name of his own goes back to that file (never to the working
+                    // folder), the shipped template is never overwritten, so it asks for a name.
+                    const QString own = d.report().FileName;
+                    const QString shipped = joinPath(m_p.DefaultDir(), m_template + QStringLiteral(".fr3"));
+                    if (QFileInfo(own).isAbsolute() && QFileInfo(own).absoluteFilePath() != QFileInfo(shipped).absoluteFilePath())
+                        return d.saveTo(own);
                 }
                 if (!d.ownSaveAs()) return false;
                 m_template = QFileInfo(d.report().FileName).fileName();

@@ -355,11 +355,22 @@ TEST_F(FastReport, DesignerOutsideADevelopmentRunWritesTheUserCopy) {
     params.SetUserDir(QString());
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
         EXPECT_TRUE(d.save(true));
+        d.select(d.report().findObject(QStringLiteral("memText")));
+        d.setProperty(QStringLiteral("Text"), QStringLiteral("uloženo podruhé"));
         EXPECT_TRUE(d.save(false));
     };
-    EXPECT_TRUE(print());
+    // The later plain save goes to the file saved as, not to the working folder.
+    QDir().mkpath(dir.filePath(QStringLiteral("pracovni")));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.filePath(QStringLiteral("pracovni")));
+    const bool printed = print();
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(printed);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("jinam/novaSestava.fr3"))));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pracovni"))).isEmpty());
+    Report saved;
+    loadTemplateFile(saved, dir.filePath(QStringLiteral("jinam/novaSestava.fr3")));
+    EXPECT_EQ(static_cast<MemoView*>(saved.findObject(QStringLiteral("memText")))->Text, QStringLiteral("uloženo podruhé"));
     EXPECT_EQ(printtest::readFile(shipped()), original);
 
     // In a development run the designer saves the shipped template.
