@@ -312,6 +312,10 @@ class TDS2012 {
         TUkladaniOdpadu(const TUkladaniOdpadu&) = delete;
         TUkladaniOdpadu& operator=(const TUkladaniOdpadu&) = delete;
         bool Uloz();
+        // Refuses in Czech, before any part is stored, the working numbers pOd to pPo
+        // (inclusive) that the lines of all parts take, when the database holds a waste
+        // row under any of them (Uloz checks only the part it stores).
+        void OdmitniObsazenaCisla(qint64 pOd, qint64 pPo);
 
       private:
         struct TStav;

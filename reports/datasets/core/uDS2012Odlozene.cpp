@@ -105,6 +105,10 @@ bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012
     qint64 radku = 0;
     for (const auto& b : FOdlozeneBilance) radku += b->Pocet();
     TUkladaniOdpadu ukladani(*this, pImportDatabase, std::move(pJePovolenyOdpad), int(radku));
+    // The lines take the working numbers that follow, one each, in their order: all of
+    // them are checked before the first part is written, so that the refusal names every
+    // number the import gives.
+    ukladani.OdmitniObsazenaCisla(FOdpadIdGenerator + 1, FOdpadIdGenerator + radku);
     // The partners of the subjects, found once for all parts.
     const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
     const auto ulozCast = [&] {

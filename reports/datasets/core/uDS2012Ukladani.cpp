@@ -178,6 +178,8 @@ bool obsazeno(db::Transaction* pTr, const char* pTabulka, const char* pSloupec, 
 // before) is refused before anything is written, in words the user can act on, where the
 // insert would stop on the table's key with the engine's text. pSubjekty: the subjects are
 // still to be written (and so checked).
+void odmitniObsazenaCislaOdpadu(db::Transaction* pTr, bool pTlm, std::pair<qint64, qint64> pRozsah);
+
 void odmitniObsazenaCisla(db::Transaction* pTr, bool pTlm, bool pSubjekty) {
     const QString konec = QStringLiteral(" (například po dřívějším importu). Importujte hlášení do databáze, která ");
     if (pTlm && pSubjekty) {
@@ -195,7 +197,13 @@ void odmitniObsazenaCisla(db::Transaction* pTr, bool pTlm, bool pSubjekty) {
                                      konec + QStringLiteral("tato čísla nepoužívá, například do nově založené."));
         }
     }
-    const auto [od, po] = rozsahCisel(memOdp, "idOdp");
+    odmitniObsazenaCislaOdpadu(pTr, pTlm, rozsahCisel(memOdp, "idOdp"));
+}
+
+// The waste numbers pRozsah (inclusive) as the check above refuses them.
+void odmitniObsazenaCislaOdpadu(db::Transaction* pTr, bool pTlm, std::pair<qint64, qint64> pRozsah) {
+    const QString konec = QStringLiteral(" (například po dřívějším importu). Importujte hlášení do databáze, která ");
+    const auto [od, po] = pRozsah;
     if (!obsazeno(pTr, pTlm ? "ODPEVI" : "ODPAD", pTlm ? "ID_ODPEVI" : "ODP_PORADI", {od, po})) return;
     if (od == po)
         throw DAerror::Exception(QStringLiteral("Hlášení nelze importovat: databáze již používá číslo záznamu odpadu "
@@ -703,6 +711,10 @@ TDS2012::TUkladaniOdpadu::TUkladaniOdpadu(TDS2012& pDs, db::Database* pImportDat
 }
 
 TDS2012::TUkladaniOdpadu::~TUkladaniOdpadu() = default;
+
+void TDS2012::TUkladaniOdpadu::OdmitniObsazenaCisla(qint64 pOd, qint64 pPo) {
+    if (pPo >= pOd) odmitniObsazenaCislaOdpadu(d->tr, d->tlm, {pOd, pPo});
+}
 
 bool TDS2012::TUkladaniOdpadu::Uloz() {
     TDS2012& ds = d->ds;

@@ -11,6 +11,8 @@ bool platne(const QString& pText, TDSDruhCisla pDruh) {
     static const QRegularExpression mnozstvi(QStringLiteral("^\\+?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     static const QRegularExpression pocet(QStringLiteral("^\\+?[0-9]+$"));
     static const QRegularExpression rok(QStringLiteral("^[0-9]{4}$"));
+    static const QRegularExpression logicka(QStringLiteral("^(true|false|1|0)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     switch (pDruh) {
         case TDSDruhCisla::Mnozstvi:
             return mnozstvi.match(pText).hasMatch();
@@ -19,6 +21,8 @@ bool platne(const QString& pText, TDSDruhCisla pDruh) {
             return pocet.match(pText).hasMatch();
         case TDSDruhCisla::Rok:
             return rok.match(pText).hasMatch();
+        case TDSDruhCisla::Logicka:
+            return logicka.match(pText).hasMatch();
     }
     return false;
 }
@@ -84,6 +88,8 @@ QString popisDruhu(TDSDruhCisla pDruh) {
             return QStringLiteral("rokem (čtyřmi číslicemi)");
         case TDSDruhCisla::Index:
             return QStringLiteral("indexem partnera (nezáporným celým číslem)");
+        case TDSDruhCisla::Logicka:
+            return QStringLiteral("logickou hodnotou (true, false, 1 nebo 0)");
     }
     return {};
 }

@@ -6,11 +6,13 @@
 
 #include "DAerror.h"
 
-// What a numeric element of a report must hold for the import to take it.
+// What a numeric or logical element of a report must hold for the import to take it.
 enum class TDSDruhCisla {
     Mnozstvi,  // a quantity: a number not below zero, "." or "," before the decimals
     Pocet,     // a count: a whole number not below zero
     Rok,       // a year: four digits
+    Logicka,   // a logical value as the schemas write it: true, false, 1 or 0 (the case of
+               // the words as the reader takes them)
     Index      // a balance line's partner index: a whole number not below zero; an element
                // that is there and empty names no partner, and is refused as well; a whole
                // number that no partner can carry (0, or one past the range of an index) is

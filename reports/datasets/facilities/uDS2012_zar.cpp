@@ -14,6 +14,15 @@ const QString kDatumPovoleni = QStringLiteral("sekce4/datumPovoleniProvozu");
 const QString kDatumZahajeni = QStringLiteral("sekce4/datumZahajeniProvozu");
 const QString kRokUkonceni = QStringLiteral("sekce4/ukonceniProvozu/rokPredpokladanehoUkonceniProvozu");
 const QString kDatumZnovu = QStringLiteral("sekce4/docasneOdstavena/jeDocasneOdstavena/datumPredpokladanehoZahajeni");
+const QString kMobilni = QStringLiteral("mobilniZarizeni");
+
+// Whether the facility of section 4 is mobile. A report that does not give it (the
+// element missing or empty) stores a facility that is not (0), as the column is 1 only for
+// a true value; a text that is no logical value is refused by the import's check of its
+// numbers before anything is stored, with its path, and fails the reader's conversion.
+bool jeMobilni(const TDSXml& pSekce4) {
+    return !pSekce4.Text(kMobilni).trimmed().isEmpty() && pSekce4.Bool(kMobilni);
+}
 }  // namespace
 
 TDS2012_zar::TDS2012_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
@@ -45,7 +54,7 @@ TDS2012Zarizeni TDS2012_zar::GetZarizeniFromSekce4(const TSubjekt& Ohlasovatel) 
     r.mistoZuj = root.Text(QStringLiteral("sekce2/mistoUmisteniZarizeni/iczuj"));
     r.druhZarizeni = s4.Text(QStringLiteral("druhZarizeni"));
     r.identifikacniKodZarizeni = s4.Text(QStringLiteral("identifikacniKodZrizeni"));
-    r.mobilniZarizeni = s4.Bool(QStringLiteral("mobilniZarizeni"));
+    r.mobilniZarizeni = jeMobilni(s4);
     r.popisTechnologie = s4.Text(QStringLiteral("popisTechnologie"));
     r.nazevVyrobceTechnologie = s4.Text(QStringLiteral("nazevVyrobceTechnologie"));
     r.datumPovoleniProvozu = root.Text(kDatumPovoleni);
@@ -92,7 +101,8 @@ void TDS2012_zar::p_KodyMajiteleZarizeni(db::Database* ImportDatabase, const TSu
 
 std::vector<TDSCiselnyPrvek> TDS2012_zar::p_CiselnePrvky() const {
     return {{QStringLiteral("sekce4/projektovaKapacitaTunyZaRok"), TDSDruhCisla::Mnozstvi},
-            {kRokUkonceni, TDSDruhCisla::Rok}};
+            {kRokUkonceni, TDSDruhCisla::Rok},
+            {QStringLiteral("sekce4/") + kMobilni, TDSDruhCisla::Logicka}};
 }
 
 bool TDS2012_zar::p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
@@ -102,7 +112,7 @@ bool TDS2012_zar::p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjek
     const TDSXml root = Xml_F_ODP_ZAR();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));
     const QString zuj = root.Text(QStringLiteral("sekce2/mistoUmisteniZarizeni/iczuj"));
-    const int mobilni = s4.Bool(QStringLiteral("mobilniZarizeni")) ? 1 : 0;
+    const int mobilni = jeMobilni(s4) ? 1 : 0;
     QString kapacita = s4.Text(QStringLiteral("projektovaKapacitaTunyZaRok"));
     kapacita.replace(QLatin1Char(','), QLatin1Char('.'));
     QString orp;

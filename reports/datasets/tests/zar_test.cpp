@@ -429,6 +429,12 @@ TEST_F(HlaseniZarizeni, NumbersThatAreNoNumberRefuseTheReport) {
                         "hodnotu „12,7 t“, která není množstvím (nezáporným číslem).")},
         {QStringLiteral("<rok>2012<"), QStringLiteral("<rok>12<"),
          QStringLiteral("prvek „rok“ (/F_ODP_ZAR/sekce1/rok) má hodnotu „12“, která není rokem (čtyřmi číslicemi).")},
+        {QStringLiteral("<mobilniZarizeni>false<"), QStringLiteral("<mobilniZarizeni>ano<"),
+         QStringLiteral("prvek „mobilniZarizeni“ (/F_ODP_ZAR/sekce4/mobilniZarizeni) má hodnotu „ano“, která není "
+                        "logickou hodnotou (true, false, 1 nebo 0).")},
+        {QStringLiteral("<mobilniZarizeni>false<"), QStringLiteral("<mobilniZarizeni>2<"),
+         QStringLiteral("prvek „mobilniZarizeni“ (/F_ODP_ZAR/sekce4/mobilniZarizeni) má hodnotu „2“, která není "
+                        "logickou hodnotou (true, false, 1 nebo 0).")},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.za.toStdString());
@@ -448,4 +454,51 @@ TEST_F(HlaseniZarizeni, NumbersThatAreNoNumberRefuseTheReport) {
                       QStringLiteral("0"))
                 << tabulka;
     }
+}
+
+// Whether the facility is mobile, as the report gives it: a report without the element
+// (or with it empty) does not say the facility is mobile and stores 0, as a false value
+// does; each logical value the schema writes stores its own. Both layouts, through the
+// import; the reader's facility record alike.
+TEST_F(HlaseniZarizeni, MobileFacilityStoredAsTheReportGivesIt) {
+    const struct {
+        const char* prvek;  // what stands in place of <mobilniZarizeni>false</mobilniZarizeni>
+        const char* ulozeno;
+    } pripady[] = {
+        {"", "0"},
+        {"<mobilniZarizeni/>", "0"},
+        {"<mobilniZarizeni>  </mobilniZarizeni>", "0"},
+        {"<mobilniZarizeni>true</mobilniZarizeni>", "1"},
+        {"<mobilniZarizeni> 1 </mobilniZarizeni>", "1"},
+        {"<mobilniZarizeni>0</mobilniZarizeni>", "0"},
+        {"<mobilniZarizeni>false</mobilniZarizeni>", "0"},
+    };
+    const QString f = dir.filePath(QStringLiteral("zar.xml"));
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prvek);
+        QString text = QString::fromUtf8(kZprava).arg(QStringLiteral("4711"), kTriOdpady);
+        const QString puvodni = QStringLiteral("<mobilniZarizeni>false</mobilniZarizeni>");
+        ASSERT_TRUE(text.contains(puvodni));
+        zapis(f, text.replace(puvodni, QString::fromUtf8(p.prvek)).toUtf8());
+        TDS2012::GetHlaseniType(f);
+        {
+            NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+            ciselnikyTlm(tlm);
+            program(&tlm.db());
+            TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+            ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+            EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select MOBILNI || ';' || KOD_IDENT from ZARIZENI")),
+                      QString::fromLatin1(p.ulozeno) + QStringLiteral(";CZA00777"));
+            EXPECT_EQ(ds.GetZarizeniFromSekce4(TSubjekt()).mobilniZarizeni, *p.ulozeno == '1');
+        }
+        NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirZarizeniScript());
+        vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1100')"));
+        vaz.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
+        program(&vaz.db());
+        TDS2012_zar ds(f, &vaz.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&vaz.db(), nullptr)) << boxy.vse().toStdString();
+        EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select ZAR_MOBILNI || ';' || ZAR_IDENT from ZARIZENI")),
+                  QString::fromLatin1(p.ulozeno) + QStringLiteral(";CZA00777"));
+    }
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
 }
