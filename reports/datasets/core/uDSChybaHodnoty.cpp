@@ -17,6 +17,10 @@ QString zacatek(const QString& pText) {
 }  // namespace
 
 QString DS_ChybaHodnoty(const QString& pSoubor, const QString& pChyba, const db::Query& pDotaz) {
+    const auto hodnota = [&](const char* pParametr) {
+        const QString jmeno = QString::fromLatin1(pParametr);
+        return pDotaz.hasParam(jmeno) ? pDotaz.param(jmeno).toString() : QString();
+    };
     QStringList co;
     static const QRegularExpression delka(QStringLiteral("expected length (\\d+)"));
     const QRegularExpressionMatch m = delka.match(pChyba);
@@ -45,6 +49,14 @@ QString DS_ChybaHodnoty(const QString& pSoubor, const QString& pChyba, const db:
         if (!pole.isEmpty())
             co << QStringLiteral("číslo %1 pole %2 je mimo rozsah, který lze do databáze uložit")
                       .arg(DAFormatSettings::FloatToStr(pDotaz.param(pole).toDouble()), pole);
+    } else if (pChyba.contains(QLatin1String("E_SUB_DUPL_ICO"), Qt::CaseInsensitive)) {
+        // The database's own rule: one subject of an IČO and establishment code.
+        co << QStringLiteral("subjekt s IČO %1 a provozem %2 je v databázi již uložen pod jiným číslem; importujte "
+                             "hlášení do databáze, která tento subjekt neobsahuje, například do nově založené")
+                  .arg(hodnota("ICO"), hodnota("KOD_PRO"));
+    } else if (pChyba.contains(QLatin1String("E_SUB_DUPL_TYPBZUJ"), Qt::CaseInsensitive)) {
+        co << QStringLiteral("subjekt občané obce v ZÚJ %1 je v databázi již uložen")
+                  .arg(hodnota("NUTS5"));
     }
     if (co.isEmpty()) return pChyba;
     return QStringLiteral("Soubor '%1': %2.\r\n\r\nPůvodní hlášení:\r\n%3").arg(pSoubor, co.join(QStringLiteral("; ")), pChyba);

@@ -197,6 +197,23 @@ TEST_F(UkladaniDb, RefusedRowStopsWithItsBox) {
     tlm.db().defaultTransaction()->rollback();
 }
 
+// The database refuses a second subject of one IČO and establishment code by its own
+// trigger: the box says so in Czech, naming the IČO and the code, before the engine's text.
+TEST_F(UkladaniDb, ASubjectStoredUnderAnotherNumberIsToldInCzech) {
+    tlm.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, TYPSUB, ICO, NAZEV1) VALUES (900, '0', 'M', 4711, 'Dřívější')"));
+    Boxy boxy;
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    naplnPracovniTabulky(ds);
+    EXPECT_FALSE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+    ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral(
+        "subjekt s IČO 4711 a provozem 0 je v databázi již uložen pod jiným číslem; importujte hlášení do databáze, "
+        "která tento subjekt neobsahuje, například do nově založené.")))
+        << boxy.texty[0].toStdString();
+    tlm.db().defaultTransaction()->rollback();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(ID_SUB) from SUBJEKT")), QStringLiteral("900"));
+}
+
 // A stored subject under a working number the writing would give (a report imported
 // before): refused before any row is written, in Czech, naming the numbers.
 TEST_F(UkladaniDb, TakenWorkingNumberIsRefusedBeforeAnyRow) {
