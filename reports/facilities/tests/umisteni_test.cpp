@@ -209,3 +209,137 @@ TEST_F(UmisteniZarizeni, EveryValueOfEveryEditionStandsBesideItsLabel) {
         EXPECT_EQ(t3b.row(QStringLiteral("R10")), (QStringList{"Aplikace do půdy"}));
     }
 }
+
+namespace {
+
+// The composting report (F_ODP_KOMPOST, editions 2021 to 2024): every printed field a value
+// of its own. The operator in Lhota, the site in Dubí, three quantity rows (partners 1, 2
+// and one no partner has), two partners, three served municipalities.
+QString kompostUplny(const QString& version) {
+    return QStringLiteral(
+               "<F_ODP_KOMPOST version=\"%1\" revision=\"1\"><sekceZakladniUdaje>"
+               "<radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%1</rok>"
+               "<overovatel><orpSop><orpSopKod>3701</orpSopKod><orpSopText>Blansko</orpSopText></orpSop></overovatel>"
+               "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Obec Lhota</nazev><ic>123</ic>"
+               "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+               "<ulice>Návesní</ulice><cisloPopisne>1</cisloPopisne><cisloOrientacni>9</cisloOrientacni>"
+               "<psc>25001</psc><zujNazev>Lhota</zujNazev><zujKod>500001</zujKod></adresaCr></adresaNonIszr>"
+               "</adresaVyber></adresa></ohlasovatel>"
+               "<ohlasovatelOstatni><orp>2101</orp></ohlasovatelOstatni>"
+               "<provozovna><icp><icp>CZK00123</icp></icp><nazev>Kompostárna U Lesa</nazev><adresa><adresaVyber>"
+               "<adresaNonIszr><adresaCr><ulice>Polní</ulice><cisloPopisne>5</cisloPopisne>"
+               "<cisloOrientacni>2</cisloOrientacni><psc>25002</psc><zujNazev>Dubí</zujNazev>"
+               "<zujKod>500002</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa><orp>2102</orp>"
+               "</provozovna>"
+               "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Černá</prijmeni><kontakt><email>eva@example.cz</email>"
+               "<telefon><predvolba>+420</predvolba><cislo>777111222</cislo></telefon>"
+               "<fax><predvolba>+421</predvolba><cislo>555333444</cislo></fax></kontakt>"
+               "<datumVyplneni>2024-02-01</datumVyplneni></hlaseniVyplnil><poznamka>Poznámka ke kompostu</poznamka>"
+               "<proObce><obec><zujKod>500011</zujKod><zujNazev>Horní Ves</zujNazev><ic>00000211</ic></obec>"
+               "<obec><zujKod>500012</zujKod><zujNazev>Dolní Újezd</zujNazev><ic>00000212</ic></obec>"
+               "<obec><zujKod>500013</zujKod><zujNazev>Střední Lhotka</zujNazev><ic>00000213</ic></obec></proObce>"
+               "</sekceZakladniUdaje><sekceHlaseniMnozstvi>"
+               "<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>1234567.25</mnozstvi>"
+               "<partnerIndex>1</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>2</poradoveCislo><mnozstvi>2.5</mnozstvi>"
+               "<partnerIndex>2</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>3</poradoveCislo><mnozstvi>7</mnozstvi>"
+               "<partnerIndex>9</partnerIndex></mnozstviSeq>"
+               "<partnerSeq><partnerIndex>1</partnerIndex><partner><obec><ic>00000311</ic><nazev>Obec Horní Ves</nazev>"
+               "<ulice>Hlavní</ulice><cisloPopisne>31</cisloPopisne><cisloOrientacni>4</cisloOrientacni>"
+               "<obecNazev>Horní Ves</obecNazev><psc>25011</psc><iczuj>500011</iczuj></obec></partner></partnerSeq>"
+               "<partnerSeq><partnerIndex>2</partnerIndex><partner><obec><ic>00000312</ic><nazev>Obec Dolní Újezd"
+               "</nazev><ulice>Školní</ulice><cisloPopisne>32</cisloPopisne><obecNazev>Dolní Újezd</obecNazev>"
+               "<psc>25012</psc><iczuj>500012</iczuj></obec></partner></partnerSeq>"
+               "</sekceHlaseniMnozstvi></F_ODP_KOMPOST>")
+        .arg(version);
+}
+
+// The cells of the table row whose first word, the leftmost of that text below pOd (a
+// heading's y), is pKlic; the key first.
+QStringList radekPod(const PdfPage& p, const QString& pKlic, double pOd) {
+    int nejlepsi = -1;
+    for (int i = 0; i < p.words().size(); ++i) {
+        const auto& w = p.words()[i];
+        if (w.text == pKlic && w.y0 > pOd && (nejlepsi < 0 || w.x0 < p.words()[nejlepsi].x0)) nejlepsi = i;
+    }
+    if (nejlepsi < 0) return {QStringLiteral("<no row %1>").arg(pKlic)};
+    int nth = 0;
+    for (int i = 0; i < nejlepsi; ++i) nth += p.words()[i].text == pKlic;
+    return QStringList{pKlic} + p.row(pKlic, nth);
+}
+
+class UmisteniKompost : public TiskPdfTest {};
+
+}  // namespace
+
+TEST_F(UmisteniKompost, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
+    for (const char* version : {"2021", "2022", "2023", "2024"}) {
+        SCOPED_TRACE(version);
+        const QString pdf = tisk(Fixture(kompostUplny(QString::fromLatin1(version))), QStringLiteral("kompost_") + version);
+        ASSERT_EQ(nerta::testing::pdfPages(pdf), 2);
+        // List 1: the operator, the site, the contact, the note; the IČO in eight digits,
+        // the street with both house numbers, the date day.month.year.
+        const PdfPage p1(pdf, 1);
+        const struct {
+            const char* label;
+            const char* value;
+        } vedle[] = {
+            {"Ohlašovací rok:", nullptr},
+            {"Obecní úřad obce s rozšířenou působností:", "3701 Blansko"},
+            {"IČO:", "00000123"},
+            {"Obchodní firma / název:", "Obec Lhota"},
+            {"Ulice, č.p.:", "Návesní 1/9"},
+            {"Obec:", "Lhota"},
+            {"PSČ:", "25001"},
+            {"ZÚJ:", "500001"},
+            {"ORP:", "2101"},
+            {"IČP:", "CZK00123"},
+            {"Název kompostárny:", "Kompostárna U Lesa"},
+            {"Ulice kompostárny:", "Polní 5/2"},
+            {"Obec kompostárny:", "Dubí"},
+            {"PSČ kompostárny:", "25002"},
+            {"ZÚJ kompostárny:", "500002"},
+            {"ORP kompostárny:", "2102"},
+            {"Hlášení vyplnil:", "Eva Černá"},
+            {"Telefon:", "+420 777111222"},
+            {"Fax:", "+421 555333444"},
+            {"E-mail:", "eva@example.cz"},
+            {"Datum vyplnění:", "01.02.2024"},
+            {"Poznámka:", "Poznámka ke kompostu"},
+        };
+        for (const auto& b : vedle)
+            EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)),
+                      b.value ? QString::fromUtf8(b.value) : QString::fromLatin1(version))
+                << "list 1, beside " << b.label;
+        // The served municipalities under their label, each name with its ZÚJ and IČO.
+        const double obce = p1.words().value(p1.label(QStringLiteral("Komunitní kompostárna pro obce:")).value(0)).y0;
+        ASSERT_GT(obce, 0);
+        const struct {
+            const char* obec;
+            const char* zuj;
+            const char* ico;
+        } sloupce[] = {{"Horní Ves", "500011", "00000211"},
+                       {"Dolní Újezd", "500012", "00000212"},
+                       {"Střední Lhotka", "500013", "00000213"}};
+        for (const auto& o : sloupce) {
+            const QList<int> l = p1.label(QString::fromUtf8(o.obec));
+            ASSERT_FALSE(l.isEmpty()) << o.obec;
+            EXPECT_GT(p1.words()[l.first()].y0, obce);
+            EXPECT_EQ(p1.row(QString::fromUtf8(o.obec)), (QStringList{QLatin1String(o.zuj), QLatin1String(o.ico)}))
+                << o.obec;
+        }
+        // List 2: each quantity row's number, quantity (six decimals, grouped) and partner;
+        // the row whose partner no entry names without one; no further row.
+        const PdfPage p2(pdf, 2);
+        const double hlavicka = p2.words().value(p2.label(QStringLiteral("Pořadové")).value(0)).y0;
+        ASSERT_GT(hlavicka, 0);
+        EXPECT_EQ(radekPod(p2, QStringLiteral("1"), hlavicka),
+                  (QStringList{"1", "1 234 567,250000",
+                               "00000311, Obec Horní Ves, Hlavní 31/4, Horní Ves, 25011, 500011"}));
+        EXPECT_EQ(radekPod(p2, QStringLiteral("2"), hlavicka),
+                  (QStringList{"2", "2,500000", "00000312, Obec Dolní Újezd, Školní 32, Dolní Újezd, 25012, 500012"}));
+        EXPECT_EQ(radekPod(p2, QStringLiteral("3"), hlavicka), (QStringList{"3", "7"}));
+        EXPECT_TRUE(radekPod(p2, QStringLiteral("4"), hlavicka).first().startsWith(QStringLiteral("<no row")));
+    }
+}
