@@ -343,3 +343,190 @@ TEST_F(UmisteniKompost, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColum
         EXPECT_TRUE(radekPod(p2, QStringLiteral("4"), hlavicka).first().startsWith(QStringLiteral("<no row")));
     }
 }
+
+namespace {
+
+// The operators' reports: the trader, broker and transporter report (F_ODP_OZD, editions
+// 2020 to 2024) and the transporter report (F_ODP_DO, 2015 to 2020), every printed field a
+// value of its own. pOsoba: the reporter's kind element with its identification; pAdresa:
+// the content of adresaNonIszr; pRole: the content of identifikaceOhlasovatele.
+QString operator_(const char* pKoren, const QString& pVersion, const QString& pOsoba, const QString& pAdresa,
+                  const QString& pRole) {
+    return QStringLiteral(
+               "<%1 version=\"%2\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+               "<rok>%2</rok><overovatel><kod>CZ064</kod></overovatel>"
+               "<identifikaceOhlasovatele>%3</identifikaceOhlasovatele>"
+               "<ohlasovatel><spolecnostVyber>%4</spolecnostVyber><adresa><adresaVyber><adresaNonIszr>%5"
+               "</adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<hlaseniVyplnil><jmeno>Petra</jmeno><prijmeni>Malá</prijmeni><kontakt><email>petra@example.cz</email>"
+               "<telefon><predvolba>+421</predvolba><cislo>604111222</cislo></telefon></kontakt>"
+               "<datumVyplneni>2024-03-05</datumVyplneni></hlaseniVyplnil></sekce1>"
+               "<sekce2><datumVyber><datumZahajeniProvozu><datum>2024-01-11</datum></datumZahajeniProvozu>"
+               "<datumPreruseniProvozu><datum>2024-02-12</datum></datumPreruseniProvozu>"
+               "<datumObnoveniProvozu><datum>2024-04-13</datum></datumObnoveniProvozu>"
+               "<datumUkonceniProvozu><datum>2024-06-14</datum></datumUkonceniProvozu></datumVyber></sekce2></%1>")
+        .arg(QLatin1String(pKoren), pVersion, pRole, pOsoba, pAdresa);
+}
+// The reporter's kinds: the kind element with its identification and name.
+struct Osoba {
+    const char* xml;
+    const char* id;
+    const char* nazev;
+};
+const Osoba kPravnicka{"<pravnickaOsoba><nazev>Odvoz Brno s.r.o.</nazev><ic>27654321</ic></pravnickaOsoba>",
+                       "27654321", "Odvoz Brno s.r.o."};
+const Osoba kFyzicka{"<fyzickaOsobaPodnikajici><nazev>Jan Dvořák - doprava</nazev><ic>87654321</ic>"
+                     "</fyzickaOsobaPodnikajici>",
+                     "87654321", "Jan Dvořák - doprava"};
+const Osoba kBezIc{"<pravnickaOsobaBezIc><nazev>Spolek Zelená</nazev><identifikacniCislo>SP-4411</identifikacniCislo>"
+                   "</pravnickaOsobaBezIc>",
+                   "SP-4411", "Spolek Zelená"};
+const Osoba kZahranicni{"<zahranicniOsoba><nazev>Transport GmbH</nazev><identifikacniCislo>ATU998877"
+                        "</identifikacniCislo></zahranicniOsoba>",
+                        "ATU998877", "Transport GmbH"};
+const QString kAdresaCr = QStringLiteral(
+    "<adresaCr><ulice>Cejl</ulice><cisloPopisne>42</cisloPopisne><cisloOrientacni>7b</cisloOrientacni>"
+    "<psc>60200</psc><zujNazev>Brno</zujNazev><iczujKod>582786</iczujKod></adresaCr>");
+const QString kAdresaCizi = QStringLiteral(
+    "<addressNonCr><addressLine1>Ringstraße 5</addressLine1><addressLine2>Wien</addressLine2><zipCode>A-1010"
+    "</zipCode><countryName>Rakousko</countryName><countryCode>AT</countryCode></addressNonCr>");
+
+struct Vedle {
+    const char* label;
+    QString value;
+    bool chybi = false;  // the label is not on the page
+    int nth = 0;         // the label's occurrence
+};
+
+// The lines of a one-page operator's form: each value beside its label.
+void ocekavejVedle(const QString& pPdf, const QList<Vedle>& pVedle) {
+    ASSERT_EQ(nerta::testing::pdfPages(pPdf), 1);
+    const PdfPage p(pPdf, 1);
+    for (const Vedle& v : pVedle) {
+        if (v.chybi) {
+            EXPECT_TRUE(p.label(QString::fromUtf8(v.label)).isEmpty()) << "no label " << v.label;
+            continue;
+        }
+        EXPECT_EQ(p.beside(QString::fromUtf8(v.label), v.nth), v.value) << "beside " << v.label;
+    }
+}
+
+// The contact and the four dates, the same in both forms (the 2015 transporter form joins
+// the telephone's two parts).
+QList<Vedle> kontaktADatumy(bool pTelefonBezMezery) {
+    return {{"Hlášení určeno pro krajský úřad:", QStringLiteral("CZ064")},
+            {"Hlášení vyplnil:", QStringLiteral("Petra Malá")},
+            {"Datum vyhotovení hlášení:", QStringLiteral("05.03.2024")},
+            {"Mail:", QStringLiteral("petra@example.cz")},
+            {"Telefon:", pTelefonBezMezery ? QStringLiteral("+421604111222") : QStringLiteral("+421 604111222")},
+            {"Datum zahájení činnosti", QStringLiteral("11.01.2024")},
+            {"Datum přerušení činnosti", QStringLiteral("12.02.2024")},
+            {"Datum obnovení činnosti", QStringLiteral("13.04.2024")},
+            {"Datum ukončení činnosti", QStringLiteral("14.06.2024")}};
+}
+
+class UmisteniOperatori : public TiskPdfTest {};
+
+}  // namespace
+
+TEST_F(UmisteniOperatori, EveryValueOfTheTraderBrokerAndTransporterReportStandsBesideItsLabel) {
+    // The roles in every combination that tells each from the others, each kind of
+    // reporter, a Czech and a foreign address.
+    struct Pripad {
+        const char* role;
+        bool obchodnik, zprostredkovatel, dopravce;
+        Osoba osoba;
+        const char* typ;
+        bool cizi;
+    };
+    const Pripad pripady[] = {
+        {"<obchodnik><icob>OB-55</icob></obchodnik><zprostredkovatel/><dopravce/>", true, true, true, kPravnicka,
+         "Právnická osoba", false},
+        {"", false, false, false, kZahranicni, "Zahraniční osoba", true},
+        {"<dopravce/>", false, false, true, kFyzicka, "Fyzická osoba podnikající", false},
+        {"<zprostredkovatel/>", false, true, false, kBezIc, "Právnická osoba bez IČO", true},
+        {"<obchodnik><icob>OB-56</icob></obchodnik>", true, false, false, kPravnicka, "Právnická osoba", false},
+    };
+    const auto ano = [](bool b) { return b ? QStringLiteral("ANO") : QString(); };
+    for (const char* version : {"2020", "2021", "2022", "2023", "2024"})
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(std::string(version) + " case " + std::to_string(&c - pripady));
+            const QString pdf = tisk(Fixture(operator_("F_ODP_OZD", QString::fromLatin1(version),
+                                                       QString::fromUtf8(c.osoba.xml), c.cizi ? kAdresaCizi : kAdresaCr,
+                                                       QString::fromLatin1(c.role))),
+                                     QStringLiteral("ozd_%1_%2").arg(QLatin1String(version)).arg(&c - pripady));
+            QList<Vedle> v = kontaktADatumy(false);
+            const QString icob = QString::fromLatin1(c.role).section(QStringLiteral("<icob>"), 1).section(QLatin1Char('<'), 0, 0);
+            v << Vedle{"Obchodník s odpady", ano(c.obchodnik)} << Vedle{"IČOB:", icob}
+              << Vedle{"Zprostředkovatel nakládání s odpady", ano(c.zprostredkovatel)}
+              // The first "Dopravce odpadů" is the box's title.
+              << Vedle{"Dopravce odpadů", ano(c.dopravce), false, 1} << Vedle{"Typ ohlašovatele:", QString::fromUtf8(c.typ)}
+              << Vedle{"IČO / Identifikační číslo:", QString::fromLatin1(c.osoba.id)}
+              << Vedle{"Obchodní firma/název/jméno a příjmení:", QString::fromUtf8(c.osoba.nazev)};
+            if (c.cizi)
+                v << Vedle{"Ulice, č.p. :", QStringLiteral("Ringstraße 5")} << Vedle{"Obec:", QStringLiteral("Wien")}
+                  << Vedle{"PSČ / ZIP:", QStringLiteral("A-1010")} << Vedle{"IČZÚJ:", QString()}
+                  << Vedle{"Stát:", QStringLiteral("Rakousko")} << Vedle{"Kód státu:", QStringLiteral("AT")};
+            else
+                v << Vedle{"Ulice, č.p. :", QStringLiteral("Cejl 42/7b")} << Vedle{"Obec:", QStringLiteral("Brno")}
+                  << Vedle{"PSČ / ZIP:", QStringLiteral("60200")} << Vedle{"IČZÚJ:", QStringLiteral("582786")}
+                  << Vedle{"Stát:", QString()} << Vedle{"Kód státu:", QString()};
+            ocekavejVedle(pdf, v);
+        }
+}
+
+TEST_F(UmisteniOperatori, EveryValueOfTheTransporterReportStandsBesideItsLabel) {
+    // 2019 and 2020: the labels of the identification follow the reporter's kind; a foreign
+    // address prints its country in the field of the ZÚJ.
+    struct Pripad {
+        Osoba osoba;
+        bool cizi;
+    };
+    const Pripad pripady[] = {{kPravnicka, false}, {kZahranicni, true}, {kFyzicka, true}, {kBezIc, false}};
+    for (const char* version : {"2019", "2020"})
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(std::string(version) + " " + c.osoba.nazev);
+            const QString pdf = tisk(Fixture(operator_("F_ODP_DO", QString::fromLatin1(version),
+                                                       QString::fromUtf8(c.osoba.xml), c.cizi ? kAdresaCizi : kAdresaCr,
+                                                       QString())),
+                                     QStringLiteral("do_%1_%2").arg(QLatin1String(version)).arg(&c - pripady));
+            const bool sIc = c.osoba.xml == kPravnicka.xml || c.osoba.xml == kFyzicka.xml;
+            QList<Vedle> v = kontaktADatumy(false);
+            v << Vedle{"Typ ohlašovatele:", sIc ? QStringLiteral("IČO") : QStringLiteral("Zahraniční osoba/Práv. os. bez IČO")}
+              << Vedle{sIc ? "IČO:" : "Identifikační číslo:", QString::fromLatin1(c.osoba.id)}
+              << Vedle{"Obchodní firma/název/jméno a příjmení:", QString::fromUtf8(c.osoba.nazev)};
+            // The last identification label: "Stát:" for a reporter without IČO whatever the
+            // address, "IČZÚJ:" otherwise.
+            const char* posledni = sIc ? "IČZÚJ:" : "Stát:";
+            v << Vedle{sIc ? "Stát:" : "IČZÚJ:", QString(), true};
+            if (c.cizi)
+                v << Vedle{"Ulice, č.p. :", QStringLiteral("Ringstraße 5")} << Vedle{"Obec:", QStringLiteral("Wien")}
+                  << Vedle{"PSČ:", QStringLiteral("A-1010")} << Vedle{posledni, QStringLiteral("Rakousko")};
+            else
+                v << Vedle{"Ulice, č.p. :", QStringLiteral("Cejl 42/7b")} << Vedle{"Obec:", QStringLiteral("Brno")}
+                  << Vedle{"PSČ:", QStringLiteral("60200")} << Vedle{posledni, QStringLiteral("582786")};
+            ocekavejVedle(pdf, v);
+        }
+    // 2015 (the files of 2015 to 2018): no reporter kind; the street without its house
+    // numbers, the telephone's parts joined; a reporter without IČO prints its name alone
+    // and no address.
+    for (const char* version : {"2015", "2016", "2017", "2018"})
+        for (const Pripad& c : {pripady[0], pripady[1]}) {
+            SCOPED_TRACE(std::string(version) + " " + c.osoba.nazev);
+            const QString pdf = tisk(Fixture(operator_("F_ODP_DO", QString::fromLatin1(version),
+                                                       QString::fromUtf8(c.osoba.xml), c.cizi ? kAdresaCizi : kAdresaCr,
+                                                       QString())),
+                                     QStringLiteral("do_%1_%2").arg(QLatin1String(version)).arg(c.cizi));
+            QList<Vedle> v = kontaktADatumy(true);
+            v << Vedle{"Typ ohlašovatele:", QString(), true}
+              << Vedle{"IČO:", c.cizi ? QString() : QStringLiteral("27654321")}
+              << Vedle{"Obchodní firma/název/jméno a příjmení:", QString::fromUtf8(c.osoba.nazev)};
+            if (c.cizi)
+                v << Vedle{"Ulice, č.p. :", QString()} << Vedle{"Obec:", QString()}
+                  << Vedle{"PSČ:", QString()} << Vedle{"IČZÚJ:", QString()};
+            else
+                v << Vedle{"Ulice, č.p. :", QStringLiteral("Cejl")} << Vedle{"Obec:", QStringLiteral("Brno")}
+                  << Vedle{"PSČ:", QStringLiteral("60200")} << Vedle{"IČZÚJ:", QStringLiteral("582786")};
+            ocekavejVedle(pdf, v);
+        }
+}
