@@ -224,6 +224,21 @@ class PdfPage {
     // The first cell right of a label (row(labelText, nth)'s first); empty when none.
     QString beside(const QString& labelText, int nth = 0) const { return row(labelText, nth).value(0); }
 
+    // The words left of a label on its line (their middle within the label's height), left
+    // to right, joined by blanks; "<no label ...>" when the label is not on the page.
+    QString left(const QString& labelText, int nth = 0) const {
+        const QList<int> l = label(labelText, nth);
+        if (l.isEmpty()) return QStringLiteral("<no label %1>").arg(labelText);
+        const PdfWord& first = m_words[l.first()];
+        QList<PdfWord> out;
+        for (const PdfWord& w : m_words)
+            if (w.x1 < first.x0 + 0.5 && w.yc() > first.y0 - 2 && w.yc() < first.y1 + 2) out << w;
+        std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.x0 < b.x0; });
+        QStringList t;
+        for (const PdfWord& w : out) t << w.text;
+        return t.join(QLatin1Char(' '));
+    }
+
     // What stands below a label: the words of the first line under the label's last line
     // whose first word starts within the label's width, up to a gap wider than a blank.
     QString below(const QString& labelText, int nth = 0) const {

@@ -530,3 +530,234 @@ TEST_F(UmisteniOperatori, EveryValueOfTheTransporterReportStandsBesideItsLabel) 
             ocekavejVedle(pdf, v);
         }
 }
+
+namespace {
+
+// The marks and flags of the report under act 541/2020, each on or off.
+struct Znaky541 {
+    bool ident1, ident2, ident3;  // par21Odst2ZOIP, par64Odst2, par21Odst3
+    const char* druh;             // podidentifikace of par21Odst3; nullptr: none
+    bool opzp;
+    bool mobilni, povoleni2;                          // page 2
+    bool prvni, povoleni3, bat, kalyBez, kalyS;       // page 3
+};
+
+// The facility report under act 541/2020 (F_ODP_ZARIZENI_541_2020, editions 2020 to 2024):
+// every printed field a value of its own, the four dates of page 2 and of page 3 each their
+// own, two wastes and two handling codes, the marks and flags as pZnaky says; pOpzp: the
+// support flag as the edition writes it.
+QString zarizeni541Uplny(const QString& pVersion, const QString& pOpzp, const Znaky541& z) {
+    const auto datumy = [](int m) {
+        return QStringLiteral(
+                   "<datumVyber><datumZahajeniProvozu><datum>2024-%1-01</datum></datumZahajeniProvozu>"
+                   "<datumPreruseniProvozu><datum>2024-%1-02</datum></datumPreruseniProvozu>"
+                   "<datumObnoveniProvozu><datum>2024-%1-03</datum></datumObnoveniProvozu>"
+                   "<datumUkonceniProvozu><datum>2024-%1-04</datum></datumUkonceniProvozu></datumVyber>")
+            .arg(m, 2, 10, QLatin1Char('0'));
+    };
+    return QStringLiteral(
+               "<F_ODP_ZARIZENI_541_2020 version=\"%1\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/>"
+               "</radneDoplneneHlaseni><rok>%1</rok><overovatel><kod>CZ080</kod></overovatel>"
+               "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Recyklace Ostrava a.s.</nazev><ic>11223344</ic>"
+               "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><ulice>Průmyslová"
+               "</ulice><cisloPopisne>1</cisloPopisne><cisloOrientacni>8</cisloOrientacni><psc>70030</psc>"
+               "<zujNazev>Ostrava</zujNazev><zujKod>554821</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+               "</ohlasovatel><hlaseniVyplnil><jmeno>Petra</jmeno><prijmeni>Šťastná</prijmeni><kontakt><email>"
+               "p@example.cz</email><telefon><predvolba>+420</predvolba><cislo>596111222</cislo></telefon>"
+               "<fax><predvolba>+421</predvolba><cislo>596333444</cislo></fax></kontakt>"
+               "<datumVyplneni>2024-01-15</datumVyplneni></hlaseniVyplnil>"
+               "<zarizeni>%3</zarizeni><zarizeniPodporeneOpzp>%2</zarizeniPodporeneOpzp></sekce1>")
+               .arg(pVersion, pOpzp,
+                    QString(z.ident1 ? "<par21Odst2ZOIP/>" : "") + (z.ident2 ? "<par64Odst2/>" : "") +
+                        (z.ident3 ? QStringLiteral("<par21Odst3>%1</par21Odst3>")
+                                        .arg(z.druh ? QStringLiteral("<podidentifikace>%1</podidentifikace>")
+                                                          .arg(QLatin1String(z.druh))
+                                                    : QString())
+                                  : QString())) +
+           QStringLiteral("<sekce2><icz>CZT00001</icz><mobilniZarizeni>%1</mobilniZarizeni>%2%3</sekce2>")
+               .arg(z.mobilni ? "true" : "0",
+                    z.povoleni2 ? "<integrovanePovoleni><pid>MZPR9</pid></integrovanePovoleni>" : "", datumy(2)) +
+           QStringLiteral(
+               "<sekce3><jePrvniOhlaseni>%2</jePrvniOhlaseni><ohlaseniZmeny>true</ohlaseniZmeny><icz>CZT00002</icz>"
+               "%3%1"
+               "<orpSouhlas>8105</orpSouhlas><cisloJednaci>MMO/1/2024</cisloJednaci>"
+               "<adresaUmisteni><adresaVyber><adresaNonIszr><adresaCr><ulice>Dlouhá</ulice><cisloPopisne>17"
+               "</cisloPopisne><cisloOrientacni>5</cisloOrientacni><zujNazev>Poruba</zujNazev><psc>70800</psc>"
+               "<zujKod>554822</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresaUmisteni>"
+               "<souradnice><souradniceN><degrees>49</degrees><minutes>50</minutes><seconds>12.5</seconds>"
+               "</souradniceN><souradniceE><degrees>18</degrees><minutes>10</minutes><seconds>7</seconds>"
+               "</souradniceE></souradnice>"
+               "<technologie><bat>%4</bat><nazev>Drtící linka</nazev><vyrobce>Drtiče s.r.o.</vyrobce>"
+               "<popis>Třídění a drcení</popis></technologie><pouzivaniUpravenychKalu>%5%6"
+               "</pouzivaniUpravenychKalu><rozhodnutiStavebnihoUradu><oznaceni>SÚ Ostrava"
+               "</oznaceni><cisloJednaci>SU/5</cisloJednaci><datumVydani>2023-05-01</datumVydani><dobaPlatnosti>"
+               "2030-12-31</dobaPlatnosti></rozhodnutiStavebnihoUradu><zaverZjistovacihoRizeni><oznaceni>KÚ MSK"
+               "</oznaceni><cisloJednaci>KU/7</cisloJednaci><datumVydani>2022-02-02</datumVydani>"
+               "</zaverZjistovacihoRizeni><kapacita><rocniProjektovanaKapacita>12000.5</rocniProjektovanaKapacita>"
+               "<rocniProjektovanaZpracovatelskaKapacita>11000</rocniProjektovanaZpracovatelskaKapacita>"
+               "<rocniProjektovanaZpracovatelskaKapacitaPovoleneCinnosti>10500"
+               "</rocniProjektovanaZpracovatelskaKapacitaPovoleneCinnosti>"
+               "<projektovanaDenniZpracovatelskaKapacita>45.25</projektovanaDenniZpracovatelskaKapacita>"
+               "<maximalniOkamzitaKapacita>900</maximalniOkamzitaKapacita>"
+               "<maximalniOkamzitaKapacitaVcetneVyrobku>1000</maximalniOkamzitaKapacitaVcetneVyrobku></kapacita>"
+               "<katalogOdpadu><odpadSeq><katalogoveCisloOdpadu><kod>170405</kod><nazev>Železo a ocel</nazev>"
+               "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O_N</kategorieOdpaduVyberVycet></odpadSeq>"
+               "<odpadSeq><katalogoveCisloOdpadu><kod>170402</kod><nazev>Hliník</nazev></katalogoveCisloOdpadu>"
+               "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet></odpadSeq></katalogOdpadu>"
+               "<kodyZpusobuNakladani><kodySeq><kod>R4</kod><nazev>Recyklace kovů</nazev></kodySeq>"
+               "<kodySeq><kod>R12</kod><nazev>Úprava před využitím</nazev></kodySeq></kodyZpusobuNakladani>"
+               "</sekce3></F_ODP_ZARIZENI_541_2020>")
+               .arg(datumy(3), z.prvni ? "1" : "0",
+                    z.povoleni3 ? "<integrovanePovoleni><pid>MZPR10</pid></integrovanePovoleni>" : "",
+                    z.bat ? "1" : "false", z.kalyBez ? "<bezJejichDocasnehoUlozeni/>" : "",
+                    z.kalyS ? "<sJejichDocasnymUlozenim/>" : "");
+}
+
+class Umisteni541 : public TiskPdfTest {};
+
+}  // namespace
+
+TEST_F(Umisteni541, EveryValueOfEveryEditionStandsBesideItsLabel) {
+    // The facility kinds: code, the start of the row's label.
+    const char* const druhy[][2] = {{"VYROBA_PAPIRU_LEPENKY", "1. Zařízení na výrobu papíru"},
+                                    {"VYROBA_SKLA", "2. Zařízení na výrobu skla"},
+                                    {"VYROBA_KOVU", "3. Zařízení na výrobu kovů"},
+                                    {"BIOPLYNOVA_STANICE", "4. Bioplynová stanice"},
+                                    {"UPRAV_KALY_ZEMEDELSKA_PUDA", "5. používání upravených kalů"},
+                                    {"ZASYPAVANI_ZEMINOU_KAMENIM", "6. Zasypávání zeminou"},
+                                    {"VYUZITI_SEDIMENTU", "7. Využití sedimentů"},
+                                    {"VYROBA_CHEMICKYCH_LATEK", "8. Zařízení na výrobu chemických"},
+                                    {"VYROBA_PLASTU_KAUCUKU_VLAKEN", "9. Zařízení na výrobu a zpracování plastů,"},
+                                    {"ZPRACOVANI_ODP_ELEKTROZARIZENI", "10. Zařízení ke zpracování odpadních elektrozařízení"},
+                                    {"ZPRACOVANI_ODP_PNEUMATIK", "11. Zařízení ke zpracování odpadních pneumatik"},
+                                    {"SKLAD_ODPADU", "12. Sklad odpadů,"}};
+    struct Edice {
+        const char* version;
+        const char* opzpAno;
+        const char* opzpNe;
+    };
+    const Edice edice[] = {{"2020", "true", "false"}, {"2021", "1", "2"}, {"2022", "1", "2"},
+                           {"2023", "true", "false"}, {"2024", "true", "false"}};
+    const auto ano = [](bool b) { return b ? QStringLiteral("ANO") : QString(); };
+    for (const Edice& e : edice) {
+        // The marks and flags in three cases in which no two of one page agree throughout:
+        // the first with a kind (every kind in 2024, one in each other edition), the third
+        // with par21Odst3 but no kind.
+        QList<Znaky541> pripady;
+        for (int k = 0; k < 12; ++k)
+            if (QLatin1String(e.version) == QLatin1String("2024") || k == int(&e - edice) * 2 + 1)
+                pripady << Znaky541{true, true, true, druhy[k][0], false, true, true, true, true, true, false, false};
+        pripady << Znaky541{false, true, false, nullptr, true, false, true, false, true, false, true, true}
+                << Znaky541{false, false, true, nullptr, true, true, false, false, false, true, false, true};
+        for (const Znaky541& z : pripady) {
+            const bool dalsi = !z.druh;
+            SCOPED_TRACE(std::string(e.version) + " " + (z.druh ? z.druh : z.ident2 ? "case 2" : "case 3"));
+            int kind = -1;
+            for (int k = 0; k < 12; ++k)
+                if (z.druh && QLatin1String(z.druh) == QLatin1String(druhy[k][0])) kind = k;
+            const QString x = zarizeni541Uplny(QString::fromLatin1(e.version),
+                                               QString::fromLatin1(z.opzp ? e.opzpAno : e.opzpNe), z);
+            const QString pdf = tisk(Fixture(x), QStringLiteral("z541_%1_%2_%3")
+                                                     .arg(QLatin1String(e.version))
+                                                     .arg(kind)
+                                                     .arg(dalsi ? int(z.ident2) : 9));
+            ASSERT_EQ(nerta::testing::pdfPages(pdf), 4);
+            // Page 1: the authority, the reporter and who filled the report in; the marks
+            // "ANO" left of their labels.
+            const PdfPage p1(pdf, 1);
+            const struct {
+                const char* label;
+                const char* value;
+            } vedle1[] = {{"Hlášení určeno pro krajský úřad:", "CZ080"},
+                          {"IČO:", "11223344"},
+                          {"Obchodní firma/název/jméno a příjmení:", "Recyklace Ostrava a.s."},
+                          {"Ulice, č.p. :", "Průmyslová 1/8"},
+                          {"Obec:", "Ostrava"},
+                          {"PSČ:", "70030"},
+                          {"IČZÚJ:", "554821"},
+                          {"Hlášení vyplnil:", "Petra Šťastná"},
+                          {"Telefon:", "+420 596111222"},
+                          {"Mail:", "p@example.cz"},
+                          {"Datum vyhotovení hlášení:", "15.01.2024"}};
+            for (const auto& b : vedle1)
+                EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, " << b.label;
+            EXPECT_EQ(p1.left(QStringLiteral("Zařízení ke skladování, sběru,")), ano(z.ident1));
+            EXPECT_EQ(p1.left(QStringLiteral("Malé zařízení provozované")), ano(z.ident2));
+            EXPECT_EQ(p1.left(QStringLiteral("Zařízení k využití odpadu provozované")), ano(z.ident3));
+            EXPECT_EQ(p1.left(QStringLiteral("Zařízení podpořené z OPŽP")), ano(z.opzp));
+            for (int k = 0; k < 12; ++k)
+                EXPECT_EQ(p1.left(QString::fromUtf8(druhy[k][1])), ano(k == kind)) << druhy[k][1];
+
+            // Page 2: the facility under a permit; the dates of February.
+            const PdfPage p2(pdf, 2);
+            const struct {
+                const char* label;
+                QString value;
+            } vedle2[] = {{"Identifikační číslo zařízení (IČZ)", QStringLiteral("CZT00001")},
+                          {"Mobilní zařízení", z.mobilni ? QStringLiteral("ANO") : QStringLiteral("NE")},
+                          {"Integrované povolení", ano(z.povoleni2)},
+                          {"PID (IPPC kód zařízení)", z.povoleni2 ? QStringLiteral("MZPR9") : QString()},
+                          {"Datum zahájení provozu zařízení", QStringLiteral("01.02.2024")},
+                          {"Datum přerušení provozu zařízení (odstávky)", QStringLiteral("02.02.2024")},
+                          {"Datum obnovení provozu zařízení", QStringLiteral("03.02.2024")},
+                          {"Datum ukončení provozu zařízení", QStringLiteral("04.02.2024")}};
+            for (const auto& b : vedle2)
+                EXPECT_EQ(p2.beside(QString::fromUtf8(b.label)), b.value) << "page 2, " << b.label;
+
+            // Page 3: the facility of annex 4 or the small one; the dates of March, the
+            // capacities and the authorities' dates as the report writes them.
+            const PdfPage p3(pdf, 3);
+            const struct {
+                const char* label;
+                QString value;
+                int nth;
+            } vedle3[] = {
+                {"První ohlášení za účelem získání IČZ", ano(z.prvni), 0},
+                {"První ohlášení nebo změna", QStringLiteral("Změna"), 0},
+                {"Identifikační číslo zařízení (IČZ)", QStringLiteral("CZT00002"), 0},
+                {"Integerované povolení", ano(z.povoleni3), 0},
+                {"PID (IPPC kód zařízení)", z.povoleni3 ? QStringLiteral("MZPR10") : QString(), 0},
+                {"Datum zahájení provozu zařízení", QStringLiteral("01.03.2024"), 0},
+                {"Datum přerušení provozu zařízení (odstávky)", QStringLiteral("02.03.2024"), 0},
+                {"Datum obnovení provozu zařízení", QStringLiteral("03.03.2024"), 0},
+                {"Datum ukončení provozu zařízení", QStringLiteral("04.03.2024"), 0},
+                {"Ulice, č.p. :", QStringLiteral("Dlouhá 17/5"), 0},
+                {"Obec:", QStringLiteral("Poruba"), 0},
+                {"PSČ:", QStringLiteral("70800"), 0},
+                {"IČZÚJ:", QStringLiteral("554822"), 0},
+                {"SO ORP / SOP:", QStringLiteral("8105"), 0},
+                {"Č.j. souhlasu ORP", QStringLiteral("MMO/1/2024"), 0},
+                {"Zeměpisná šířka - N:", QStringLiteral("49° 50' 12.5''"), 0},
+                {"Zeměpisná délka - E:", QStringLiteral("18° 10' 7''"), 0},
+                {"BAT", ano(z.bat), 0},
+                {"Technologie:", QStringLiteral("Drtící linka"), 0},
+                {"Výrobce technologie:", QStringLiteral("Drtiče s.r.o."), 0},
+                {"Popis technologie:", QStringLiteral("Třídění a drcení"), 0},
+                {"Používání upravených kalů bez jejich dočasného uložení", ano(z.kalyBez), 0},
+                {"Používání upravených kalů s jejich dočasným uložením", ano(z.kalyS), 0},
+                {"Označení stavebního úřadu:", QStringLiteral("SÚ Ostrava"), 0},
+                {"Č.j. rozhodnutí:", QStringLiteral("SU/5"), 0},
+                {"Datum vydání:", QStringLiteral("2023-05-01"), 0},
+                {"Doba platnosti:", QStringLiteral("2030-12-31"), 0},
+                {"Označení příslušného úřadu:", QStringLiteral("KÚ MSK"), 0},
+                {"Č.j.:", QStringLiteral("KU/7"), 0},
+                {"Datum vydání:", QStringLiteral("2022-02-02"), 1},
+                {"Roční projektovaná kapacita zařízení (t/rok):", QStringLiteral("12000.5"), 0},
+                {"Roční projektovaná zpracovatelská kapacita zařízení (t/rok):", QStringLiteral("11000"), 0},
+                {"Roční projektovaná zpracovatelská kapacita povolené činnosti (t/rok)", QStringLiteral("10500"), 0},
+                {"Projektovaná denní zpracovatelská kapacita (t/den):", QStringLiteral("45.25"), 0},
+                {"Maximální okamžitá kapacita zařízení (t):", QStringLiteral("900"), 0},
+                {"Maximální okamžitá kapacita zařízení včetně výrobků z odpadu (t)", QStringLiteral("1000"), 0},
+            };
+            for (const auto& b : vedle3)
+                EXPECT_EQ(p3.beside(QString::fromUtf8(b.label), b.nth), b.value) << "page 3, " << b.label;
+
+            // Page 4: the wastes accepted and the handling codes, each row by its code.
+            const PdfPage p4(pdf, 4);
+            EXPECT_EQ(p4.row(QStringLiteral("170405")), (QStringList{"O/N", "Železo a ocel"}));
+            EXPECT_EQ(p4.row(QStringLiteral("170402")), (QStringList{"O", "Hliník"}));
+            EXPECT_EQ(p4.row(QStringLiteral("R4")), QStringList{QStringLiteral("Recyklace kovů")});
+            EXPECT_EQ(p4.row(QStringLiteral("R12")), QStringList{QStringLiteral("Úprava před využitím")});
+        }
+    }
+}
