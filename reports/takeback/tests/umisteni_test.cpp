@@ -597,7 +597,7 @@ TEST_F(UmisteniVoz, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
 
 namespace {
 
-// The electrical-equipment report (F_ODPRZ_EL, editions 2016 to 2022): every printed
+// The electrical-equipment report (F_ODPRZ_EL, editions 2015 to 2022): every printed
 // field a value of its own. Table 1: group g (its position in the edition's list, from 1)
 // has the tonnes g*100 + 11, 13, 15, 17 ("n.25") and the pieces g*1000 + 12, 14, 16, 18 of
 // own production, import, export and the Czech market. Tables 2 and 3: two blocks, group
@@ -834,14 +834,17 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
     const char* const prilohy[] = {"Čestné prohlášení",         "Příloha s popisem změn", "Příloha s uvedením hospodaření",
                                    "Doklad o zárukách",         "Příloha s popisem způsobu", "Seznam výrobců",
                                    "Seznam provozovatelů",      "Jiné přílohy"};
-    for (int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2022}) {
+    for (int rok : {2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022}) {
         SCOPED_TRACE(rok);
         QTemporaryDir out;
         QString pdf;
         tiskBezHlaseni(TXmlFixture(elUplny(rok)).write(dir, QStringLiteral("el_umisteni_%1.xml").arg(rok)), out, &pdf);
         ASSERT_EQ(pdfPageCount(pdf), 5);
-        // Tonnes with four decimals (2016 three), pieces whole.
-        const auto t = [&](int n) { return batQ(rok, n); };
+        // Tonnes with four decimals (2016 three), pieces whole and grouped; the edition of
+        // 2015 prints every number as the file writes it.
+        const bool jakVSouboru = rok == 2015;
+        const auto t = [&](int n) { return jakVSouboru ? batX(n) : batQ(rok, n); };
+        const auto ks = [&](int n) { return jakVSouboru ? QString::number(n) : elCele(n); };
 
         // Page 1: section 1, the producer's number in twelve boxes and the ORP in four.
         const PdfPage p1(pdf, 1);
@@ -852,12 +855,14 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
             {"Vykazovaný rok", QString::number(rok)},
             {"Počet listů roční zprávy celkem", QStringLiteral("5")},
             {"Výrobce / provozovatel kolektivního systému:", QStringLiteral("Pneuservis Žluťoučký a.s.")},
-            {"Ulice, č.p.:", QStringLiteral("Dlouhá 12/3")},
+            // 2015: the street and the house number parted by a comma, without the
+            // orientation number; the telephone and fax numbers without their prefixes.
+            {"Ulice, č.p.:", jakVSouboru ? QStringLiteral("Dlouhá, 12") : QStringLiteral("Dlouhá 12/3")},
             {"Obec:", QStringLiteral("Praha")},
             {"Hlášení vyplnil:", QStringLiteral("Jan Novák")},
-            {"Telefon:", QStringLiteral("+420 123456789")},
+            {"Telefon:", jakVSouboru ? QStringLiteral("123456789") : QStringLiteral("+420 123456789")},
             {"E-mail:", QStringLiteral("jan@example.cz")},
-            {"Fax:", QStringLiteral("+421 987654321")},
+            {"Fax:", jakVSouboru ? QStringLiteral("987654321") : QStringLiteral("+421 987654321")},
         };
         for (const auto& b : vedle)
             EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
@@ -867,8 +872,8 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
         EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050321"));
         EXPECT_EQ(boxy(p1, "Evidenční číslo výrobce - Seznam:"), QStringLiteral("EV-98765432"));
         EXPECT_EQ(boxy(p1, "Kód ORP:"), QStringLiteral("1234"));
-        // Who answers for the data and the CZ-NACE: the edition of 2016 only.
-        if (rok == 2016) {
+        // Who answers for the data and the CZ-NACE: the editions of 2015 and 2016 only.
+        if (rok <= 2016) {
             EXPECT_EQ(p1.beside(QStringLiteral("Za správnost:")), QStringLiteral("Petr Dvořák"));
             EXPECT_EQ(p1.beside(QStringLiteral("CZ-NACE:")), QStringLiteral("38.21"));
         } else {
@@ -888,7 +893,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
             const QString k = sk[g - 1];
             SCOPED_TRACE(k.toStdString());
             QStringList bunky;
-            for (int i = 0; i < 4; ++i) bunky << t(g * 100 + 11 + 2 * i) << elCele(g * 1000 + 12 + 2 * i);
+            for (int i = 0; i < 4; ++i) bunky << t(g * 100 + 11 + 2 * i) << ks(g * 1000 + 12 + 2 * i);
             EXPECT_EQ(p1.row(k + QLatin1Char('.')), bunky);
             const QList<int> l = p1.label(k + QLatin1Char('.'));
             ASSERT_EQ(l.size(), 1);
@@ -910,7 +915,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
             int i = 0;
             const auto radek = [&](const char* pLabel, int nth) {
                 const int n = bloky[b].od + 2 * i++;
-                EXPECT_EQ(p.row(QString::fromUtf8(pLabel), nth), (QStringList{t(n), elCele(n + 1)}))
+                EXPECT_EQ(p.row(QString::fromUtf8(pLabel), nth), (QStringList{t(n), ks(n + 1)}))
                     << "table 2, " << pLabel << " #" << nth;
             };
             for (const auto& r : tab2) radek(r.label, r.nth);
@@ -936,11 +941,12 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                 continue;
             }
             const bool ucel = rok >= 2019;
-            const QString firma = rok == 2016
+            const QString firma = rok <= 2016
                                       ? QStringLiteral("(Firma) 12345678, Recyklace s.r.o., P-77, Dlouhá, 11000, Praha, 554782")
                                       : QStringLiteral("(Firma) 12345678, Recyklace s.r.o., 1001, Dlouhá, 1/2, 11000, Praha, "
                                                        "554782");
-            const auto mn = [&](const char* pText) {
+            const auto mn = [&](const char* pText, const char* pSurove) {
+                if (jakVSouboru) return QString::fromLatin1(pSurove);
                 return rok == 2016 ? QString::fromUtf8(pText).chopped(1) : QString::fromUtf8(pText);
             };
             // Number, waste code, category, name, the quantity a blank from the handling
@@ -950,8 +956,8 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                 QString partner;
                 const char* ucel;
             } tab3[] = {
-                {{"1", "200135", "N/O", "Vyřazené zařízení", mn("1 234,5000") + QStringLiteral(" R4")}, firma, "R4ab"},
-                {{"2", "200135", "N/O", "Vyřazené zařízení", mn("6,7500") + QStringLiteral(" R13")},
+                {{"1", "200135", "N/O", "Vyřazené zařízení", mn("1 234,5000", "1234.5") + QStringLiteral(" R4")}, firma, "R4ab"},
+                {{"2", "200135", "N/O", "Vyřazené zařízení", mn("6,7500", "6.75") + QStringLiteral(" R13")},
                  QStringLiteral("(Zahraniční subjekt) DE Německo"), "R5cd"},
                 {{"3", "160214", "O", "Jiná zařízení", QStringLiteral("321 D10")}, firma, "D1ef"},
             };
