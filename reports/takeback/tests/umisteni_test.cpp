@@ -718,7 +718,7 @@ QString elUplny(int pRok) {
                        "</odpadList3Seq><odpadList3Seq><katalogoveCisloOdpadu><kod>160214</kod><nazev>Jiná zařízení"
                        "</nazev></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>%3"
                        "</odpadList3Seq></tabulka3>")
-            .arg(radek("1234.5", "R4", 1, "R4ab"), radek("6.75", "R13", 2, "R5cd"), radek("321", "D10", 1, "D1ef"));
+            .arg(radek("1234.5", "R4", 1, "R4abZ"), radek("6.75", "R13", 2, "R5cdZ"), radek("321", "D10", 1, "D1efZ"));
     const QString sekce3 = QStringLiteral("<sekce3><tabulka2a3Seq>%1%2</tabulka2a3Seq><tabulka2a3Seq>%3<tabulka3/>"
                                           "</tabulka2a3Seq>%4</sekce3>")
                                .arg(elBlok(pRok, "SKUPINA_4A", 5001), tab3, elBlok(pRok, "SKUPINA_1", 7001), partneri);
@@ -950,7 +950,8 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                 return rok == 2016 ? QString::fromUtf8(pText).chopped(1) : QString::fromUtf8(pText);
             };
             // Number, waste code, category, name, the quantity a blank from the handling
-            // code; the partner; the purpose of recovery (from 2019 on).
+            // code; the partner; the purpose of recovery (from 2019 on), its first four
+            // characters.
             const struct {
                 QStringList bunky;
                 QString partner;
