@@ -667,3 +667,24 @@ TEST_F(CteckaPrevod, TheTransporterFormPrintsEveryValueBesideItsLabel) {
     for (const auto& v : vedle)
         EXPECT_EQ(p.beside(QString::fromUtf8(v.label)), QString::fromUtf8(v.value)) << "beside " << v.label;
 }
+
+// The landfill and facility reports, like the transporter's, give the establishment's ORP
+// under its place away from the seat: where the built-in ZÚJ table has no row of the
+// establishment's ZÚJ, its row takes that one (and the seat, which these forms do not
+// itemize, none).
+TEST_F(CteckaPrevod, TheEstablishmentsOrpOfTheFormsWithoutASeatIsTheOneOfItsPlace) {
+    for (const char* xml : {kSkladka, kZarizeni}) {
+        boxes.clear();
+        QString x = QString::fromUtf8(xml);
+        if (xml == kZarizeni) x = x.arg(QStringLiteral("4711"));
+        x.replace(QStringLiteral("<neniVSidle><adresaProvozovna>"),
+                  QStringLiteral("<neniVSidle><orpSop><orpSopKod>6203</orpSopKod></orpSop><adresaProvozovna>"));
+        x.replace(QStringLiteral("<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice>"),
+                  QStringLiteral("<zujKod>582786</zujKod><zujNazev>Brno</zujNazev><ulice>Polní</ulice>"));
+        TCteckaHlaseni2012 r(write(x.toUtf8()), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_PRO"), QStringLiteral("FIR_ZUJ"), QStringLiteral("FIR_ORP")}),
+                  std::string(xml == kSkladka ? "3" : "5") + ";582786;6203|0;;")
+            << x.left(20).toStdString();
+    }
+}
