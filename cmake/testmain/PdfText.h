@@ -7,13 +7,19 @@
 //     EXPECT_EQ(p.beside("Telefon:"), "+420 123456789");     // the words right of the label
 //     const nerta::testing::PdfTable t = p.table(9);           // the columns numbered 1 to 9
 //     EXPECT_EQ(t.cell("2", 7), "R12");                        // row "2" (column 1), column 7
+//
+// What is drawn and not written (a check box's cross) is read from the page's picture,
+// one pixel a point, so that the words' boxes give its places: pdfPicture, inked.
 #pragma once
 
+#include <QDir>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +44,31 @@ inline int pdfPages(const QString& file) {
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// A page (from 1) as a grey picture of one pixel a point (pdftoppm at 72 dpi), so that a
+// word's box in points is its box in pixels; a null picture when it cannot be made.
+inline QImage pdfPicture(const QString& file, int page) {
+    QTemporaryDir dir;
+    const QString base = QDir(dir.path()).filePath(QStringLiteral("strana"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                                         QStringLiteral("72"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                                         file, base});
+    p.waitForFinished(60000);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// Whether a picture of pdfPicture is inked at a point (in points): one of the pixels within
+// a point and a half of it darker than mid grey.
+inline bool inked(const QImage& img, double x, double y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int px = int(std::lround(x)) + dx, py = int(std::lround(y)) + dy;
+            if (img.valid(px, py) && qGray(img.pixel(px, py)) < 128) return true;
+        }
+    return false;
 }
 
 // A word of a page with its box, in points from the page's top left corner.
@@ -192,6 +223,21 @@ class PdfPage {
 
     // The first cell right of a label (row(labelText, nth)'s first); empty when none.
     QString beside(const QString& labelText, int nth = 0) const { return row(labelText, nth).value(0); }
+
+    // The words left of a label on its line (their middle within the label's height), left
+    // to right, joined by blanks; "<no label ...>" when the label is not on the page.
+    QString left(const QString& labelText, int nth = 0) const {
+        const QList<int> l = label(labelText, nth);
+        if (l.isEmpty()) return QStringLiteral("<no label %1>").arg(labelText);
+        const PdfWord& first = m_words[l.first()];
+        QList<PdfWord> out;
+        for (const PdfWord& w : m_words)
+            if (w.x1 < first.x0 + 0.5 && w.yc() > first.y0 - 2 && w.yc() < first.y1 + 2) out << w;
+        std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.x0 < b.x0; });
+        QStringList t;
+        for (const PdfWord& w : out) t << w.text;
+        return t.join(QLatin1Char(' '));
+    }
 
     // What stands below a label: the words of the first line under the label's last line
     // whose first word starts within the label's width, up to a gap wider than a blank.

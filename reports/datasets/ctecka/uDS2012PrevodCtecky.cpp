@@ -192,7 +192,13 @@ class TPrevod {
         if (typ == hlasDo) c.SetDopravceCelkovyPocetVozidel(ohlasovatel.subParams.supCelkovyPocetVozidel);
         const QString orpSidla = koren().Text(QStringLiteral("sekce1/ohlasovatelOstatni/orp"));
         const bool zaProvozovnu = ohlasovatel.subjekt.uKodPro != QLatin1String("0");
-        firma(ohlasovatel, zaProvozovnu ? koren().Text(QStringLiteral("sekce1/provozovna/orp")) : orpSidla);
+        // The producers' forms give the establishment's ORP under provozovna, the landfill,
+        // facility and transporter forms under the place away from the seat.
+        const bool mimoSidlo = typ == hlasSkl || typ == hlasZar || typ == hlasDo;
+        const QString orpProvozovny =
+            koren().Text(mimoSidlo ? QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/orpSop/orpSopKod")
+                                   : QStringLiteral("sekce1/provozovna/orp"));
+        firma(ohlasovatel, zaProvozovnu ? orpProvozovny : orpSidla);
         if (zaProvozovnu) {
             TDS2012Subjekt sidlo;
             sidlo.Clear();

@@ -607,3 +607,84 @@ TEST_F(CteckaPrevod, AReportWithoutWasteRowsSaysSo) {
 }
 
 }  // namespace
+
+// A data-standard transporter report (F_ODP_DO of the 2012 schema) printed through the
+// reader: every value of the establishment beside its label; the seat, which the report
+// does not itemize, with the IČO alone, and the transporter's own vehicle count.
+TEST_F(CteckaPrevod, TheTransporterFormPrintsEveryValueBesideItsLabel) {
+    const QByteArray xml =
+        "<F_ODP_DO version=\"2014\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+        "<zmenaHlasenaKeDni>2014-05-01</zmenaHlasenaKeDni><rok>2014</rok><ohlasovatel><cznace>49410</cznace>"
+        "<ohlasovatel><ispopNazev>Odvoz s.r.o.</ispopNazev><ispopAdresa>Dlouhá 1, Praha</ispopAdresa>"
+        "<ohlasovatelIdentifikatorVyber><ic>4713</ic></ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel>"
+        "<provozovna><provozovna><nazev>Garáže Polní</nazev><icp>1000000001</icp></provozovna><umisteni><neniVSidle>"
+        "<orpSop><orpSopKod>6203</orpSopKod></orpSop><adresaProvozovna><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+        "<zujKod>582786</zujKod><zujNazev>Brno</zujNazev><ulice>Polní</ulice><cisloDomovni>12</cisloDomovni>"
+        "<cisloOrientacni>5</cisloOrientacni><psc>60200</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+        "</adresaProvozovna></neniVSidle></umisteni></provozovna>"
+        "<provozovnaOstatni><celkovyPocetVozidelProvozovnyPrepravujiciOdpady>5"
+        "</celkovyPocetVozidelProvozovnyPrepravujiciOdpady></provozovnaOstatni>"
+        "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><kontakt><email>eva@odvoz.cz</email>"
+        "<telefon><predvolba>+420</predvolba><cislo>541111222</cislo></telefon><fax><predvolba>+421</predvolba>"
+        "<cislo>541333444</cislo></fax></kontakt><datumVyplneni>2015-02-10</datumVyplneni></hlaseniVyplnil>"
+        "</sekce1><sekce2><celkovyPocetVozidelPrepravujiciOdpady>12</celkovyPocetVozidelPrepravujiciOdpady>"
+        "</sekce2></F_ODP_DO>";
+    const QString pdf = dir.filePath(QStringLiteral("dopravce.pdf"));
+    TCteckaHlaseni2012 tisk(write(xml), pdf, TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(tisk.p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "Datový standard od roku 2012 pro hlášení typu 'dopravci' neobsahuje informace o sídle subjektu!")});
+    ASSERT_EQ(nerta::testing::pdfPages(pdf), 1);
+    const nerta::testing::PdfPage p(pdf, 1);
+    // The telephone without its Czech prefix, the fax with its foreign one; the
+    // establishment's ORP the one the file gives its place (the built-in ZÚJ table has no
+    // row of 582786); the seat's lines empty but for the IČO; the date of filling in.
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {{"Číslo provozovny:", "1000000001"},
+                 {"Název provozovny:", "Garáže Polní"},
+                 {"Ulice:", "Polní 12/5"},
+                 {"Obec:", "Brno"},
+                 {"PSČ:", "60200"},
+                 {"ORP provozovny:", "6203"},
+                 {"ZÚJ:", "582786"},
+                 {"Vyplnil:", "Eva Malá"},
+                 {"Telefon:", "541111222"},
+                 {"Fax:", "+421 541333444"},
+                 {"E-mail:", "eva@odvoz.cz"},
+                 {"Počet vozidel provozovny:", "5"},
+                 {"IČ původce:", "00004713"},
+                 {"Původce:", ""},
+                 {"Ulice sídla:", ""},
+                 {"Obec sídla:", ""},
+                 {"PSČ sídla:", ""},
+                 {"ORP sídla:", ""},
+                 {"ZÚJ sídla:", ""},
+                 {"OKEČ:", ""},
+                 {"Datum:", "10.02.2015"},
+                 {"Počet vozidel celkem:", "12"}};
+    for (const auto& v : vedle)
+        EXPECT_EQ(p.beside(QString::fromUtf8(v.label)), QString::fromUtf8(v.value)) << "beside " << v.label;
+}
+
+// The landfill and facility reports, like the transporter's, give the establishment's ORP
+// under its place away from the seat: where the built-in ZÚJ table has no row of the
+// establishment's ZÚJ, its row takes that one (and the seat, which these forms do not
+// itemize, none).
+TEST_F(CteckaPrevod, TheEstablishmentsOrpOfTheFormsWithoutASeatIsTheOneOfItsPlace) {
+    for (const char* xml : {kSkladka, kZarizeni}) {
+        boxes.clear();
+        QString x = QString::fromUtf8(xml);
+        if (xml == kZarizeni) x = x.arg(QStringLiteral("4711"));
+        x.replace(QStringLiteral("<neniVSidle><adresaProvozovna>"),
+                  QStringLiteral("<neniVSidle><orpSop><orpSopKod>6203</orpSopKod></orpSop><adresaProvozovna>"));
+        x.replace(QStringLiteral("<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice>"),
+                  QStringLiteral("<zujKod>582786</zujKod><zujNazev>Brno</zujNazev><ulice>Polní</ulice>"));
+        TCteckaHlaseni2012 r(write(x.toUtf8()), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_PRO"), QStringLiteral("FIR_ZUJ"), QStringLiteral("FIR_ORP")}),
+                  std::string(xml == kSkladka ? "3" : "5") + ";582786;6203|0;;")
+            << x.left(20).toStdString();
+    }
+}

@@ -520,3 +520,151 @@ TEST_F(Umisteni, EveryValueOfEveryFormAndEditionStandsBesideItsLabelOrInItsColum
             }
         }
 }
+
+namespace {
+
+// A sludge of the table from 2017 on: each value of its own. The elements in the order of
+// the indicator rows, the values as the file writes them and as the form prints them (six
+// decimals, whole numbers grouped).
+struct Kal {
+    const char* kod;
+    const char* typ;
+    const char* typText;
+    const char* hodnoty[13];  // susina ... pau
+    const char* tisk[13];
+    const char* mikro;  // "enterokoky" or "escherichiaColi"
+    const char* mikroText;
+    const char* mikroMinMax[2];
+    const char* termo[2];
+    const char* salmonella[2];
+};
+const char* const kKalPrvky[] = {"susina", "ph", "cd", "cu", "hg", "pb", "zn", "as", "cr", "ni", "aox", "pcb", "pau"};
+// The indicator rows by a line of their labels (the PCB's first line, the PAU's middle one).
+const char* const kKalRadky[] = {"sušina kalu", "pH", "Cd", "Cu", "Hg", "Pb", "Zn", "As", "Cr", "Ni", "AOX",
+                                 "PCB (součet kongenerů 28, 52,", "pyrenu, benzo(ghi) perylenu,"};
+const Kal kKaly[] = {
+    {"190805", "PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU",
+     "Provozovatel ČOV, který neprovádí úpravu kalů ve smyslu § 32 písm. b) zákona",
+     {"31.5", "6.5", "1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.08", "1.09", "1.1", "1.11"},
+     {"31,500000", "6,500000", "1,010000", "1,020000", "1,030000", "1,040000", "1,050000", "1,060000", "1,070000",
+      "1,080000", "1,090000", "1,100000", "1,110000"},
+     "escherichiaColi", "Escherichia coli", {"101", "102"}, {"103", "104"}, {"105", "106"}},
+    {"190899", "PROVOZOVATEL_ZARIZENI_NA_POUZITI_UPRAVENYCH_KALU",
+     "Provozovatel zařízení na použití upravených kalů (zemědělec)",
+     {"1234.5", "8.25", "2.01", "2.02", "2.03", "2.04", "2.05", "2.06", "2.07", "2.08", "2.09", "2.1", "2.11"},
+     {"1 234,500000", "8,250000", "2,010000", "2,020000", "2,030000", "2,040000", "2,050000", "2,060000", "2,070000",
+      "2,080000", "2,090000", "2,100000", "2,110000"},
+     "enterokoky", "Enterokoky", {"2001", "2002"}, {"203", "204"}, {"205", "206"}},
+};
+
+QString kalXml(const Kal& k) {
+    QString x = QStringLiteral("<tabulkaSekce3Seq><uvedenyKod>%1</uvedenyKod><typSubjektu>%2</typSubjektu>")
+                    .arg(QString::fromLatin1(k.kod), QString::fromLatin1(k.typ));
+    for (int i = 0; i < 13; ++i) x += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kKalPrvky[i]), QLatin1String(k.hodnoty[i]));
+    const auto minMax = [](const char* e, const char* const v[2]) {
+        return QStringLiteral("<%1><minHodnota>%2</minHodnota><maxHodnota>%3</maxHodnota></%1>")
+            .arg(QLatin1String(e), QLatin1String(v[0]), QLatin1String(v[1]));
+    };
+    return x +
+           QStringLiteral("<mikrobiologickeUkazateleKalu>%1</mikrobiologickeUkazateleKalu>%2<salmonellaSP><pozitivni>%3"
+                          "</pozitivni><negativni>%4</negativni></salmonellaSP></tabulkaSekce3Seq>")
+               .arg(minMax(k.mikro, k.mikroMinMax), minMax("termotolerantniKoliformnBakterie", k.termo),
+                    QLatin1String(k.salmonella[0]), QLatin1String(k.salmonella[1]));
+}
+
+// A whole number of the file as the form groups it.
+QString skupinyTisicu(const char* pCislo) {
+    QString t = QString::fromLatin1(pCislo);
+    for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(i, QLatin1Char(' '));
+    return t;
+}
+
+}  // namespace
+
+// The producer report's flags in both states of each, every edition: the permit (list 1)
+// with the municipal system the other way, and the three of list 5 each set in one case
+// only; from 2017 on two sludges, each sheet of list 3 with every value of its own.
+TEST_F(Umisteni, EveryFlagInBothStatesAndEverySludgeSheetWithItsOwnValues) {
+    struct Pripad {
+        bool povoleni, zapojeni, platba, system, textil;
+    };
+    // Each flag of list 5 set in one case only, so that no two of them agree throughout.
+    const Pripad pripady[] = {
+        {true, false, true, false, false}, {false, true, false, true, false}, {true, false, false, false, true}};
+    const auto ano = [](bool b) { return b ? QStringLiteral("ANO") : QStringLiteral("NE"); };
+    for (int y : kRoky)
+        for (const Pripad& c : pripady) {
+            SCOPED_TRACE(std::to_string(y) + " case " + std::to_string(&c - pripady));
+            QString x = plnyProd(y);
+            if (!c.povoleni) x.replace(QStringLiteral("<pid>CZ123456</pid>"), QStringLiteral("<pid></pid>"));
+            if (!c.zapojeni) {
+                const qsizetype od = x.indexOf(QStringLiteral("<odpady>"));
+                x.replace(od, x.indexOf(QStringLiteral("</odpady>")) + 9 - od, QStringLiteral("<odpady></odpady>"));
+            }
+            x.replace(QStringLiteral("<platbaObcanuPodleMnozstvi>true</platbaObcanuPodleMnozstvi>"),
+                      QStringLiteral("<platbaObcanuPodleMnozstvi>%1</platbaObcanuPodleMnozstvi>")
+                          .arg(c.platba ? "true" : "false"))
+                .replace(QStringLiteral("<nastavenSystemNakladani>0</nastavenSystemNakladani>"),
+                         QStringLiteral("<nastavenSystemNakladani>%1</nastavenSystemNakladani>").arg(c.system ? 1 : 0))
+                .replace(QStringLiteral("<sberTextilu>1</sberTextilu>"),
+                         QStringLiteral("<sberTextilu>%1</sberTextilu>").arg(c.textil ? 1 : 0));
+            const bool tabulka = y >= 2017;
+            if (tabulka) {
+                const qsizetype od = x.indexOf(QStringLiteral("<tabulkySekce3>")) + 15;
+                x.replace(od, x.indexOf(QStringLiteral("</tabulkySekce3>")) - od, kalXml(kKaly[0]) + kalXml(kKaly[1]));
+            }
+            Boxes boxes;
+            const QString f = pdf(Fixture(Form::Prod, y, x).xml(), QStringLiteral("priznaky_%1").arg(y));
+            const int stran = tabulka ? 6 : 5;
+            ASSERT_EQ(pdfPages(f), stran);
+            EXPECT_TRUE(boxes.shown.isEmpty());
+            const PdfPage p1(f, 1);
+            EXPECT_EQ(p1.beside(QStringLiteral("Pro zařízení bylo vydáno integrované povolení:")), ano(c.povoleni));
+            EXPECT_EQ(p1.beside(QStringLiteral("PID (IPPC kód zařízení)")),
+                      c.povoleni ? QStringLiteral("CZ123456") : QString());
+            EXPECT_EQ(p1.beside(QStringLiteral(
+                          "Provozovna je smluvně zapojena do obecního systému nakládání s komunálními odpady")),
+                      ano(c.zapojeni));
+            if (c.zapojeni) {
+                EXPECT_EQ(p1.below(QStringLiteral("Katalogová čísla odpadů, s nimiž je zapojena do obecního systému "
+                                                  "nakládání s komunálními odpady")),
+                          QStringLiteral("200301, 200307, 150101"));
+            } else {
+                EXPECT_TRUE(p1.label(QStringLiteral("200301,")).isEmpty());
+            }
+            const PdfPage p5(f, stran);
+            EXPECT_EQ(p5.row(QStringLiteral("Platba občanů za komunální odpady je nastavena podle")),
+                      QStringList{ano(c.platba)});
+            EXPECT_EQ(p5.row(QStringLiteral("V obci je nastaven systém nakládání")), QStringList{ano(c.system)});
+            EXPECT_EQ(p5.row(QStringLiteral("Sběr textilu od občanů v obci")), QStringList{ano(c.textil)});
+            if (!tabulka) continue;
+            // List 3: a sheet for each sludge in the file's order.
+            const QString mg = QStringLiteral("mg/kg sušiny kalu"), ktj = QStringLiteral("KTJ/g sušiny kalu");
+            for (int k = 0; k < 2; ++k) {
+                SCOPED_TRACE(kKaly[k].kod);
+                const Kal& kal = kKaly[k];
+                const PdfPage p(f, 3 + k);
+                EXPECT_FALSE(p.label(QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu %1)")
+                                         .arg(QLatin1String(kal.kod)))
+                                 .isEmpty());
+                EXPECT_TRUE(p.label(QStringLiteral("(katalogové číslo odpadu %1)").arg(QLatin1String(kKaly[1 - k].kod)))
+                                .isEmpty());
+                EXPECT_EQ(p.beside(QStringLiteral("Typ subjektu:")), QString::fromUtf8(kal.typText));
+                for (int i = 0; i < 13; ++i) {
+                    QStringList bunky;
+                    if (i == 0) bunky << QStringLiteral("%");
+                    if (i >= 2) bunky << mg;
+                    bunky << QString::fromUtf8(kal.tisk[i]);
+                    EXPECT_EQ(p.row(QString::fromUtf8(kKalRadky[i])), bunky) << kKalRadky[i];
+                }
+                const QString mikro = QString::fromUtf8(kal.mikroText);
+                EXPECT_EQ(p.row(QStringLiteral("Volba pro mikrobiologické ukazatele:")), QStringList{mikro});
+                EXPECT_EQ(p.row(mikro, 1), (QStringList{ktj, skupinyTisicu(kal.mikroMinMax[0]),
+                                                        skupinyTisicu(kal.mikroMinMax[1])}));
+                EXPECT_EQ(p.row(QStringLiteral("Termotolerantní koliformní bakterie")),
+                          (QStringList{ktj, QLatin1String(kal.termo[0]), QLatin1String(kal.termo[1])}));
+                EXPECT_EQ(p.row(QStringLiteral("Salmonella sp.")),
+                          (QStringList{QLatin1String(kal.salmonella[0]), QLatin1String(kal.salmonella[1])}));
+            }
+        }
+}

@@ -1027,3 +1027,61 @@ TEST_F(Ctecka2012, TheEnvelopeEstimateNeverExceedsThePagesPrinted) {
         }
     }
 }
+
+// The transporter form of the older envelopes (ODP-27-383-2001): every value of the
+// premises and of the seat beside its label, each a value of its own but for the ZÚJ, by
+// which the seat is found.
+TEST_F(Ctecka2012, TheTransporterFormPrintsEveryValueBesideItsLabel) {
+    const Radek sidlo{{"FIR_KOD", kIc},          {"FIR_ZUJ", kZuj},           {"FIR_PRO", "0"},
+                      {"FIR_TYP", "1"},          {"FIR_NAZEV", "Alfa Doprava s.r.o."}, {"FIR_ULICE", "Sídelní 1"},
+                      {"FIR_OBEC", "Frýdek"},    {"FIR_PSC", "73801"},        {"FIR_ORP", "8102"},
+                      {"FIR_OKEC", "49410"},     {"FIR_OSOBA", "Eva Sídlová"}, {"FIR_TEL", "558111111"},
+                      {"FIR_FAX", "558111112"},  {"FIR_EMAIL", "sidlo@alfa.cz"}, {"FIR_POCVOZ", "9"}};
+    const Radek provozovna{{"FIR_KOD", kIc},           {"FIR_ZUJ", kZuj},            {"FIR_PRO", "7"},
+                           {"FIR_TYP", "1"},           {"FIR_NAZEV", "Provozovna Beta"}, {"FIR_ULICE", "Garážní 7"},
+                           {"FIR_OBEC", "Místek"},     {"FIR_PSC", "73802"},         {"FIR_ORP", "8105"},
+                           {"FIR_OKEC", "38110"},      {"FIR_OSOBA", "Jan Novák"},   {"FIR_TEL", "558222221"},
+                           {"FIR_FAX", "558222222"},   {"FIR_EMAIL", "beta@alfa.cz"}, {"FIR_POCVOZ", "4"}};
+    for (int styl : {2009, 2010, 2011}) {
+        SCOPED_TRACE(styl);
+        Boxy b;
+        obalka::Obalka o = envelope(QStringLiteral("ODP-27-383-2001"),
+                                    {{QStringLiteral("firma.txt"), {obalka::radek(2, sidlo), obalka::radek(3, provozovna)}}},
+                                    styl);
+        print(write(o), b);
+        ASSERT_EQ(probe.opened.size(), 1);
+        EXPECT_TRUE(b.shown.isEmpty()) << b.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(nerta::testing::pdfPages(probe.opened[0]), 1);
+        const nerta::testing::PdfPage p(probe.opened[0], 1);
+        // The envelope's date as the header writes it: as it stands in the envelopes of
+        // 2009, as a date of the programs' format in those of version 2010 and 2011.
+        const QString datum = styl == 2009 ? QStringLiteral("2010-02-15") : QStringLiteral("15.02.2010");
+        const struct {
+            const char* label;
+            QString value;
+        } vedle[] = {{"Číslo provozovny:", QStringLiteral("7")},
+                     {"Název provozovny:", QStringLiteral("Provozovna Beta")},
+                     {"Ulice:", QStringLiteral("Garážní 7")},
+                     {"Obec:", QStringLiteral("Místek")},
+                     {"PSČ:", QStringLiteral("73802")},
+                     {"ORP provozovny:", QStringLiteral("8105")},
+                     {"ZÚJ:", kZuj},
+                     {"Vyplnil:", QStringLiteral("Jan Novák")},
+                     {"Telefon:", QStringLiteral("558222221")},
+                     {"Fax:", QStringLiteral("558222222")},
+                     {"E-mail:", QStringLiteral("beta@alfa.cz")},
+                     {"Počet vozidel provozovny:", QStringLiteral("4")},
+                     {"IČ původce:", kIc},
+                     {"Původce:", QStringLiteral("Alfa Doprava s.r.o.")},
+                     {"Ulice sídla:", QStringLiteral("Sídelní 1")},
+                     {"Obec sídla:", QStringLiteral("Frýdek")},
+                     {"PSČ sídla:", QStringLiteral("73801")},
+                     {"ORP sídla:", QStringLiteral("8102")},
+                     {"ZÚJ sídla:", kZuj},
+                     {"OKEČ:", QStringLiteral("49410")},
+                     {"Datum:", datum},
+                     {"Počet vozidel celkem:", QStringLiteral("9")}};
+        for (const auto& v : vedle)
+            EXPECT_EQ(p.beside(QString::fromUtf8(v.label)), v.value) << "beside " << v.label;
+    }
+}

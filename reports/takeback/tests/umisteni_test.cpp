@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QMap>
 
 #include "OdberTestUtil.h"
 #include "PdfText.h"
@@ -590,6 +591,426 @@ TEST_F(UmisteniVoz, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                 EXPECT_TRUE(p.label(QStringLiteral("Německo")).isEmpty());
                 EXPECT_TRUE(p.label(QStringLiteral("Polsko")).isEmpty());
             }
+        }
+    }
+}
+
+namespace {
+
+// The electrical-equipment report (F_ODPRZ_EL, editions 2015 to 2022): every printed
+// field a value of its own. Table 1: group g (its position in the edition's list, from 1)
+// has the tonnes g*100 + 11, 13, 15, 17 ("n.25") and the pieces g*1000 + 12, 14, 16, 18 of
+// own production, import, export and the Czech market. Tables 2 and 3: two blocks, group
+// 4a (amounts from 5000 on) with two wastes, group 1 (from 7000 on) with an empty table 3.
+// Table 4: group g from g*100 + 41 on. Table 5: eight files.
+QStringList elSkupiny(int pRok) {
+    return pRok <= 2018 ? QStringList{"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"}
+                        : QStringList{"1", "2", "3", "4a", "4b", "5", "6"};
+}
+
+// Table 2's amounts in the order of its rows: the element path below tabulka2 (a capital
+// initial where the edition of 2018 and earlier writes one, marked by '^').
+const char* const kElTab2[] = {"mnozstviElektrozarizeniProSkupinu",
+                               "mnozstviZpetneOdebranychElektrozarizeni/celkem",
+                               "mnozstviZpetneOdebranychElektrozarizeni/^naSbernychDvorech",
+                               "mnozstviZpetneOdebranychElektrozarizeni/^uPoslednichProdejcu",
+                               "mnozstviZpetneOdebranychElektrozarizeni/^jinyZpusob",
+                               "mnozstviOddeleneSebranychElektroodpadu/celkem",
+                               "mnozstviOddeleneSebranychElektroodpadu/^naSbernychDvorech",
+                               "mnozstviOddeleneSebranychElektroodpadu/^uPoslednichProdejcu",
+                               "mnozstviOddeleneSebranychElektroodpadu/^uKonecnychUzivatelu",
+                               "mnozstviOddeleneSebranychElektroodpadu/^jinyZpusob",
+                               "zpusobNakladaniSElektroodpady/^zpusobNakladaniSElektroodpadyCelkem",
+                               "zpusobNakladaniSElektrozarizenimi/^opetovnePouziti",
+                               "zpusobNakladaniSElektroodpady/^materialoveVyuziti",
+                               "zpusobNakladaniSElektroodpady/^energetickeVyuziti",
+                               "zpusobNakladaniSElektroodpady/^odstraneni",
+                               "zpusobNakladaniSElektroodpady/^odstraneniSpalovanim",
+                               "zpusobNakladaniSElektroodpady/^jinyZpusobNakladani",
+                               "zpusobNakladaniSElektroodpady/^mnozstviOdpaduPrevedeneZMinulehoRoku",
+                               "zpusobNakladaniSElektroodpady/^zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku"};
+const char* const kElVyvoz2018[] = {"VyvozDoZemiEvropskeUnie", "VyvozMimoZemeEvropskeUnie"};
+const char* const kElVyvoz[] = {"vyvozDoEuMaterialoveVyuziti", "vyvozDoEuOpetovnePouziti",
+                                "vyvozMimoEuMaterialoveVyuziti", "vyvozMimoEuOpetovnePouziti"};
+const char* const kElTab4[] = {"celkoveMnozstviZpracovanychElektroodpadu", "vyuzitiProcenta", "vyuzitiTuny",
+                               "opetovnePouzitiProcenta", "opetovnePouzitiTuny", "materialoveVyuzitiProcenta",
+                               "materialoveVyuzitiTuny"};
+const char* const kElPrilohy[] = {"prilohaCestneProhlaseni", "prilohaSPopisemZmen", "prilohaSUvedenimHospodareni",
+                                  "prilohaDokladOZarukach", "prilohaSPopisemZpusobu", "prilohaSeznamVyrobcu",
+                                  "prilohaSeznamProvozovatelu", "prilohaJinePrilohy"};
+
+// The amounts of a table-2 block from n on: amount i the tonnes n + 2i ("n.25") and the
+// pieces n + 2i + 1.
+QString elBlok(int pRok, const char* pSkupina, int n) {
+    QMap<QString, QString> uzly;  // parent element -> its amounts
+    QStringList poradi;
+    QString hlavni;
+    const auto castka = [&](const QString& pCesta, int i) {
+        QString c = pCesta;
+        const bool velke = pRok <= 2018;
+        QString rodic, jmeno = c;
+        if (c.contains(QLatin1Char('/'))) rodic = c.section(QLatin1Char('/'), 0, 0), jmeno = c.section(QLatin1Char('/'), 1);
+        if (jmeno.startsWith(QLatin1Char('^'))) {
+            jmeno.remove(0, 1);
+            if (velke) jmeno[0] = jmeno[0].toUpper();
+        }
+        const QString xml = QStringLiteral("<%1><tuny>%2</tuny><kusy>%3</kusy></%1>")
+                                .arg(jmeno, batX(n + 2 * i))
+                                .arg(n + 2 * i + 1);
+        if (rodic.isEmpty()) {
+            hlavni += xml;
+            return;
+        }
+        if (!uzly.contains(rodic)) poradi << rodic;
+        uzly[rodic] += xml;
+    };
+    int i = 0;
+    for (const char* c : kElTab2) castka(QString::fromLatin1(c), i++);
+    if (pRok <= 2018)
+        for (const char* c : kElVyvoz2018) castka(QStringLiteral("zpusobNakladaniSElektroodpady/") + QLatin1String(c), i++);
+    else
+        for (const char* c : kElVyvoz) castka(QStringLiteral("zpusobNakladaniSElektroodpady/") + QLatin1String(c), i++);
+    QString t2 = QStringLiteral("<tabulka2><skupinaElektrozarizeniVyberVycet>%1</skupinaElektrozarizeniVyberVycet>")
+                     .arg(QString::fromLatin1(pSkupina)) +
+                 hlavni;
+    for (const QString& r : poradi) t2 += QStringLiteral("<%1>%2</%1>").arg(r, uzly[r]);
+    return t2 + QStringLiteral("<poznamka>Poznámka skupiny %1</poznamka></tabulka2>").arg(n);
+}
+
+QString elUplny(int pRok) {
+    const QStringList sk = elSkupiny(pRok);
+    QString s2, s4;
+    for (int g = 1; g <= sk.size(); ++g) {
+        QString skupina = QStringLiteral("<jeSkupinaVybrana>%1</jeSkupinaVybrana>")
+                              .arg(sk[g - 1] == QLatin1String("4a") || sk[g - 1] == QLatin1String("6") ? "true" : "false");
+        int i = 0;
+        for (const char* c : {"vlastniVyroba", "dovoz", "vyvoz", "uvedenoNaTrhVCr"}) {
+            skupina += QStringLiteral("<%1><tuny>%2</tuny><ks>%3</ks></%1>")
+                           .arg(QLatin1String(c), batX(g * 100 + 11 + 2 * i))
+                           .arg(g * 1000 + 12 + 2 * i);
+            ++i;
+        }
+        s2 += QStringLiteral("<skupina%1>%2</skupina%1>").arg(sk[g - 1], skupina);
+        QString t4;
+        for (int k = 0; k < 7; ++k) t4 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kElTab4[k]), batX(g * 100 + 41 + k));
+        s4 += QStringLiteral("<skupina%1>%2</skupina%1>").arg(sk[g - 1], t4);
+    }
+    const bool stary = pRok <= 2016;
+    const QString icp = stary ? QStringLiteral("<cisloProvozu>P-77</cisloProvozu>") : QStringLiteral("<icp><icp>1001</icp></icp>");
+    const QString partneri =
+        QStringLiteral("<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>12345678</ic>%1"
+                       "<nazev>Recyklace s.r.o.</nazev><ulice>Dlouhá</ulice><cisloPopisne>1</cisloPopisne>"
+                       "<cisloOrientacni>2</cisloOrientacni><iczuj>554782</iczuj><obecNazev>Praha</obecNazev>"
+                       "<psc>11000</psc></subjekt></partner></partnerSeq>"
+                       "<partnerSeq><partnerIndex>2</partnerIndex><partner><zahranicniSubjekt><statKod>DE</statKod>"
+                       "<statNazev>Německo</statNazev></zahranicniSubjekt></partner></partnerSeq>")
+            .arg(icp);
+    const auto radek = [&](const char* pMnozstvi, const char* pKod, int pPartner, const char* pUcel) {
+        return QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>%1</celkoveMnozstviOdpadu><kodZpusobuNakladani><kod>%2"
+                              "</kod></kodZpusobuNakladani><partnerIndex>%3</partnerIndex>%4</bilanceSeq>")
+            .arg(QLatin1String(pMnozstvi), QLatin1String(pKod))
+            .arg(pPartner)
+            .arg(pRok >= 2019 ? QStringLiteral("<ucelVyuziti>%1</ucelVyuziti>").arg(QLatin1String(pUcel)) : QString());
+    };
+    const QString tab3 =
+        QStringLiteral("<tabulka3><odpadList3Seq><katalogoveCisloOdpadu><kod>200135</kod><nazev>Vyřazené zařízení</nazev>"
+                       "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>N_O</kategorieOdpaduVyberVycet>%1%2"
+                       "</odpadList3Seq><odpadList3Seq><katalogoveCisloOdpadu><kod>160214</kod><nazev>Jiná zařízení"
+                       "</nazev></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>%3"
+                       "</odpadList3Seq></tabulka3>")
+            .arg(radek("1234.5", "R4", 1, "R4abZ"), radek("6.75", "R13", 2, "R5cdZ"), radek("321", "D10", 1, "D1efZ"));
+    const QString sekce3 = QStringLiteral("<sekce3><tabulka2a3Seq>%1%2</tabulka2a3Seq><tabulka2a3Seq>%3<tabulka3/>"
+                                          "</tabulka2a3Seq>%4</sekce3>")
+                               .arg(elBlok(pRok, "SKUPINA_4A", 5001), tab3, elBlok(pRok, "SKUPINA_1", 7001), partneri);
+    QString s5;
+    for (int n = 0; n < 8; ++n)
+        s5 += QStringLiteral("<%1><formFileKey>k%2</formFileKey><fileName>priloha%2.pdf</fileName></%1>")
+                  .arg(QLatin1String(kElPrilohy[n]))
+                  .arg(n + 1);
+    QString s1 = sekce1Xml(QString::number(pRok))
+                     .replace("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>",
+                              stary ? "<ohlasovatelOstatni><orp>1234</orp><cznace>38.21</cznace></ohlasovatelOstatni>"
+                                    : "<ohlasovatelOstatni><orp>1234</orp></ohlasovatelOstatni>")
+                     .replace("<evidencniCisloPovinneOsoby>OS-123</evidencniCisloPovinneOsoby>",
+                              "<evidencniCisloVyrobce>EV-98765432</evidencniCisloVyrobce>")
+                     .replace("</telefon></kontakt>",
+                              "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>");
+    if (stary)
+        s1.replace("</sekce1>", "<zaSpravnost><jmeno>Petr</jmeno><prijmeni>Dvořák</prijmeni></zaSpravnost></sekce1>");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_EL version=\"%1\" revision=\"1\">"
+                          "%2<sekce2>%3</sekce2>%4<sekce4>%5</sekce4><sekce5>%6</sekce5></F_ODPRZ_EL>")
+        .arg(QString::number(pRok), s1, s2, sekce3, s4, s5);
+}
+
+// A whole number as the forms print it, the thousands parted by a blank.
+QString elCele(int n) {
+    QString t = QString::number(n);
+    for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(i, QLatin1Char(' '));
+    return t;
+}
+
+// The cells of the table row whose first word, the leftmost of that text below pOd (a
+// heading's y), is pKlic.
+QStringList elRadek(const PdfPage& p, const QString& pKlic, double pOd) {
+    int nejlepsi = -1;
+    for (int i = 0; i < p.words().size(); ++i) {
+        const auto& w = p.words()[i];
+        if (w.text == pKlic && w.y0 > pOd && (nejlepsi < 0 || w.x0 < p.words()[nejlepsi].x0)) nejlepsi = i;
+    }
+    if (nejlepsi < 0) return {QStringLiteral("<no row %1>").arg(pKlic)};
+    int nth = 0;
+    for (int i = 0; i < nejlepsi; ++i) nth += p.words()[i].text == pKlic;
+    return QStringList{pKlic} + p.row(pKlic, nth);
+}
+
+// The y of a label's first word on the page; -1 when it is not there.
+double elY(const PdfPage& p, const QString& pLabel, int nth = 0) {
+    const QList<int> l = p.label(pLabel, nth);
+    return l.isEmpty() ? -1 : p.words()[l.first()].y0;
+}
+
+// The words of table 3's row pCislo (its order number, the leftmost word of that text below
+// pOd) down to the next row's number, line by line, left to right; empty when no row has
+// the number.
+QList<nerta::testing::PdfWord> elPasmo(const PdfPage& p, int pCislo, double pOd) {
+    const auto radek = [&](int n) {
+        double y = -1, x = 1e9;
+        for (const auto& w : p.words())
+            if (w.text == QString::number(n) && w.y0 > pOd && w.x0 < x) x = w.x0, y = w.y0;
+        return y;
+    };
+    const double od = radek(pCislo), dalsi = radek(pCislo + 1);
+    if (od < 0) return {};
+    const double konec = dalsi > od ? dalsi : 1e9;
+    QList<nerta::testing::PdfWord> v;
+    for (const auto& w : p.words())
+        if (w.y0 >= od - 2 && w.y0 < konec - 2) v << w;
+    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.yc() - b.yc()) > 2) return a.yc() < b.yc();
+        return a.x0 < b.x0;
+    });
+    return v;
+}
+
+// The texts of words joined by blanks.
+QString elSlova(const QList<nerta::testing::PdfWord>& pSlova) {
+    QStringList t;
+    for (const auto& w : pSlova) t << w.text;
+    return t.join(QLatin1Char(' '));
+}
+
+class UmisteniEl : public TOdberTest {};
+
+}  // namespace
+
+TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
+    // Table 2's row labels in the order of kElTab2 and the export rows (a repeated label by
+    // its occurrence).
+    const struct {
+        const char* label;
+        int nth;
+    } tab2[] = {{"Množství elektrozařízení, na které se vztahuje povinnost zpětného odběru", 0},
+                {"Zpětně odebraná elektrozařízení celkem", 0},
+                {"- na sběrných dvorech", 0},
+                {"- u posledních prodejců", 0},
+                {"- jiným způsobem", 0},
+                {"Odděleně sebrané elektroodpady celkem", 0},
+                {"- na sběrných dvorech", 1},
+                {"- u posledních prodejců", 1},
+                {"- u konečných uživatelů", 0},
+                {"- jiným způsobem", 1},
+                {"Způsob nakládání s elektroodpady celkem", 0},
+                {"- opětovné použití elektrozařízení", 0},
+                {"- materiálové využití", 0},
+                {"- energetické využití", 0},
+                {"- odstranění", 0},
+                {"- odstranění spalováním", 0},
+                {"- jiný způsob nakládání", 0},
+                {"Množství odpadu převedené z minulého roku", 0},
+                {"Zůstatek na skladu ke dni 31. prosince vykazovaného roku", 0}};
+    const char* const vyvoz2018[] = {"Vývoz do zemí Evropské unie", "Vývoz mimo země Evropské unie"};
+    const char* const vyvoz[] = {"Vývoz do EU - materiálové využití", "Vývoz do EU - opětovné použití",
+                                 "Vývoz mimo EU - materiálové využití", "Vývoz mimo EU - opětovné použití"};
+    const char* const prilohy[] = {"Čestné prohlášení",         "Příloha s popisem změn", "Příloha s uvedením hospodaření",
+                                   "Doklad o zárukách",         "Příloha s popisem způsobu", "Seznam výrobců",
+                                   "Seznam provozovatelů",      "Jiné přílohy"};
+    for (int rok : {2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022}) {
+        SCOPED_TRACE(rok);
+        QTemporaryDir out;
+        QString pdf;
+        tiskBezHlaseni(TXmlFixture(elUplny(rok)).write(dir, QStringLiteral("el_umisteni_%1.xml").arg(rok)), out, &pdf);
+        ASSERT_EQ(pdfPageCount(pdf), 5);
+        // Tonnes with four decimals (2016 three), pieces whole and grouped; the edition of
+        // 2015 prints every number as the file writes it.
+        const bool jakVSouboru = rok == 2015;
+        const auto t = [&](int n) { return jakVSouboru ? batX(n) : batQ(rok, n); };
+        const auto ks = [&](int n) { return jakVSouboru ? QString::number(n) : elCele(n); };
+
+        // Page 1: section 1, the producer's number in twelve boxes and the ORP in four.
+        const PdfPage p1(pdf, 1);
+        const struct {
+            const char* label;
+            QString value;
+        } vedle[] = {
+            {"Vykazovaný rok", QString::number(rok)},
+            {"Počet listů roční zprávy celkem", QStringLiteral("5")},
+            {"Výrobce / provozovatel kolektivního systému:", QStringLiteral("Pneuservis Žluťoučký a.s.")},
+            // 2015: the street and the house number parted by a comma, without the
+            // orientation number; the telephone and fax numbers without their prefixes.
+            {"Ulice, č.p.:", jakVSouboru ? QStringLiteral("Dlouhá, 12") : QStringLiteral("Dlouhá 12/3")},
+            {"Obec:", QStringLiteral("Praha")},
+            {"Hlášení vyplnil:", QStringLiteral("Jan Novák")},
+            {"Telefon:", jakVSouboru ? QStringLiteral("123456789") : QStringLiteral("+420 123456789")},
+            {"E-mail:", QStringLiteral("jan@example.cz")},
+            {"Fax:", jakVSouboru ? QStringLiteral("987654321") : QStringLiteral("+421 987654321")},
+        };
+        for (const auto& b : vedle)
+            EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
+        EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+        EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+        EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("554782"));
+        EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050321"));
+        EXPECT_EQ(boxy(p1, "Evidenční číslo výrobce - Seznam:"), QStringLiteral("EV-98765432"));
+        EXPECT_EQ(boxy(p1, "Kód ORP:"), QStringLiteral("1234"));
+        // Who answers for the data and the CZ-NACE: the editions of 2015 and 2016 only.
+        if (rok <= 2016) {
+            EXPECT_EQ(p1.beside(QStringLiteral("Za správnost:")), QStringLiteral("Petr Dvořák"));
+            EXPECT_EQ(p1.beside(QStringLiteral("CZ-NACE:")), QStringLiteral("38.21"));
+        } else {
+            EXPECT_TRUE(p1.label(QStringLiteral("Za správnost:")).isEmpty());
+            EXPECT_TRUE(p1.label(QStringLiteral("38.21")).isEmpty());
+        }
+        // Table 1: each group's row, the tonnes and pieces of own production, import, export
+        // and the Czech market; the cross in the column "Vybr." of the groups selected (4a
+        // and 6) only.
+        const QImage obraz = nerta::testing::pdfPicture(pdf, 1);
+        ASSERT_FALSE(obraz.isNull());
+        const QList<int> vybr = p1.label(QStringLiteral("Vybr."));
+        ASSERT_EQ(vybr.size(), 1);
+        const double xVybr = p1.words()[vybr.first()].xc();
+        const QStringList sk = elSkupiny(rok);
+        for (int g = 1; g <= sk.size(); ++g) {
+            const QString k = sk[g - 1];
+            SCOPED_TRACE(k.toStdString());
+            QStringList bunky;
+            for (int i = 0; i < 4; ++i) bunky << t(g * 100 + 11 + 2 * i) << ks(g * 1000 + 12 + 2 * i);
+            EXPECT_EQ(p1.row(k + QLatin1Char('.')), bunky);
+            const QList<int> l = p1.label(k + QLatin1Char('.'));
+            ASSERT_EQ(l.size(), 1);
+            EXPECT_EQ(nerta::testing::inked(obraz, xVybr, p1.words()[l.first()].yc()),
+                      k == QLatin1String("4a") || k == QLatin1String("6"));
+        }
+
+        // Pages 2 and 3: the blocks of tables 2 and 3 in the file's order, group 4a with
+        // three handling rows, group 1 with the empty row of its table 3 (number 4).
+        const struct {
+            const char* skupina;
+            int od;
+        } bloky[] = {{"4a", 5001}, {"1", 7001}};
+        for (int b = 0; b < 2; ++b) {
+            SCOPED_TRACE(bloky[b].skupina);
+            const PdfPage p(pdf, 2 + b);
+            EXPECT_EQ(p.beside(QStringLiteral("Skupina:")), QString::fromLatin1(bloky[b].skupina));
+            EXPECT_EQ(p.beside(QStringLiteral("Počet listů tabulky č. 3")), QStringLiteral("1"));
+            int i = 0;
+            const auto radek = [&](const char* pLabel, int nth) {
+                const int n = bloky[b].od + 2 * i++;
+                EXPECT_EQ(p.row(QString::fromUtf8(pLabel), nth), (QStringList{t(n), ks(n + 1)}))
+                    << "table 2, " << pLabel << " #" << nth;
+            };
+            for (const auto& r : tab2) radek(r.label, r.nth);
+            if (rok <= 2018)
+                for (const char* r : vyvoz2018) radek(r, 0);
+            else
+                for (const char* r : vyvoz) radek(r, 0);
+            // The other edition's export rows are not there.
+            const QStringList jine = rok <= 2018 ? QStringList{QString::fromUtf8(vyvoz[0]), QString::fromUtf8(vyvoz[2])}
+                                                 : QStringList{QString::fromUtf8(vyvoz2018[0]),
+                                                               QString::fromUtf8(vyvoz2018[1])};
+            for (const QString& r : jine) EXPECT_TRUE(p.label(r).isEmpty()) << r.toStdString();
+            EXPECT_EQ(p.beside(QStringLiteral("Poznámka:")), QStringLiteral("Poznámka skupiny %1").arg(bloky[b].od));
+
+            // Table 3 below its heading: a row's cells on its first line (number, waste code,
+            // category, name, the quantity a blank from the handling code, the partner's first
+            // line, the purpose of recovery from 2019 on), then the whole row line by line.
+            const double od = elY(p, QStringLiteral("Tabulka č. 3 - Údaje o způsobech nakládání s elektroodpady"));
+            ASSERT_GT(od, 0);
+            if (b == 1) {
+                EXPECT_EQ(elSlova(elPasmo(p, 4, od)), QStringLiteral("4"));
+                EXPECT_TRUE(p.label(QStringLiteral("200135")).isEmpty());
+                continue;
+            }
+            const bool ucel = rok >= 2019;
+            const QString firma = rok <= 2016
+                                      ? QStringLiteral("(Firma) 12345678, Recyklace s.r.o., P-77, Dlouhá, 11000, Praha, 554782")
+                                      : QStringLiteral("(Firma) 12345678, Recyklace s.r.o., 1001, Dlouhá, 1/2, 11000, Praha, "
+                                                       "554782");
+            const auto mn = [&](const char* pText, const char* pSurove) {
+                if (jakVSouboru) return QString::fromLatin1(pSurove);
+                return rok == 2016 ? QString::fromUtf8(pText).chopped(1) : QString::fromUtf8(pText);
+            };
+            // Number, waste code, category, name, the quantity a blank from the handling
+            // code; the partner; the purpose of recovery (from 2019 on), its first four
+            // characters.
+            const struct {
+                QStringList bunky;
+                QString partner;
+                const char* ucel;
+            } tab3[] = {
+                {{"1", "200135", "N/O", "Vyřazené zařízení", mn("1 234,5000", "1234.5") + QStringLiteral(" R4")}, firma, "R4ab"},
+                {{"2", "200135", "N/O", "Vyřazené zařízení", mn("6,7500", "6.75") + QStringLiteral(" R13")},
+                 QStringLiteral("(Zahraniční subjekt) DE Německo"), "R5cd"},
+                {{"3", "160214", "O", "Jiná zařízení", QStringLiteral("321 D10")}, firma, "D1ef"},
+            };
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE(r + 1);
+                // The first line: the cells up to the partner, then the partner's first line
+                // and, from 2019, the purpose.
+                const QStringList bunky = elRadek(p, QString::number(r + 1), od);
+                ASSERT_EQ(bunky.size(), ucel ? 7 : 6) << bunky.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_EQ(bunky.mid(0, 5), tab3[r].bunky);
+                if (ucel) {
+                    EXPECT_EQ(bunky.last(), QString::fromLatin1(tab3[r].ucel));
+                }
+                // The partner: the row's words from the partner's column on, but for the
+                // purpose, line by line (the column wraps it).
+                const QList<nerta::testing::PdfWord> pasmo = elPasmo(p, r + 1, od);
+                double x = -1;
+                for (const auto& w : pasmo)
+                    if (w.text == QLatin1String("(Firma)") || w.text == QStringLiteral("(Zahraniční")) {
+                        x = w.x0;
+                        break;
+                    }
+                ASSERT_GT(x, 0);
+                QList<nerta::testing::PdfWord> partner;
+                for (const auto& w : pasmo)
+                    if (w.x0 >= x - 1 && !(ucel && w.text == QLatin1String(tab3[r].ucel))) partner << w;
+                EXPECT_EQ(elSlova(partner), tab3[r].partner);
+                // Nothing else in the row.
+                EXPECT_EQ(pasmo.size() - partner.size(),
+                          qsizetype(tab3[r].bunky.join(QLatin1Char(' ')).split(QLatin1Char(' ')).size() + (ucel ? 1 : 0)));
+            }
+            EXPECT_TRUE(elPasmo(p, 4, od).isEmpty());
+            EXPECT_EQ(p.label(QStringLiteral("Účel")).isEmpty(), !ucel);
+        }
+
+        // Page 4: table 4, a row for each group, its seven values in their columns.
+        const PdfPage p4(pdf, 4);
+        EXPECT_EQ(p4.beside(QStringLiteral("Počet listů tabulky č. 4")), QStringLiteral("1"));
+        const double hlavicka4 = elY(p4, QStringLiteral("elektroodpadů (t)"));
+        ASSERT_GT(hlavicka4, 0);
+        for (int g = 1; g <= sk.size(); ++g) {
+            QStringList bunky{sk[g - 1]};
+            for (int k = 0; k < 7; ++k) bunky << t(g * 100 + 41 + k);
+            EXPECT_EQ(elRadek(p4, sk[g - 1], hlavicka4), bunky) << "table 4, group " << sk[g - 1].toStdString();
+        }
+
+        // Page 5: table 5, each annex's file beside its name, in its numbered row.
+        const PdfPage p5(pdf, 5);
+        for (int n = 0; n < 8; ++n) {
+            EXPECT_EQ(p5.row(QString::fromUtf8(prilohy[n])), QStringList{QStringLiteral("priloha%1.pdf").arg(n + 1)})
+                << prilohy[n];
+            EXPECT_EQ(vlevo(p5, QString::fromUtf8(prilohy[n])), QString::number(n + 1)) << prilohy[n];
         }
     }
 }
