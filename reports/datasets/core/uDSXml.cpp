@@ -273,12 +273,22 @@ void pridejText(QString& pCil, QStringView pText) {
     }
 }
 
+// Two blanks a level, appended without a string of their own.
+void odsad(QString& pCil, int pHloubka) {
+    static constexpr char kMezery[] = "                                                                ";
+    for (qsizetype n = 2 * qsizetype(pHloubka); n > 0;) {
+        const qsizetype kus = qMin<qsizetype>(n, sizeof kMezery - 1);
+        pCil.append(QLatin1StringView(kMezery, kus));
+        n -= kus;
+    }
+}
+
 // An element of the form the exports write (no attributes; nothing in it, one text, or
 // elements only) at its depth; false for any other form.
 bool pridejPrvek(QString& pCil, const QDomElement& pPrvek, int pHloubka) {
     if (pPrvek.hasAttributes() || !pPrvek.namespaceURI().isEmpty()) return false;
     const QString jmeno = pPrvek.tagName();
-    pCil += QString(2 * pHloubka, u' ');
+    odsad(pCil, pHloubka);
     pCil += u'<';
     pCil += jmeno;
     const QDomNode prvni = pPrvek.firstChild();
@@ -296,7 +306,7 @@ bool pridejPrvek(QString& pCil, const QDomElement& pPrvek, int pHloubka) {
         pCil += QLatin1String(">\n");
         for (QDomNode n = prvni; !n.isNull(); n = n.nextSibling())
             if (!n.isElement() || !pridejPrvek(pCil, n.toElement(), pHloubka + 1)) return false;
-        pCil += QString(2 * pHloubka, u' ');
+        odsad(pCil, pHloubka);
     }
     pCil += QLatin1String("</");
     pCil += jmeno;
@@ -308,6 +318,7 @@ bool pridejPrvek(QString& pCil, const QDomElement& pPrvek, int pHloubka) {
 
 QByteArray DS_TextDokumentu(const QDomDocument& pDokument) {
     QString text;
+    text.reserve(16 * 1024);
     for (QDomNode n = pDokument.firstChild(); !n.isNull(); n = n.nextSibling())
         if (!n.isElement() || !pridejPrvek(text, n.toElement(), 0)) return pDokument.toByteArray(2);
     return text.toUtf8();
