@@ -624,11 +624,11 @@ void firstPage(bench::Verdicts& v) {
             double ms = -1;
             report::PreviewWindow p(&r, report::PreparedReport());
             // The window shows itself once page 1 is drawn in it: the clock stops there and
-            // the rest is cancelled.
+            // the rest is cancelled, as the user's closing of the window cancels it.
             p.PrepareProgress = [&](int, int pass) {
-                if (pass == 2 && p.isVisible() && p.pageCount() >= 1) {
+                if (ms < 0 && pass == 2 && p.isVisible() && p.pageCount() >= 1) {
                     ms = w.stop();
-                    return false;
+                    p.reject();
                 }
                 return true;
             };

@@ -182,7 +182,8 @@ class PrintJob {
         createFilters();
         m_report.PreviewAllowLoadSave = m_p.Buttons.contains(17) || m_p.Buttons.contains(18);
 
-        if (m_p.PrintType != ptDesign && m_p.PrintType != ptEmailPdfParams) {
+        // The preview prepares its pages itself, page 1 shown as soon as it is prepared.
+        if (m_p.PrintType != ptDesign && m_p.PrintType != ptEmailPdfParams && m_p.PrintType != ptPreview) {
             try {
                 auto wait = std::make_shared<printwait::Wait>();
                 PrepareOptions o;
@@ -198,10 +199,18 @@ class PrintJob {
         }
         switch (m_p.PrintType) {
             case ptPreview: {
-                PreviewWindow w(&m_report, m_prepared);
+                PreviewWindow w(&m_report, PreparedReport());
                 w.OnEdit = [this] { design(); };
                 w.PrepareProgress = printwait::preparing(std::make_shared<printwait::Wait>());
-                w.exec();
+                try {
+                    PrepareOptions o;
+                    o.progress = printwait::preparingUntilShown(std::make_shared<printwait::Wait>(), &w);
+                    w.execWhilePreparing(o);
+                } catch (const Error& e) {
+                    errorList() << QStringLiteral("Nepodařilo se inicializovat sestavu.");
+                    addError(e.fullText());
+                    return false;
+                }
                 return true;
             }
             case ptPrint: {

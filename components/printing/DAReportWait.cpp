@@ -1,5 +1,8 @@
 #include "DAReportWait.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "DAFormatSettings.h"
 #include "DAwait.h"
 #include "ReportExpr.h"
@@ -28,6 +31,16 @@ std::function<bool(int, int)> preparing(const std::shared_ptr<Wait>& w) {
         return w->step(QStringLiteral("Příprava sestavy"),
                        pass == 1 ? QStringLiteral("Počítání stran: %1").arg(pages) : QStringLiteral("Strana %1").arg(pages), pages, 0,
                        pass == 0);
+    };
+}
+
+std::function<bool(int, int)> preparingUntilShown(const std::shared_ptr<Wait>& w, const QWidget* preview) {
+    const auto waiting = preparing(w);
+    const QPointer<const QWidget> shown(preview);
+    return [w, waiting, shown](int pages, int pass) {
+        if (!shown || !shown->isVisible()) return waiting(pages, pass);
+        if (w->shown) w->step(QString(), QString(), pages, 0, true);
+        return true;
     };
 }
 

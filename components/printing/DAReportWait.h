@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace printwait {
 
 struct Wait {
@@ -22,6 +24,10 @@ struct Wait {
 
 // For report::PrepareOptions::progress and PreviewWindow::PrepareProgress.
 std::function<bool(int, int)> preparing(const std::shared_ptr<Wait>& w);
+// For PreviewWindow::execWhilePreparing: the wait window while `preview` is not shown yet
+// (a report that counts its pages first), closed once it shows page 1; from then on the
+// preview shows the pages prepared and its closing cancels.
+std::function<bool(int, int)> preparingUntilShown(const std::shared_ptr<Wait>& w, const QWidget* preview);
 // For report::ExportFilter::Progress.
 std::function<bool(int, int)> exporting(const std::shared_ptr<Wait>& w);
 // The program's number format (DAFormatSettings) for the values reports print.

@@ -85,8 +85,8 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
     };
     try {
         if (FPreview) {
-            PreparedReport prepared;
             if (FDvakratNaJednuStranu && pReport->pageCount() > 0) {
+                PreparedReport prepared;
                 Page* first = nullptr;
                 for (int i = 0; i < pReport->pageCount() && !first; ++i)
                     if (pReport->page(i)->Visible && !pReport->page(i)->DataPage) first = pReport->page(i);
@@ -102,11 +102,17 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
                     throw;
                 }
                 if (first) first->PrintOnPreviousPage = was;
+                // The second run prints onto the first run's last page: that page is
+                // complete only at the very end, so the window opens on the whole.
+                PreviewWindow w(pReport, prepared);
+                w.exec();
             } else {
-                prepare(*pReport, prepared, options);
+                // Page 1 shows as soon as it is prepared, the rest comes while the user reads.
+                PreviewWindow w(pReport, PreparedReport());
+                PrepareOptions o = options;
+                o.progress = printwait::preparingUntilShown(std::make_shared<printwait::Wait>(), &w);
+                w.execWhilePreparing(o);
             }
-            PreviewWindow w(pReport, prepared);
-            w.exec();
         } else {
             PrintSettings s;
             s.printerName = chosenPrinter().name;

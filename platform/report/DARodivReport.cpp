@@ -79,11 +79,16 @@ void TRodivReport::LoadReport() {
 }
 
 void TRodivReport::PrepareInto(report::PreparedReport& out, bool append) {
+    ReadyToPrepare(append);
+    report::PrepareOptions o;
+    o.append = append;
+    report::prepare(*m_report, out, o);
+}
+
+void TRodivReport::ReadyToPrepare(bool append) {
     LoadReport();
     report::Report& r = *m_report;
     if (append && r.pageCount() > 0) r.page(0)->PrintOnPreviousPage = true;
-    report::PrepareOptions o;
-    o.append = append;
     if (OneRecord) {
         // One record: every master band prints the current row only.
         for (report::Object* obj : r.allObjects())
@@ -92,7 +97,6 @@ void TRodivReport::PrepareInto(report::PreparedReport& out, bool append) {
                 if (b->Kind == report::BandKind::MasterData && b->DataSet.isEmpty()) b->RowCount = 1;
             }
     }
-    report::prepare(r, out, o);
 }
 
 void TRodivReport::Print() {
@@ -103,12 +107,12 @@ void TRodivReport::Print() {
 }
 
 void TRodivReport::Preview(const QRect& area, int zoom) {
-    report::PreparedReport p;
-    PrepareInto(p, false);
-    report::PreviewWindow w(m_report.get(), p);
+    ReadyToPrepare(false);
+    // Page 1 shows as soon as it is prepared, the rest comes while the user reads it.
+    report::PreviewWindow w(m_report.get(), report::PreparedReport());
     if (!area.isEmpty()) w.setGeometry(area);
     w.setZoom(zoom > 0 ? zoom / 100.0 : 1.0);
-    w.exec();
+    w.execWhilePreparing();
 }
 
 void TRodivReport::Design() {

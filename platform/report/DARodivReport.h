@@ -62,6 +62,8 @@ class TRodivReport {
     void LoadReport();
     // Loads and prepares; appended to `out` when asked (the second copy of two).
     void PrepareInto(report::PreparedReport& out, bool append);
+    // The template loaded and set for a preparation (PrepareInto without the prepare).
+    void ReadyToPrepare(bool append);
 
     // The kit's actions. Raise report::Error (report::NoDefaultPrinter without a printer).
     void Print();

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QtEndian>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -198,7 +199,43 @@ QImage loadPictureFile(const QString& pFile, QString* pError) {
     return loadPicture(f.readAll(), pError);
 }
 
-QString pngDataFault(QIODevice& device) {
+namespace {
+
+// The CRC-32 of PNG's chunks (ISO 3309), continued from `crc` over `data`.
+quint32 crc32Of(quint32 crc, const char* data, qint64 size) {
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    for (qint64 i = 0; i < size; ++i) crc = table[(crc ^ quint8(data[i])) & 0xFFu] ^ (crc >> 8);
+    return crc;
+}
+
+// Whether the chunk at `at` (its length `length`) holds its checksum: its kind and data
+// read a piece at a time.
+bool chunkHoldsItsChecksum(QIODevice& device, qint64 at, quint32 length) {
+    if (!device.seek(at + 4)) return false;
+    quint32 crc = 0xFFFFFFFFu;
+    qint64 left = qint64(length) + 4;  // the kind and the data
+    while (left > 0) {
+        const QByteArray piece = device.read(qMin<qint64>(left, 64 * 1024));
+        if (piece.isEmpty()) return false;
+        crc = crc32Of(crc, piece.constData(), piece.size());
+        left -= piece.size();
+    }
+    const QByteArray stored = device.read(4);
+    return stored.size() == 4 && qFromBigEndian<quint32>(stored.constData()) == (crc ^ 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+QString pngDataFault(QIODevice& device, qint64* end) {
+    if (end) *end = -1;
     if (device.isSequential()) return {};
     const qint64 start = device.pos();
     struct Back {
@@ -226,7 +263,11 @@ QString pngDataFault(QIODevice& device) {
             return QStringLiteral("obrázek má více než %1 dat, jeho %2 × %3 bodů jich potřebuje nejvýše %4")
                 .arg(mb(data), cz.toString(width), cz.toString(height), mb(allowed));
         }
-        if (chunk.mid(4, 4) == "IEND") break;
+        if (end && !chunkHoldsItsChecksum(device, at, length)) return QStringLiteral("obrázek PNG je poškozený");
+        if (chunk.mid(4, 4) == "IEND") {
+            if (end) *end = at + qint64(length) + 12;
+            break;
+        }
         at += qint64(length) + 12;
     }
     return {};

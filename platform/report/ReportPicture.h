@@ -29,7 +29,12 @@ QImage loadPictureFile(const QString& pFile, QString* pError = nullptr);
 // device is left where it was. Empty when it may be decoded, else the Czech reason
 // ("obrázek má 1,0 MB dat, jeho 1 × 1 bodů jich potřebuje nejvýše 0,1 MB"); a device
 // that is not a PNG, or not seekable, is left to the decoder.
+//
+// With `end` the check stands in for the decoding (a picture checked now and decoded when
+// it is shown): every chunk's checksum is compared as well ("obrázek PNG je poškozený"),
+// and `end` receives the position after the PNG's last chunk, or -1 when the device holds
+// no whole PNG there.
 inline constexpr qint64 kPictureSlack = 64 * 1024;
-QString pngDataFault(QIODevice& device);
+QString pngDataFault(QIODevice& device, qint64* end = nullptr);
 
 }  // namespace report

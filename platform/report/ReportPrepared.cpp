@@ -60,18 +60,28 @@ class Budget : public LoadBudget {
 };
 
 // A picture as QDataStream writes it (a marker, then the PNG's own bytes): its size read
-// from the PNG's header and charged before it is decoded.
-QImage readPicture(QDataStream& s, Budget& budget, int page) {
+// from the PNG's header and charged before it is decoded. With `decode` false (a page
+// checked now, decoded when it is shown) the picture is checked without decoding it: its
+// header, its chunks with their checksums and their data against its pixels
+// (pngDataFault), the stream left after it; nothing is returned.
+QImage readPicture(QDataStream& s, Budget& budget, int page, bool decode = true) {
     qint32 marker = 0;
     s >> marker;
     if (s.status() != QDataStream::Ok) return QImage();
     if (marker == 0) return QImage();
-    const QString fault = pngDataFault(*s.device());
+    QIODevice& device = *s.device();
+    qint64 end = -1;
+    const QString fault = pngDataFault(device, decode ? nullptr : &end);
     if (!fault.isEmpty()) throw Error(kDamaged, QStringLiteral("strana %1: %2").arg(page + 1).arg(fault));
-    QImageReader reader(s.device(), "png");
+    if (!decode && end < 0) throw Error(kDamaged);
+    QImageReader reader(&device, "png");
     const QSize size = reader.size();
     if (!size.isValid()) throw Error(kDamaged);
     budget.charge(qint64(size.width()) * size.height() * 4, page);
+    if (!decode) {
+        if (!device.seek(end)) throw Error(kDamaged);
+        return QImage();
+    }
     g_pictureDecodes.fetch_add(1);
     QImage img = reader.read();
     if (img.isNull()) throw Error(kDamaged);
@@ -110,11 +120,12 @@ void writePageBody(QDataStream& s, const PreparedPage& p) {
     }
 }
 
-// Reads a page's background and items; with `keep` false only checks them: each item and
-// picture is read, charged and dropped at once (`p` stays empty).
+// Reads a page's background and items; with `keep` false only checks them: each item is
+// read, charged and dropped at once, each picture checked without being decoded
+// (readPicture), and `p` stays empty.
 void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, bool runs, qint64 fileBytes,
                   bool keep = true) {
-    QImage background = readPicture(s, budget, page);
+    QImage background = readPicture(s, budget, page, keep);
     if (keep) p.background = std::move(background);
     background = QImage();
     qint32 m = 0;
@@ -128,7 +139,7 @@ void readPageBody(QDataStream& s, PreparedPage& p, Budget& budget, int page, boo
         qint32 kind = 0, ha = 0, va = 0, shape = 0;
         s >> kind >> it.rect >> it.name >> it.text >> it.font >> it.frame >> it.fill >> ha >> va >> it.wordWrap >> shape;
         budget.charge(qint64(sizeof(DrawItem)) + textCost(it.name) + textCost(it.text) + textCost(it.font.Name), page);
-        it.image = readPicture(s, budget, page);
+        it.image = readPicture(s, budget, page, keep);
         s >> it.stretch >> it.keepAspect >> it.center >> it.checked >> it.printable;
         if (runs) s >> it.boldTags;
         if (kind < 0 || kind > DrawItem::CheckBox || ha < 0 || ha > 3 || va < 0 || va > 2 || shape < 0 || shape > 4)
@@ -260,8 +271,11 @@ void PreparedReport::load(QIODevice& in, bool pack) {
     s >> r.title >> r.author >> r.subject >> r.creator >> r.lastY >> n;
     if (n < 0 || n > 1000000) throw Error(kDamaged);
     budget.charge(textCost(r.title) + textCost(r.author) + textCost(r.subject) + textCost(r.creator), 0);
-    // A page of our format packed as the file's own bytes: nothing of it is decoded to be kept.
+    // A page of our format packed as the file's own bytes: its pictures are checked, not
+    // decoded, but for the first page's, the page shown first: it is read whole and kept
+    // unpacked for that showing, so that no picture is decoded twice.
     const bool packBytes = pack && runs && !in.isSequential();
+    std::shared_ptr<PreparedPage> first;
     for (qint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
         budget.charge(qint64(sizeof(PreparedPage)), i);
         PreparedPage p;
@@ -271,8 +285,17 @@ void PreparedReport::load(QIODevice& in, bool pack) {
             // Checked within what the rest of the file allows a page, then within the
             // page's own budget: what page() unpacks it within.
             Budget check = Budget::ofPage(fileBytes - (from - start));
-            readPageBody(s, p, check, i, runs, fileBytes, false);
+            readPageBody(s, p, check, i, runs, fileBytes, i == 0);
             if (s.status() != QDataStream::Ok) break;
+            if (i == 0) {
+                first = std::make_shared<PreparedPage>();
+                first->width = p.width;
+                first->height = p.height;
+                first->background = std::move(p.background);
+                first->items = std::move(p.items);
+                p.background = QImage();
+                p.items.clear();
+            }
             const qint64 to = in.pos();
             Budget::ofPage(to - from).charge(check.used(), i);
             if (!in.seek(from)) throw Error(kDamaged);
@@ -296,6 +319,8 @@ void PreparedReport::load(QIODevice& in, bool pack) {
     }
     if (s.status() != QDataStream::Ok) throw Error(kDamaged);
     *this = std::move(r);
+    if (first && !pages.empty() && pages.front().isPacked())
+        m_unpacked.push_back(Unpacked{0, pages.front().packed, first, heldBytes(*first)});
 }
 
 void PreparedReport::loadFromBytes(const QByteArray& bytes) {

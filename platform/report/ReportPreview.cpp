@@ -472,11 +472,10 @@ int PreviewWindow::execWhilePreparing(PrepareOptions options) {
     options.append = false;
     options.packPages = true;  // the window packs the pages it takes (takePage)
     options.pageDone = [this](const PreparedPage& page, int index) { takePage(page, index); };
+    // The caller's progress cancelling is the caller's: the Error prepare() raises for it
+    // goes on to the caller, as prepare()'s does; the window closed is the user's answer.
     options.progress = [this, progress](int pages, int pass) {
-        if (progress && !progress(pages, pass)) {
-            m_cancelled = true;
-            return false;
-        }
+        if (progress && !progress(pages, pass)) return false;
         if (pass != 0 && isVisible()) keepResponsive();
         return !m_cancelled;
     };

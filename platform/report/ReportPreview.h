@@ -98,8 +98,8 @@ class PreviewWindow : public QDialog {
     // is called as prepare() calls it and may cancel), shows page 1 as soon as it is
     // prepared and the rest as they come, then runs the window as exec() does. The pages
     // the window held are replaced. Raises report::Error as prepare() does (the window
-    // closed); closing the window while it prepares, or the progress returning false,
-    // cancels the preparation and returns Rejected.
+    // closed), also when the progress returns false; closing the window while it
+    // prepares cancels the preparation and returns Rejected.
     int execWhilePreparing(PrepareOptions options = {});
     // Whether the window is still preparing its pages (execWhilePreparing).
     bool isPreparing() const { return m_preparing; }

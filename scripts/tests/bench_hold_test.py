@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """scripts/bench-hold: a bench run through it (as ./run bench runs every bench) holds the
-program whose whole wait it times to the two processors it announces. The bench is
+program whose whole wait it times to the two processors it announces; a bench started
+directly holds itself the same way (its shared start runs it again under the script),
+and one already held is not run again. The bench is
 halvern_bench with a probe in place of Halvern: the probe writes the processors it may
 run on and ends, then the bench finds no update done and fails, which does not matter
 here. Without the hold the probe would see every processor of the machine.
@@ -52,13 +54,14 @@ class BenchHold(unittest.TestCase):
     def tearDown(self):
         self.dir.cleanup()
 
-    def run_bench(self, first=None):
+    def run_bench(self, first=None, direct=False):
         env = dict(self.env)
         if first is not None:
             env["NERTA_BENCH_CPUS"] = str(first)
         which = subprocess.run([HOLD, "--which"], env=env, capture_output=True, text=True, check=True).stdout
-        r = subprocess.run([HOLD, BENCH, "--halvern", self.probe, "--statements", "10", "--large-only",
-                            "--large-mb", "1"], env=env, capture_output=True, text=True, timeout=600)
+        start = [] if direct else [HOLD]
+        r = subprocess.run(start + [BENCH, "--halvern", self.probe, "--statements", "10", "--large-only",
+                                    "--large-mb", "1"], env=env, capture_output=True, text=True, timeout=600)
         self.assertTrue(os.path.exists(self.out), r.stdout + r.stderr)
         with open(self.out) as f:
             seen = expand(f.read())
@@ -72,7 +75,30 @@ class BenchHold(unittest.TestCase):
                 self.assertEqual(held, expected)
                 self.assertTrue(out.startswith("held to processors %s\n" % ",".join(map(str, expected))), out)
                 self.assertEqual(seen, expected, "the bench's child ran on other processors")
+                self.assertEqual(out.count("held to processors"), 1, out)
                 os.remove(self.out)
+
+    def test_a_bench_started_directly_holds_itself_and_its_child(self):
+        # Started from a process that may run on every processor, as a user starts it.
+        for first in (None, self.allowed[1]):
+            with self.subTest(NERTA_BENCH_CPUS=first):
+                held, out, seen = self.run_bench(first, direct=True)
+                expected = [c for c in self.allowed if c >= (first or 0)][:2]
+                self.assertEqual(held, expected)
+                self.assertTrue(out.startswith("held to processors %s\n" % ",".join(map(str, expected))), out)
+                self.assertEqual(out.count("held to processors"), 1, "held once, not run again and again")
+                self.assertEqual(seen, expected, "the bench started directly ran its child on other processors")
+                os.remove(self.out)
+
+    def test_a_bench_whose_hold_cannot_start_ends_with_2(self):
+        # The script refuses (fewer than two processors from the first named): the bench
+        # does not run on a machine other than the one it would name.
+        env = dict(self.env, NERTA_BENCH_CPUS=str(self.allowed[-1]))
+        r = subprocess.run([BENCH, "--halvern", self.probe, "--statements", "10", "--large-only", "--large-mb", "1"],
+                           env=env, capture_output=True, text=True, timeout=600)
+        self.assertEqual(r.returncode, 2, r.stdout + r.stderr)
+        self.assertIn("fewer than 2 processors", r.stderr)
+        self.assertFalse(os.path.exists(self.out), "the bench ran unheld")
 
     def test_too_few_processors_from_the_first_refuse(self):
         env = dict(self.env, NERTA_BENCH_CPUS=str(self.allowed[-1]))

@@ -5,10 +5,13 @@
 
 #include "DAFastReportTisk.h"
 #include "DALocalization.h"
+#include "DAwait.h"
 #include "IniFile.h"
 #include "PrintTestUtil.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 #include "ReportData.h"
 #include "ReportDesigner.h"
+#include "ReportPaint.h"
 #include "ReportPreview.h"
 #include "ReportTemplate.h"
 
@@ -264,6 +267,49 @@ TEST_F(FastReport, BadTemplatesGiveTheirCause) {
     EXPECT_FALSE(print());
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Nepodařilo se inicializovat sestavu.")));
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Neznama")));
+}
+
+// The service's preview shows page 1 as soon as it is prepared and prepares the rest while
+// the user reads it (as showPreview does), with no wait window over it; every page is there
+// once the modal loop runs, with the editing the buttons ask for.
+TEST_F(FastReport, PreviewShowsPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kRows = 120;  // 40 pages
+    const QByteArray xml = reporttest::numberedRows(kRows);
+    Report model;
+    loadTemplate(model, xml);
+    PreparedReport whole;
+    prepare(model, whole);
+    const int pages = whole.pageCount();
+    ASSERT_EQ(pages, kRows / 3);
+    printtest::writeFile(shipped(), xml);
+    reporttest::PreviewWhilePreparing seen;
+    seen.lastRow = kRows;
+    const auto watch = seen.watch();
+    bool waitShown = false;
+    report.OnBeforePrint = [&](Object* o) {
+        waitShown = waitShown || DAwait::DA_WaitIsShowing();
+        watch(o);
+    };
+    int pagesAtExec = 0;
+    QStringList lastTexts;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++previews;
+        EXPECT_FALSE(w.isPreparing());
+        pagesAtExec = w.pageCount();
+        lastTexts = w.prepared().pageTexts(pages - 1);
+        loadSaveEdit = w.editAction()->isVisible() && w.editAction()->isEnabled();
+    };
+    params.Buttons = {18};
+    printtest::Boxes boxes;
+    EXPECT_TRUE(print());
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(pagesAtExec, pages);
+    EXPECT_EQ(lastTexts, whole.pageTexts(pages - 1));
+    EXPECT_TRUE(loadSaveEdit) << "editing offered once every page is prepared";
+    seen.expectPageOneBeforeTheLast(renderPage(whole.pages[0], kUnitsPerInch), pages);
+    EXPECT_FALSE(waitShown) << "no wait window over the preview (40 pages: it would show from the tenth)";
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    report.OnBeforePrint = nullptr;
 }
 
 TEST_F(FastReport, ButtonsDecideExportsAndPreviewButtons) {

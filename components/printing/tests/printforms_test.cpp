@@ -9,10 +9,12 @@
 #include "DAFastReportTisk.h"
 #include "DAwait.h"
 #include "PrintTestUtil.h"
+#include "../../../platform/report/tests/ReportTestUtil.h"
 #include "ReportData.h"
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
 #include "ReportExport.h"
+#include "ReportPaint.h"
 #include "ReportPreview.h"
 #include "ReportPrint.h"
 #include "ReportTemplate.h"
@@ -144,11 +146,13 @@ TEST(PrintFormPrinter, BulkPrintAsksOnceAndPrintsTheRestToTheChosenPrinter) {
     EXPECT_EQ(printtest::pdfPages(out), 1);
 }
 
+// A report that counts its pages before it prints them ([TotalPages#]) has no page 1 to
+// show until every page is counted: the wait window shows meanwhile.
 TEST(PrintFormProgress, LongPreparationShowsTheWaitWindowAndItsCancelStops) {
     Report r;
     loadTemplate(r, QStringLiteral("<Report><Page Name=\"Page1\"><Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" "
                                    "RowCount=\"3000\" StartNewPage=\"1\"><Memo Name=\"m\" Width=\"200\" Height=\"20\">"
-                                   "Řádek [Line#]</Memo></Band></Page></Report>")
+                                   "Řádek [Line#] z [TotalPages#]</Memo></Band></Page></Report>")
                         .toUtf8());
     printtest::Boxes boxes;
     int previews = 0, bands = 0, bandsAtCancel = 0;
@@ -175,6 +179,43 @@ TEST(PrintFormProgress, LongPreparationShowsTheWaitWindowAndItsCancelStops) {
         << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(DAwait::DA_WaitIsShowing()) << "the window closes at the end";
     PreviewWindow::OnExec = nullptr;
+}
+
+// The form's preview shows page 1 as soon as it is prepared and prepares the rest while
+// the user reads it (as showPreview does), with no wait window over it; every page is
+// there once the modal loop runs.
+TEST(PrintFormProgress, PreviewShowsPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kRows = 120;  // 40 pages
+    Report r;
+    loadTemplate(r, reporttest::numberedRows(kRows));
+    PreparedReport whole;
+    prepare(r, whole);
+    const int pages = whole.pageCount();
+    ASSERT_EQ(pages, kRows / 3);
+    reporttest::PreviewWhilePreparing seen;
+    seen.lastRow = kRows;
+    const auto watch = seen.watch();
+    bool waitShown = false;
+    r.OnBeforePrint = [&](Object* o) {
+        waitShown = waitShown || DAwait::DA_WaitIsShowing();
+        watch(o);
+    };
+    printtest::Boxes boxes;
+    int execs = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++execs;
+        EXPECT_FALSE(w.isPreparing());
+        EXPECT_EQ(w.pageCount(), pages);
+        EXPECT_EQ(w.prepared().pageTexts(pages - 1), whole.pageTexts(pages - 1));
+        EXPECT_EQ(w.exportCaptions().size(), 3) << "the form's exports offered";
+    };
+    TfrmFastTisk f;
+    EXPECT_TRUE(f.Tiskni(&r, {18}, 100));
+    PreviewWindow::OnExec = nullptr;
+    EXPECT_EQ(execs, 1);
+    seen.expectPageOneBeforeTheLast(renderPage(whole.pages[0], kUnitsPerInch), pages);
+    EXPECT_FALSE(waitShown) << "no wait window over the preview (40 pages: it would show from the tenth)";
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(PrintFormProgress, ValuesPrintInTheProgramsNumberFormat) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,8 @@
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportModel.h"
+#include "ReportPaint.h"
+#include "ReportPreview.h"
 #include "ReportTemplate.h"
 
 namespace reporttest {
@@ -180,5 +183,54 @@ inline StepsPerMake detailStepsPerMake(
     }
     return out;
 }
+
+// A list of `rows` numbered lines, three to a page ("Řádek 1" ... in the memo "mA"): a
+// report whose preview can be seen before its last page is prepared.
+inline QByteArray numberedRows(int rows) {
+    return templateXml(QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"300\" RowCount=\"%1\"><Memo "
+                                      "Name=\"mA\" Width=\"200\" Height=\"20\">Řádek [Line#]</Memo></Band>")
+                           .arg(rows));
+}
+
+// What the preview window showed while its report was being prepared, seen when the memo
+// "mA" printed its `lastRow`-th time (the last row: the last page not prepared yet).
+struct PreviewWhilePreparing {
+    int lastRow = 0;
+    int rows = 0;
+    bool window = false, visible = false, preparing = false, print = true;
+    int pages = 0;
+    double zoom = 0;  // the window's zoom then
+    QImage image;  // the page shown, at 100 %
+    // For Report::OnBeforePrint (or what a caller puts there).
+    std::function<void(report::Object*)> watch() {
+        return [this](report::Object* o) {
+            if (o->Name != QLatin1String("mA") || ++rows != lastRow) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<report::PreviewWindow*>(w)) {
+                    window = true;
+                    visible = p->isVisible();
+                    preparing = p->isPreparing();
+                    print = p->printAction()->isEnabled();
+                    pages = p->pageCount();
+                    zoom = p->zoom();
+                    p->setZoom(1.0);
+                    image = p->pageImage();
+                    p->setZoom(zoom);
+                }
+        };
+    }
+    // The checks of a preview that showed page 1 (`firstPage`, at report::kUnitsPerInch)
+    // before the last of `total` pages was prepared.
+    void expectPageOneBeforeTheLast(const QImage& firstPage, int total) const {
+        EXPECT_EQ(rows, lastRow) << "every row printed";
+        ASSERT_TRUE(window) << "no preview window while the last page was prepared";
+        EXPECT_TRUE(visible);
+        EXPECT_TRUE(preparing);
+        EXPECT_FALSE(print) << "printing waits for the last page";
+        EXPECT_GE(pages, 1);
+        EXPECT_LT(pages, total) << "the last page was not prepared yet";
+        EXPECT_EQ(image, firstPage) << "page 1 is shown as the whole report's page 1";
+    }
+};
 
 }  // namespace reporttest

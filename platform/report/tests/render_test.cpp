@@ -1168,3 +1168,100 @@ TEST(ReportRender, APicturesCompressedDataIsChargedBeforeItIsDecoded) {
     ASSERT_EQ(r.pageCount(), 1);
     EXPECT_EQ(r.pages[0].items.front().image.pixel(7, 5), noise.pixel(7, 5));
 }
+
+// A prepared report opened as the preview opens it (packed) decodes each picture once from
+// its opening to its page's first view: page 1's pictures at the opening (page 1 is shown
+// first and kept for it), every other page's only when it is shown (at the opening they are
+// checked: header, chunks and their checksums, data against pixels). Opened whole, each is
+// decoded once too; a picture damaged on a later page is refused at the opening as before.
+TEST(ReportRender, APreparedReportsPicturesAreDecodedOnceFromItsOpeningToTheirFirstView) {
+    constexpr int kPages = 5, kBackgroundPage = 2;
+    const auto colour = [](int page, int k) { return QColor::fromHsv((page * 67 + k * 150) % 360, 200, 220).rgb(); };
+    const auto picture = [](QRgb c) {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(c);
+        return img;
+    };
+    PreparedReport whole;
+    for (int i = 0; i < kPages; ++i) {
+        PreparedPage page;
+        page.width = 794;
+        page.height = 1123;
+        if (i == kBackgroundPage) page.background = picture(colour(i, 1));
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(100, 100, 200, 150);
+        it.image = picture(colour(i, 0));
+        page.items.push_back(it);
+        DrawItem text;
+        text.kind = DrawItem::Text;
+        text.rect = QRectF(100, 400, 300, 20);
+        text.text = QStringLiteral("Strana %1").arg(i + 1);
+        page.items.push_back(text);
+        whole.pages.push_back(page);
+    }
+    QByteArray bytes;
+    {
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        whole.save(b);
+    }
+    const auto pictures = [](const PreparedPage& p) { return qint64(p.items.front().image.isNull() ? 0 : 1) + (p.background.isNull() ? 0 : 1); };
+    const auto load = [&bytes](PreparedReport& r, bool packed) {
+        QByteArray data = bytes;
+        QBuffer b(&data);
+        b.open(QIODevice::ReadOnly);
+        r.load(b, packed);
+    };
+    for (const bool packed : {true, false}) {
+        SCOPED_TRACE(packed ? "packed, as the preview opens it" : "whole");
+        const qint64 start = preparedPictureDecodes();
+        const auto decoded = [start] { return preparedPictureDecodes() - start; };
+        PreparedReport r;
+        load(r, packed);
+        ASSERT_EQ(r.pageCount(), kPages);
+        EXPECT_EQ(decoded(), packed ? 1 : kPages + 1) << (packed ? "page 1's picture only" : "every picture once");
+        qint64 expected = decoded();
+        for (int i = 0; i < kPages; ++i) {
+            SCOPED_TRACE(i + 1);
+            r.setShownPage(i);
+            const PreparedPage& p = r.page(i);
+            if (packed && i > 0) expected += pictures(whole.pages[size_t(i)]);
+            EXPECT_EQ(decoded(), expected) << (i == 0 ? "page 1 decoded at the opening is not decoded again"
+                                                      : "a page's pictures decoded at its first view");
+            ASSERT_EQ(p.items.size(), 2u);
+            EXPECT_EQ(p.items.front().image.pixel(7, 5), colour(i, 0));
+            EXPECT_EQ(p.items.back().text, QStringLiteral("Strana %1").arg(i + 1));
+            EXPECT_EQ(p.background.isNull(), i != kBackgroundPage);
+            if (i == kBackgroundPage) {
+                EXPECT_EQ(p.background.pixel(3, 2), colour(i, 1));
+            }
+            EXPECT_EQ(renderPage(p, 96), renderPage(whole.pages[size_t(i)], 96));
+        }
+        EXPECT_EQ(decoded(), kPages + 1) << "each picture decoded once from the opening to its first view";
+    }
+
+    // A picture of page 4 damaged (a byte of its data changed: its chunk's checksum no
+    // longer holds) or the file cut short in it: refused at the opening, packed or whole.
+    qsizetype at = -1;
+    for (int k = 0; k < 5; ++k) at = bytes.indexOf("IDAT", at + 1);  // page 3 holds two
+    ASSERT_GT(at, 0);
+    QByteArray flipped = bytes;
+    flipped[at + 6] = char(flipped[at + 6] ^ 0x5A);
+    const QByteArray cut = bytes.left(at + 6);
+    for (const QByteArray* damaged : std::initializer_list<const QByteArray*>{&flipped, &cut})
+        for (const bool packed : {true, false}) {
+            SCOPED_TRACE(std::string(damaged == &cut ? "cut short" : "a byte changed") + (packed ? ", packed" : ", whole"));
+            QByteArray data = *damaged;
+            QBuffer b(&data);
+            b.open(QIODevice::ReadOnly);
+            PreparedReport r;
+            try {
+                r.load(b, packed);
+                ADD_FAILURE() << "loaded";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("Soubor připravené sestavy je poškozen."));
+            }
+            EXPECT_EQ(r.pageCount(), 0);
+        }
+}

@@ -512,6 +512,38 @@ TEST(ReportWindows, PreviewShowsPageOneBeforeTheLastPageIsPrepared) {
     PreviewWindow::OnExec = nullptr;
 }
 
+// The older kit's preview (TRodivReport::Preview) opens as showPreview does: page 1 on
+// the screen before the last page is prepared, at the zoom the caller asked for, every
+// page there once the modal loop runs.
+TEST(ReportWindows, OlderKitPreviewShowsPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kRows = 120;  // 40 pages
+    Report model;
+    loadTemplate(model, reporttest::numberedRows(kRows));
+    PreparedReport whole;
+    prepare(model, whole);
+    const int pages = whole.pageCount();
+    ASSERT_EQ(pages, kRows / 3);
+    TRodivReport job;
+    job.LoadTemplate(saveOlderTemplate(model));
+    job.Stored = true;
+    reporttest::PreviewWhilePreparing seen;
+    seen.lastRow = kRows;
+    job.OnPrintElement = seen.watch();
+    int execs = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++execs;
+        EXPECT_FALSE(w.isPreparing());
+        EXPECT_EQ(w.pageCount(), pages);
+        EXPECT_EQ(w.prepared().pageTexts(pages - 1), whole.pageTexts(pages - 1));
+        EXPECT_DOUBLE_EQ(w.zoom(), 1.5) << "the zoom asked for";
+    };
+    job.Preview(QRect(), 150);
+    PreviewWindow::OnExec = nullptr;
+    EXPECT_EQ(execs, 1);
+    EXPECT_DOUBLE_EQ(seen.zoom, 1.5) << "page 1 shown at the zoom asked for";
+    seen.expectPageOneBeforeTheLast(renderPage(whole.pages[0], kUnitsPerInch), pages);
+}
+
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
     Report r;
     loadTemplate(r, longList());

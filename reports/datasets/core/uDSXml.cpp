@@ -238,6 +238,92 @@ constexpr int kPrvkuNaZapis = 64;
 
 }  // namespace
 
+// --- The text of a document as QDomDocument::toByteArray(2) writes it -----------------
+
+namespace {
+
+// Whether QDom writes the text with no escapes but '<', '&', '\r' and the '>' of "]]>":
+// texts with other control characters or surrogates (whose writing depends on the text
+// stream's encoder) are left to QDom.
+bool prostyText(QStringView pText) {
+    if (pText.isEmpty()) return false;
+    for (const QChar c : pText) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') return false;
+        if (c.isSurrogate() || u >= 0xFFFE) return false;
+    }
+    return true;
+}
+
+void pridejText(QString& pCil, QStringView pText) {
+    for (const QChar c : pText) {
+        switch (c.unicode()) {
+            case u'<': pCil += QLatin1String("&lt;"); break;
+            case u'&': pCil += QLatin1String("&amp;"); break;
+            case u'\r': pCil += QLatin1String("&#xd;"); break;
+            case u'>':
+                // "]]>" cannot stand in a text: its '>' is escaped, as QDom does.
+                if (pCil.size() >= 2 && pCil.at(pCil.size() - 1) == u']' && pCil.at(pCil.size() - 2) == u']')
+                    pCil += QLatin1String("&gt;");
+                else
+                    pCil += c;
+                break;
+            default: pCil += c;
+        }
+    }
+}
+
+// Two blanks a level, appended without a string of their own.
+void odsad(QString& pCil, int pHloubka) {
+    static constexpr char kMezery[] = "                                                                ";
+    for (qsizetype n = 2 * qsizetype(pHloubka); n > 0;) {
+        const qsizetype kus = qMin<qsizetype>(n, sizeof kMezery - 1);
+        pCil.append(QLatin1StringView(kMezery, kus));
+        n -= kus;
+    }
+}
+
+// An element of the form the exports write (no attributes; nothing in it, one text, or
+// elements only) at its depth; false for any other form.
+bool pridejPrvek(QString& pCil, const QDomElement& pPrvek, int pHloubka) {
+    if (pPrvek.hasAttributes() || !pPrvek.namespaceURI().isEmpty()) return false;
+    const QString jmeno = pPrvek.tagName();
+    odsad(pCil, pHloubka);
+    pCil += u'<';
+    pCil += jmeno;
+    const QDomNode prvni = pPrvek.firstChild();
+    if (prvni.isNull()) {
+        pCil += QLatin1String("/>\n");
+        return true;
+    }
+    if (prvni.isText()) {
+        if (prvni.isCDATASection() || !prvni.nextSibling().isNull()) return false;
+        const QString text = prvni.nodeValue();
+        if (!prostyText(text)) return false;
+        pCil += u'>';
+        pridejText(pCil, text);
+    } else {
+        pCil += QLatin1String(">\n");
+        for (QDomNode n = prvni; !n.isNull(); n = n.nextSibling())
+            if (!n.isElement() || !pridejPrvek(pCil, n.toElement(), pHloubka + 1)) return false;
+        odsad(pCil, pHloubka);
+    }
+    pCil += QLatin1String("</");
+    pCil += jmeno;
+    pCil += QLatin1String(">\n");
+    return true;
+}
+
+}  // namespace
+
+QByteArray DS_TextDokumentu(const QDomDocument& pDokument) {
+    QString text;
+    text.reserve(16 * 1024);
+    for (QDomNode n = pDokument.firstChild(); !n.isNull(); n = n.nextSibling())
+        if (!n.isElement() || !pridejPrvek(text, n.toElement(), 0)) return pDokument.toByteArray(2);
+    return text.toUtf8();
+}
+
 struct TDSXmlSeznam::TData {
     QStringList rodic;  // the steps of the path of the list's element
     QDomDocument kus;   // the elements since the last Uloz
@@ -301,7 +387,7 @@ void TDSXmlSeznam::TData::uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny) {
     }
     // The text of the elements as the whole document's, at the same depth: between the
     // line that opens their parent and the line that closes it.
-    const QByteArray text = kus.toByteArray(2);
+    const QByteArray text = DS_TextDokumentu(kus);
     const QByteArray otevreni = '<' + rodic.last().toUtf8() + ">\n";
     const QByteArray zavreni = "</" + rodic.last().toUtf8() + '>';
     qsizetype od = text.indexOf(otevreni) + otevreni.size();

@@ -90,6 +90,12 @@ class TDSXmlDeti {
     std::vector<std::pair<QString, TDSXml>> m_deti;  // first child of each name, in file order
 };
 
+// The text QDomDocument::toByteArray(2) gives, byte for byte, written straight for a
+// document of the form the exports make (elements without attributes holding nothing,
+// one text, or elements only; texts without control characters other than tab and line
+// ends); any other document is written by QDom itself.
+QByteArray DS_TextDokumentu(const QDomDocument& pDokument);
+
 // The long list of a report being written, written out element by element while the rest
 // of the document is made, so that the memory does not grow with its elements:
 //

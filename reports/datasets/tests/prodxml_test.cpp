@@ -1,6 +1,8 @@
 // The production report through its paths: a current and an older edition.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,6 +108,65 @@ TEST(ProdXml, CurrentAndOlderEditionsReadThroughTheSamePaths) {
 }
 
 }  // namespace
+
+// The text of a document written straight (DS_TextDokumentu) is QDom's toByteArray(2)
+// byte for byte: documents of the exports' form with texts of every character that needs
+// care (markup, "]]>", line ends, tabs, accents, blanks), and documents of other forms
+// (attributes, CDATA, comments, mixed content, control characters, surrogates), which go
+// to QDom. 3,000 documents from a fixed seed, most of them of the exports' form.
+TEST(ProdXml, ADocumentsStraightTextIsQDomsByteForByte) {
+    const QStringList texty = {QStringLiteral("2024"), QStringLiteral("a<b>c&d\"e'f"), QStringLiteral("x]]>y"),
+                               QStringLiteral("]]]>]]"), QStringLiteral("tab\there"), QStringLiteral("cr\rlf\nend\r\n"),
+                               QStringLiteral(" lead trail "), QStringLiteral("   "), QStringLiteral("Žluťoučký kůň"),
+                               QStringLiteral("> >&amp;"), QStringLiteral("a]>b"), QStringLiteral("<![CDATA[x]]>"),
+                               QStringLiteral("€ – „uvozovky“")};
+    const QStringList jmena = {QStringLiteral("odpadSeq"), QStringLiteral("bilanceSeq"), QStringLiteral("kod"),
+                               QStringLiteral("celkem"), QStringLiteral("partnerIndex"), QStringLiteral("nazev")};
+    quint32 x = 2463534242u;
+    const auto dalsi = [&x](quint32 n) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x % n;
+    };
+    int jinych = 0;
+    for (int k = 0; k < 3000; ++k) {
+        QDomDocument d;
+        // One in four documents has something of another form somewhere.
+        const bool jiny = dalsi(4) == 0;
+        bool vlozeno = false;
+        std::function<void(QDomElement&, int)> napln = [&](QDomElement& e, int hloubka) {
+            const quint32 druh = hloubka >= 4 ? dalsi(2) : dalsi(3);
+            if (jiny && !vlozeno && dalsi(3) == 0) {
+                vlozeno = true;
+                switch (dalsi(6)) {
+                    case 0: e.setAttribute(QStringLiteral("a"), texty[int(dalsi(uint(texty.size())))]); break;
+                    case 1: e.appendChild(d.createCDATASection(QStringLiteral("c<&"))); break;
+                    case 2: e.appendChild(d.createComment(QStringLiteral("pozn"))); break;
+                    case 3: e.appendChild(d.createTextNode(QStringLiteral("t"))); break;  // text beside elements
+                    case 4: e.appendChild(d.createTextNode(QString(QChar(0x01)) + QStringLiteral("x"))); break;
+                    default: e.appendChild(d.createTextNode(QString(QChar(0xD800)))); break;
+                }
+            }
+            if (druh == 0) return;  // empty
+            if (druh == 1) {
+                e.appendChild(d.createTextNode(texty[int(dalsi(uint(texty.size())))]));
+                return;
+            }
+            for (quint32 i = 0, n = 1 + dalsi(3); i < n; ++i) {
+                QDomElement c = d.createElement(jmena[int(dalsi(uint(jmena.size())))]);
+                e.appendChild(c);
+                napln(c, hloubka + 1);
+            }
+        };
+        QDomElement koren = d.createElement(QStringLiteral("koren"));
+        d.appendChild(koren);
+        napln(koren, 0);
+        if (vlozeno) ++jinych;
+        ASSERT_EQ(DS_TextDokumentu(d).toStdString(), d.toByteArray(2).toStdString()) << "document " << k;
+    }
+    EXPECT_GT(jinych, 100) << "documents of other forms were among them";
+}
 
 // The list of a report written out while it is made, its last element left open where the
 // steps say so: the file is byte for byte what the whole document gives. Steps: E a new
