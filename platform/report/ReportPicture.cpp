@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QtEndian>
 #include <array>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -247,7 +248,12 @@ QString pngDataFault(QIODevice& device, qint64* end) {
     if (head.size() < 29 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR") return {};
     const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
-    const qint64 pixels = qint64(width) * height * 4 + height;
+    // A header may name sides no picture has: their bytes are counted without overflow
+    // (past what any file can hold they allow everything, the decoder refuses the sides).
+    const quint64 rows = quint64(width) * 4 + 1;
+    const qint64 pixels = height != 0 && rows > quint64(std::numeric_limits<qint64>::max() / 2) / height
+                              ? std::numeric_limits<qint64>::max() / 2
+                              : qint64(rows * height);
     const qint64 allowed = pixels + pixels / 100 + kPictureSlack;
     qint64 data = 0;
     qint64 at = start + 8;

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportExpr.h"
 #include "ReportModel.h"
+#include "ReportPicture.h"
 #include "ReportTemplate.h"
 #include "ReportTestUtil.h"
 
@@ -410,3 +412,32 @@ TEST(ReportTemplates, TheProjectsOwnTemplatesLoad) {
 }
 
 }  // namespace
+
+// A picture's header naming sides no picture has (near 2^32 each): the bytes its pixels
+// would need are counted without overflowing, so its few bytes of data are no fault of the
+// count (the decoder refuses the sides), where a wrapped count refused them with a negative
+// allowance.
+TEST(ReportPictures, SidesPastAnyPictureAreCountedWithoutOverflow) {
+    const auto be = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToBigEndian(v, b.data());
+        return b;
+    };
+    const auto chunk = [&](const QByteArray& kind, const QByteArray& data) {
+        return be(quint32(data.size())) + kind + data + be(0);
+    };
+    struct Pripad {
+        quint32 width, height;
+    };
+    for (const Pripad p : {Pripad{0xF5FFFFFFu, 0xF2B6B7BBu}, Pripad{0xFFFFFFFFu, 0xFFFFFFFFu}, Pripad{0x7FFFFFFFu, 2}}) {
+        SCOPED_TRACE(p.width);
+        QByteArray png = "\x89PNG\r\n\x1a\n";
+        png += chunk("IHDR", be(p.width) + be(p.height) + QByteArray("\x08\x06\x00\x00\x00", 5));
+        png += chunk("IDAT", QByteArray(64, 'x'));
+        png += chunk("IEND", {});
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pngDataFault(b), QString());
+        EXPECT_EQ(b.pos(), 0);
+    }
+}
