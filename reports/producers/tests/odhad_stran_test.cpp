@@ -79,11 +79,12 @@ const odhadtest::TPripad kSeed{"puvodce 2021, the first waste repeated", TDSMzpK
 }  // namespace
 
 // The lines are as high as their waste's name, which takes two lines of its memo where the
-// partners' texts take one: the estimate at most the pages printed and under them by at
-// most a fifth where the lines make the report.
+// partners' texts take one, the head's pages and the form's fixed lists counted with them:
+// the estimate at most the pages printed and within a fifth of them at one line, 60 and
+// 2,000.
 TEST(OdhadStran, TheWasteNamesStretchTheLinesAsThePrintDoes) {
     instaluj();
-    odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000}, 1.25);
+    odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000});
 }
 
 // The seed with its first waste 100,000 times (200,000 lines, some 60 MB): refused by the

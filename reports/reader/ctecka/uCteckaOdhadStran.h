@@ -64,11 +64,19 @@ struct TRadkySouboru {
     // all, each text cut to kMaxDelkaTextu (a cut text or a row past the bounds measures
     // less, never more).
     QHash<QString, QHash<QPair<QString, QString>, qint64>> podleTextuRodice;
+    // Of the groups of rows that begin a page each (TTiskSeznamu::Skupina): by the group's
+    // path, each kind of group (TSkupina::Podpis: its rows by list, parent's text and key)
+    // with the number of groups of that kind, at most kMaxKlicu kinds of a path and their
+    // texts within kMaxZnakuTextu with the texts above; a group past the bounds, or of more
+    // than kMaxRadkuSkupiny kinds of rows, counts in skupinMimo alone (one page).
+    QHash<QString, QHash<QString, qint64>> skupiny;
+    QHash<QString, qint64> skupinMimo;
     qint64 znakuTextu = 0;
     static constexpr int kMaxDelkaTextu = 256;
     static constexpr qint64 kMaxZnakuTextu = 4 * 1024 * 1024;
     static constexpr int kMaxKlicu = 250000;
     static constexpr int kMaxDelkaKlice = 16;
+    static constexpr int kMaxRadkuSkupiny = 4096;
     // The most lists counted by path (a hostile file of as many names as elements).
     static constexpr int kMaxCest = 10000;
     // The rows of all lists.
@@ -103,13 +111,52 @@ struct TTiskSeznamu {
     // and Pole's.
     QString PoleRodice{};
     QString TextRodice{};
+    // Skupina, when given, is the path of the elements whose rows the form prints together
+    // below a row of a master band that starts a new page (a make: its line of table 1 and
+    // its rows of table 2): each such element begins a page, and takes as many as its own
+    // rows need. The master's list and its details each name it.
+    QString Skupina{};
 };
+
+// The kind of a group of rows (TRadkySouboru::skupiny): its rows by their list's path, the
+// text of their parent and their key, as one text the check pass keeps and the estimate
+// reads (the parts divided by characters no XML text holds).
+struct TSkupina {
+    struct TRadky {
+        QString Cesta, TextRodice, Klic;
+        qint64 Pocet = 0;
+    };
+    static QString Podpis(const QMap<QString, qint64>& pRadky);
+    static QString KlicRadku(const QString& pCesta, const QString& pTextRodice, const QString& pKlic);
+    static QList<TRadky> Radky(const QString& pPodpis);
+};
+
+// A page of the report (by its name, "Page1") that the form prints once for the file, as
+// long as the file holds an element at Cesta and the element at SObsahem holds anything
+// (each empty: whatever the file holds; their segments marked "[1]" as TTiskSeznamu::Cesta
+// reads them, the first element of the name as the form's Child finds it), no element at
+// Bez holds anything and, with Kdyz, the choice there says true (as TTiskSeznamu reads
+// them): the head's pages, the fixed lists, the annexes. The estimate counts it as the
+// pages its bands that print once (title, summary) and the installed lists on it take, one
+// at least.
+struct TTiskStrany {
+    QString Strana;
+    QString Cesta{};
+    QString SObsahem{};
+    QString Bez{};
+    QString Kdyz{};
+};
+void DS_InstalujTiskStrany(int pRok, TDSMzpKod pKod, const TTiskStrany& pStrana);
 
 // The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:
 // the file's version); the form family installs them with its classes. A list of the same
 // path and data set installed again replaces the one before.
 void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk);
 void DS_OdinstalujTiskySeznamu();
+// The group path of an installed list's path (TTiskSeznamu::Skupina, the list's path as
+// installed, marks included); empty when none. Whether pCesta is a group's path.
+QString DS_SkupinaSeznamu(const QString& pCesta);
+bool DS_JeCestaSkupiny(const QString& pCesta);
 // Whether the check pass counts the elements at pCesta as rows (an installed list's path
 // of an element not named "…Seq"), and whether it counts those holding anything (a Bez).
 bool DS_JeCestaSeznamu(const QString& pCesta);

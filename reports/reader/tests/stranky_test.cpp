@@ -3,6 +3,8 @@
 // preparing likewise; both in a box, the caller gets no exception.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -251,9 +253,9 @@ TEST_F(Stranky, AFileOfTooManyRowsIsRefusedBeforeItIsRead) {
     } pripady[] = {
         {3, 10, true, nullptr},  // 30 rows of ten a page: 3 pages
         {10, 4, true, nullptr},  // 40 rows: 3.8 pages, the test form itself prints 5 rows
-        // 200 rows of 100 units on 1046.9: 19.1 pages.
+        // The title of 40 and 200 rows of 100 units on 1046.9: 19.1 pages, 20 whole ones.
         {20, 10, false,
-         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, zobrazit lze nejvýše 4.\r\n\r\n"
+         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, zobrazit lze nejvýše 4.\r\n\r\n"
          "Soubor: %1"},
     };
     for (const auto& p : pripady) {
@@ -280,7 +282,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     std::unique_ptr<TCteckaHlaseni> reader = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
     ASSERT_NE(reader, nullptr);
     reader->SetShowProgress(false);
-    hlaseni(20, 10);  // 19 pages by the time it is shown
+    hlaseni(20, 10);  // 20 pages by the time it is shown
     files.opened.clear();
     Boxes boxes;
     TTestFormRadky::Nacteni = 0;
@@ -288,7 +290,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     EXPECT_EQ(TTestFormRadky::Nacteni, 0);
     EXPECT_TRUE(files.opened.isEmpty());
     EXPECT_EQ(boxes.texts(),
-              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, "
+              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, "
                                          "zobrazit lze nejvýše 4.\r\n\r\nSoubor: %1")
                               .arg(f)});
 }
@@ -300,9 +302,10 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
 // very many partners and few lines too (the partners print no row of their own).
 TEST_F(Stranky, ABalanceLinesPartnerTextCountsBeforeAnythingIsBuilt) {
     const double vyska = 297 * report::kUnitsPerMm - 20 * report::kUnitsPerMm;
-    // 300 lines of 18 units: 5.2 pages; of the long name's height (three lines), more.
+    // 300 lines of 18 units: 5.2 pages; of the long name's height (three lines), more: the
+    // whole pages that take them.
     const int radku = 300;
-    const int ocekavano = int(radku * vyskaDlouheRadky() / vyska);
+    const int ocekavano = int(std::ceil(radku * vyskaDlouheRadky() / vyska));
     ASSERT_GT(ocekavano, 6);
     TCteckaHlaseni::MaxStran = 6;
     for (const int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024}) {
@@ -392,21 +395,21 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
         QHash<QString, qint64> sObsahem;
         int stran;
     } pripady[] = {
-        // 419 lines of 100 units: 40.02 pages; 100,000 partners print no row.
-        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, {}, 40},
+        // 419 lines of 100 units: 40.02 pages, 41 whole ones; 100,000 partners print no row.
+        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, {}, 41},
         // Another year, another form, rows of another list: nothing installed for them.
         {TDSMzpKod::F_ODP_PROD, 2020, {{bilance, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_PROD_EL, 2021, {{bilance, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, {}, 0},
-        // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages; the band hidden in
-        // the template counts nothing.
-        {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 30},
+        // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages, 31 whole ones; the
+        // band hidden in the template counts nothing.
+        {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 31},
         // Each row of a band that starts a new page on a page of its own: 45 groups begin 45
-        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more.
+        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more (41).
         {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 45}, {bilance, 419}}, {}, 45},
-        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 40},
-        // Printed only together (419 of 50, 838 of 25: 40.02) and only without section 3b.
-        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 40},
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 41},
+        // Printed only together (419 of 50, 838 of 25: 40.02, 41) and only without section 3b.
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 41},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{kody, 838}}, {}, 0},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {{QStringLiteral("sekce3b"), 1}}, 0},
@@ -415,7 +418,7 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     const struct {
         TRadkySouboru::TVolba volba;
         int stran;
-    } volby[] = {{{1, 1}, 40}, {{2, 2}, 40}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
+    } volby[] = {{{1, 1}, 41}, {{2, 2}, 41}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
     for (const auto& v : volby) {
         SCOPED_TRACE(testing::Message() << v.volba.prvku << " choices, " << v.volba.ano << " true");
         TRadkySouboru radky;
@@ -546,10 +549,13 @@ TEST(StrankyOdhad, ThePageHeaderAndFooterLeaveTheRowsTheRestOfThePage) {
         // 71 rows of 100 on 706.9: 10.04 pages.
         EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 10);
         r.unregisterDataSource(&t);
-        // The same of a file's rows before anything is built: 70 rows of 100, 9.9 pages.
+        // The same of a file's rows before anything is built, the title with them: 300 and
+        // 71 rows of 100 take 7,400 units, 10.47 pages of 706.9, 11 whole ones (70: 10.33);
+        // a first page without the header and footer holds 340 more (9.99 and 9.85: 10).
         DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODP_PROD, {QStringLiteral("sekce2/odpadSeq/bilanceSeq"), QStringLiteral("t"), {}, {}, {}, {}});
         TRadkySouboru radky;
-        for (const auto& [radku, stran] : {std::pair{71, 10}, std::pair{70, 9}}) {
+        const int naStranach = naPrvni ? 11 : 10;
+        for (const auto& [radku, stran] : {std::pair{71, naStranach}, std::pair{70, naStranach}}) {
             radky.podleCesty[QStringLiteral("sekce2/odpadSeq/bilanceSeq")] = radku;
             EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, TDSMzpKod::F_ODP_PROD, 2021, QString(), 1000), stran) << radku;
         }
