@@ -87,6 +87,27 @@ TEST(OdhadStran, TheWasteNamesStretchTheLinesAsThePrintDoes) {
     odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000});
 }
 
+// Every form and edition with the full fixture's head and later lists and n balance lines
+// (in each of the vehicle form's two lists): one line, 60 and 2,000 printed for real, the
+// estimate at most the pages and within a fifth of them. The 2,000 lines only on the
+// editions of a template of their own (the others print the same pages of lines).
+TEST(OdhadStran, EveryFormAndEditionWithinAFifthOfThePrintedPages) {
+    instaluj();
+    for (const Form f : {Form::Prod, Form::Av, Form::El})
+        for (const int y : kRoky) {
+            const std::string nazev = std::string(koren(f)) + " " + std::to_string(y);
+            const odhadtest::TPripad p{nazev.c_str(), kod(f), y, [f, y](int n) {
+                                           const int odpadu = (n + 39) / 40;
+                                           return QString::fromUtf8(sRadky(f, y, odpadu, n / odpadu));
+                                       }};
+            const bool vlastniSablona = y == 2016 || y == 2017 || y == 2018 || y == 2021;
+            if (vlastniSablona)
+                odhadtest::ocekavejOdhad(p, {1, 60, 2000});
+            else
+                odhadtest::ocekavejOdhad(p, {1, 60});
+        }
+}
+
 // The seed with its first waste 100,000 times (200,000 lines, some 60 MB): refused by the
 // estimate in the reader's box with its count, before any document of the file is built
 // (the check pass and the walk of the partners the only passes).
@@ -140,8 +161,8 @@ TEST(OdhadStran, TheEstimateBeforeAnythingIsBuiltIsAtMostThePreparedPages) {
             else
                 EXPECT_EQ(odhad, vyskouPasu);
             EXPECT_LE(odhad, stran);
-            // Near: the pages of the head, the sludge and the landfill sheets are not counted.
-            EXPECT_GE(odhad * 5, stran * 3) << odhad << " of " << stran;
+            // Within a fifth: the head's pages, the sludges' and the later lists' counted.
+            EXPECT_GE(odhad * 5, stran * 4) << odhad << " of " << stran;
             printf("%s %d: %d pages at the bands' heights, %d estimated, %d prepared\n", koren(f), y, vyskouPasu,
                    odhad, stran);
         }
