@@ -140,7 +140,7 @@ struct TSkupina {
 // pages its bands that print once (title, summary) and the installed lists on it take, one
 // at least.
 struct TTiskStrany {
-    QString Strana;
+    QString Strana{};
     QString Cesta{};
     QString SObsahem{};
     QString Bez{};

@@ -563,6 +563,152 @@ TEST(StrankyOdhad, ThePageHeaderAndFooterLeaveTheRowsTheRestOfThePage) {
     }
 }
 
+// The pages a form prints once, as it installs them: always, when the first section of a
+// name holds anything, when an element is there at all, not when another section holds
+// anything, when a choice says true; each as the whole pages of its title and of its
+// lists' rows with their header and footer, one at least; a page printed for each record
+// one page a row. A4, 10 mm margins: 1046.9 units.
+TEST(StrankyOdhad, ThePagesAFormPrintsOnce) {
+    report::Report r;
+    const auto strana = [&](const char* pNazev) {
+        report::Page* page = r.addPage(QString::fromLatin1(pNazev));
+        page->Name = QString::fromLatin1(pNazev);
+        return page;
+    };
+    const auto pas = [](report::Page* pStrana, report::BandKind pDruh, double pVyska, const QString& pData = {}) {
+        auto b = std::make_unique<report::Band>();
+        b->Kind = pDruh;
+        b->Height = pVyska;
+        b->DataSet = pData;
+        b->Top = pStrana->bands().size();
+        b->Name = QStringLiteral("%1_%2").arg(pStrana->Name).arg(pStrana->bands().size());
+        report::Band* out = b.get();
+        pStrana->addChild(std::move(b));
+        return out;
+    };
+    pas(strana("Page1"), report::BandKind::ReportTitle, 1500);  // two pages
+    for (const char* n : {"Page2", "Page3", "Page4", "Page5"}) pas(strana(n), report::BandKind::ReportTitle, 100);
+    report::Page* tabulky = strana("Page6");
+    pas(tabulky, report::BandKind::Header, 60)->ReprintOnNewPage = true;
+    pas(tabulky, report::BandKind::MasterData, 100, QStringLiteral("radky"));
+    pas(tabulky, report::BandKind::Footer, 40);
+    report::Page* zaznamy = strana("Page7");
+    zaznamy->DataSet = QStringLiteral("kaly");
+    pas(zaznamy, report::BandKind::ReportTitle, 500);
+    pas(strana("Page8"), report::BandKind::ReportTitle, 100);  // not installed: never counted
+    const TDSMzpKod kod = TDSMzpKod::F_ODP_PROD;
+    const auto instaluj = [&](const char* pStrana, TTiskStrany s) {
+        s.Strana = QString::fromLatin1(pStrana);
+        DS_InstalujTiskStrany(2021, kod, s);
+    };
+    instaluj("Page1", {});
+    instaluj("Page2", {.SObsahem = QStringLiteral("sekce2[1]")});
+    instaluj("Page3", {.Bez = QStringLiteral("sekce3b")});
+    instaluj("Page4", {.Kdyz = QStringLiteral("sekce2/vyber1")});
+    instaluj("Page5", {.Cesta = QStringLiteral("sekce9[1]")});
+    instaluj("Page6", {});
+    instaluj("Page1", {});  // installed again: once
+    const QString radky = QStringLiteral("sekce4/radekSeq"), kaly = QStringLiteral("sekce3/kalSeq");
+    DS_InstalujTiskSeznamu(2021, kod, {radky, QStringLiteral("radky")});
+    DS_InstalujTiskSeznamu(2021, kod, {kaly, QStringLiteral("kaly")});
+    struct Obnov {
+        ~Obnov() { DS_OdinstalujTiskySeznamu(); }
+    } obnov;
+    const struct {
+        const char* nazev;
+        QHash<QString, qint64> podleCesty, sObsahem;
+        TRadkySouboru::TVolba volba;
+        int stran;
+    } pripady[] = {
+        // Page 1 of two pages, page 3 and the empty table page 6.
+        {"nothing else", {}, {}, {}, 4},
+        {"section 2 holding something", {}, {{QStringLiteral("sekce2[1]"), 1}}, {}, 5},
+        {"section 3b holding something", {}, {{QStringLiteral("sekce3b"), 2}}, {}, 3},
+        {"the choice true", {}, {}, {1, 1}, 5},
+        {"the choice true once of two", {}, {}, {2, 1}, 4},
+        {"section 9 there", {{QStringLiteral("sekce9[1]"), 1}}, {}, {}, 5},
+        // The header of 60, 10 rows of 100 and the footer of 40: 1,100 units, the header again
+        // on the second page: two pages.
+        {"ten rows", {{radky, 10}}, {}, {}, 5},
+        // 3 sludges: a page each.
+        {"three sludges", {{kaly, 3}}, {}, {}, 7},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TRadkySouboru rs;
+        rs.podleCesty = p.podleCesty;
+        rs.sObsahem = p.sObsahem;
+        rs.volby = {{QStringLiteral("sekce2/vyber1"), p.volba}};
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, kod, 2021, QString(), 1000), p.stran);
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, kod, 2020, QString(), 1000), 0) << "nothing of another year";
+    }
+}
+
+// The rows below a master band that starts a new page, gathered by the element of their
+// group: the check pass keeps each kind of group (its rows by list, parent's text and key)
+// with its count; each group begins a page and takes the whole pages of its master row,
+// its details' header once and their rows. A group past the bounds counts one page.
+TEST(StrankyOdhad, EachGroupBeginsAPageAndTakesItsWholePages) {
+    report::Report r;
+    report::Page* page = r.addPage(QStringLiteral("Page1"));
+    const auto pas = [&](report::BandKind pDruh, double pVyska, const QString& pData, const char* pNazev) {
+        auto b = std::make_unique<report::Band>();
+        b->Kind = pDruh;
+        b->Height = pVyska;
+        b->DataSet = pData;
+        b->Name = QString::fromLatin1(pNazev);
+        b->Top = page->bands().size();
+        report::Band* out = b.get();
+        page->addChild(std::move(b));
+        return out;
+    };
+    pas(report::BandKind::MasterData, 400, QStringLiteral("skupiny"), "Skupina")->StartNewPage = true;
+    pas(report::BandKind::Header, 50, {}, "Hlava")->DataBand = QStringLiteral("Radky");
+    pas(report::BandKind::DetailData, 100, QStringLiteral("radky"), "Radky");
+    const QString skupina = QStringLiteral("sekce3/skupinaSeq");
+    const QString hlava = skupina + QStringLiteral("/hlava[1]"), radky = skupina + QStringLiteral("/radekSeq");
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_EL, {.Cesta = hlava, .DataSet = QStringLiteral("skupiny"), .Skupina = skupina});
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_EL, {.Cesta = radky, .DataSet = QStringLiteral("radky"), .Skupina = skupina});
+    struct Obnov {
+        ~Obnov() { DS_OdinstalujTiskySeznamu(); }
+    } obnov;
+    const auto soubor = [](const QList<int>& pSkupiny, bool pKlice) {
+        QByteArray x("<?xml version=\"1.0\"?><F_ODPRZ_EL version=\"2021\"><sekce3>");
+        int klic = 0;
+        for (const int n : pSkupiny) {
+            x += "<skupinaSeq><hlava>h</hlava>";
+            for (int i = 0; i < n; ++i)
+                x += pKlice ? "<radekSeq><partnerIndex>" + QByteArray::number(++klic) + "</partnerIndex></radekSeq>"
+                            : QByteArray("<radekSeq><m>1</m></radekSeq>");
+            x += "</skupinaSeq>";
+        }
+        return x + "</sekce3></F_ODPRZ_EL>";
+    };
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("h.xml"));
+    // Three groups of 6 rows (400 + 50 + 600 = 1,050 units: two pages each), two of 1 (one
+    // each): 8 pages, where the groups' count and the rows' pages give 5.
+    writeFile(f, soubor({6, 1, 6, 1, 6}, false));
+    TRadkySouboru rs = TCteckaHlaseni::p_RadkySouboru(f);
+    EXPECT_EQ(rs.podleCesty.value(hlava), 5);
+    EXPECT_EQ(rs.podleCesty.value(radky), 20);
+    const QHash<QString, qint64> druhy = rs.skupiny.value(skupina);
+    ASSERT_EQ(druhy.size(), 2);
+    QMap<qint64, qint64> radkuSkupin;  // rows of the group's list of rows: groups of that kind
+    for (auto it = druhy.cbegin(); it != druhy.cend(); ++it)
+        for (const TSkupina::TRadky& radek : TSkupina::Radky(it.key()))
+            if (radek.Cesta == radky) radkuSkupin.insert(radek.Pocet, it.value());
+    EXPECT_EQ(radkuSkupin, (QMap<qint64, qint64>{{1, 2}, {6, 3}}));
+    EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, TDSMzpKod::F_ODPRZ_EL, 2021, f, 1000), 8);
+    // One group of more kinds of rows than a group keeps (each row of its own key): counted
+    // as one page, nothing of it kept.
+    writeFile(f, soubor({TRadkySouboru::kMaxRadkuSkupiny + 1, 6}, true));
+    rs = TCteckaHlaseni::p_RadkySouboru(f);
+    EXPECT_EQ(rs.skupinMimo.value(skupina), 1);
+    EXPECT_EQ(rs.skupiny.value(skupina).size(), 1);
+    EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, TDSMzpKod::F_ODPRZ_EL, 2021, f, 1000), 3);
+}
+
 }  // namespace
 
 #include "stranky_test.moc"
