@@ -1,8 +1,9 @@
 // uCteckaOdhadStran: the least number of pages a report file takes, before anything of it
-// is built, from the rows its lists give and the bands that print them.
+// is built, from the pages its form prints once and the rows its lists give.
 //
+//     DS_InstalujTiskStrany(2020, TDSMzpKod::F_ODPRZ_VOZ, {QStringLiteral("Page1")});
 //     DS_InstalujTiskSeznamu(2020, TDSMzpKod::F_ODPRZ_VOZ,          // by the form family
-//                            {QStringLiteral("sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq"),
+//                            {QStringLiteral("sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq"),
 //                             QStringLiteral("frxSetOdpVozTab2")});
 //     TRadkySouboru radky;                              // filled by the reader's check pass
 //     const int stran = DS_NejmeneStranSeznamu(*rep, radky, kod, rok, soubor, MaxStran);
@@ -11,19 +12,26 @@
 // The rows are counted by the path of their list below the root ("sekce2/odpadSeq/bilanceSeq":
 // a repeated element "…Seq" holding no repeated element of its own, or an element at the
 // path of an installed list whatever its name, "sekce7/zaznam"). A form family installs, for
-// each edition reader's year and form, the lists that print rows and the data set whose band
-// prints them (DS_InstalujTiskSeznamu); a list not installed (the partners, read only as a
-// look-up) prints no row of its own, and a form with none installed counts no page at all:
-// what a form hides, merges or leaves out the estimate does not know, and it never refuses
-// a file that would print. A row is at least its band's height, and where the band prints a
-// text that the form composes from a look-up list (a balance line's partner), the memo's
-// height for the very text the form will put there: the look-up list is then walked in the
-// file one element at a time (the text made by the form's own routine, installed with
-// DS_InstalujTextyRadku), nothing else of the file built; where the band also prints a text
-// of the row's parent (a balance line's waste name, TTiskSeznamu::PoleRodice), kept by the
-// check pass with the row's key, the row is as high as the higher of the two memos. A row of a master band that starts
-// a new page begins a page of its own: the estimate is the larger of the rows' heights and
-// the pages those rows begin. The estimate stays a least one:
+// each edition reader's year and form, the pages the form prints once and when it prints
+// them (DS_InstalujTiskStrany: the head's pages, fixed lists, annexes), and the lists that
+// print rows with the data set whose band prints them (DS_InstalujTiskSeznamu); a list not
+// installed (the partners, read only as a look-up) prints no row of its own, and a page
+// neither installed nor holding an installed list's rows counts nothing: what a form hides,
+// merges or leaves out the estimate does not know, and it never refuses a file that would
+// print. Each report page is counted as the whole pages of its bands: its title and summary
+// once, each list's header and footer once (a header printed again on each page leaves the
+// rows the rest), its rows, one page at least when installed. A row is at least its band's
+// height, and where the band prints a text that the form composes from a look-up list (a
+// balance line's partner), the memo's height for the very text the form will put there:
+// the look-up list is then walked in the file one element at a time (the text made by the
+// form's own routine, installed with DS_InstalujTextyRadku), nothing else of the file built;
+// where the band also prints a text of the row's parent (a balance line's waste name,
+// TTiskSeznamu::PoleRodice), kept by the check pass with the row's key, the row is as high
+// as the higher of the two memos. A row of a master band that starts a new page begins a
+// page of its own; where the lists name the element of such a row's group
+// (TTiskSeznamu::Skupina), each group takes the whole pages of its master row and its
+// details, by the kinds of group the check pass kept. A page printed once for each record
+// of a data set counts a page for each of the list's rows. The estimate stays a least one:
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
 // hidden in the template) it counts as nothing.
 // Rows that a reader counts otherwise (an envelope's text tables, line by line in its
@@ -201,12 +209,12 @@ bool DS_JeKlicRadku(QStringView pNazev);
 // least one, the first page holding less than one page of rows more.)
 double DS_VyskaProRadky(const report::Page& pPage);
 
-// The least number of pages of the file's rows on the report's pages (pRok: the edition
-// reader's year, 2012 to 2024): of the lists installed for the form and year, none
-// else. The look-up texts are read from pSoubor only when the rows at their band's
-// height alone would take more than a tenth of pMaxStran and not more than pMaxStran (a
-// short report is not walked, nor one refused without them; pMaxStran 0: whatever the
-// count); pTexty false: never.
+// The least number of pages of the file on the report's pages (pRok: the edition reader's
+// year, 2012 to 2024): of the pages and lists installed for the form and year, none else.
+// The look-up texts are read from pSoubor only when the rows at their band's height alone
+// would take more than a tenth of pMaxStran and the pages so counted not more than
+// pMaxStran (a short report is not walked, nor one refused without them; pMaxStran 0:
+// whatever the count); pTexty false: never.
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty = true);
 
