@@ -172,18 +172,15 @@ void sledujVolbu(const QString& pKdyz) {
 }  // namespace
 
 void DS_InstalujTiskStrany(int pRok, TDSMzpKod pKod, const TTiskStrany& pStrana) {
-    for (TInstalovanaStrana& i : tiskyStran())
-        if (i.Rok == pRok && i.Kod == pKod && i.Strana.Strana == pStrana.Strana) {
-            i.Strana = pStrana;
-            return;
-        }
+    for (const TInstalovanaStrana& i : tiskyStran())
+        if (i.Rok == pRok && i.Kod == pKod && i.Strana == pStrana) return;
     tiskyStran().push_back({pRok, pKod, pStrana});
     if (!pStrana.Cesta.isEmpty()) sledujCestu(pStrana.Cesta);
     if (!pStrana.SObsahem.isEmpty()) {
         sledujCestu(pStrana.SObsahem);
         cestyObsahu().insert(pStrana.SObsahem);
     }
-    if (!pStrana.Bez.isEmpty()) cestyObsahu().insert(pStrana.Bez);
+    for (const QString& b : pStrana.Bez) cestyObsahu().insert(b);
     sledujVolbu(pStrana.Kdyz);
 }
 
@@ -429,7 +426,8 @@ double vyskaSeznamu(const TSeznamTisku& pS, const TRadkySouboru& pRadky, TVyskyR
 bool stranaPlati(const TTiskStrany& pS, const TRadkySouboru& pRadky) {
     if (!pS.Cesta.isEmpty() && pRadky.podleCesty.value(pS.Cesta) <= 0) return false;
     if (!pS.SObsahem.isEmpty() && pRadky.sObsahem.value(pS.SObsahem) <= 0) return false;
-    if (!pS.Bez.isEmpty() && pRadky.sObsahem.value(pS.Bez) > 0) return false;
+    for (const QString& b : pS.Bez)
+        if (pRadky.sObsahem.value(b) > 0) return false;
     if (!pS.Kdyz.isEmpty()) {
         const TRadkySouboru::TVolba v = pRadky.volby.value(pS.Kdyz);
         if (v.ano <= 0 || v.ano != v.prvku) return false;

@@ -41,6 +41,7 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -143,16 +144,18 @@ struct TSkupina {
 // long as the file holds an element at Cesta and the element at SObsahem holds anything
 // (each empty: whatever the file holds; their segments marked "[1]" as TTiskSeznamu::Cesta
 // reads them, the first element of the name as the form's Child finds it), no element at
-// Bez holds anything and, with Kdyz, the choice there says true (as TTiskSeznamu reads
-// them): the head's pages, the fixed lists, the annexes. The estimate counts it as the
-// pages its bands that print once (title, summary) and the installed lists on it take, one
-// at least.
+// any path of Bez holds anything and, with Kdyz, the choice there says true (as
+// TTiskSeznamu reads them): the head's pages, the fixed lists, the annexes. The estimate
+// counts it as the pages its bands that print once (title, summary) and the installed
+// lists on it take, one at least. A page installed again with other conditions prints when
+// either holds (the form's alternatives); with the same ones, in place of itself.
 struct TTiskStrany {
     QString Strana{};
     QString Cesta{};
     QString SObsahem{};
-    QString Bez{};
+    QStringList Bez{};
     QString Kdyz{};
+    bool operator==(const TTiskStrany&) const = default;
 };
 void DS_InstalujTiskStrany(int pRok, TDSMzpKod pKod, const TTiskStrany& pStrana);
 

@@ -603,9 +603,10 @@ TEST(StrankyOdhad, ThePagesAFormPrintsOnce) {
     };
     instaluj("Page1", {});
     instaluj("Page2", {.SObsahem = QStringLiteral("sekce2[1]")});
-    instaluj("Page3", {.Bez = QStringLiteral("sekce3b")});
+    instaluj("Page3", {.Bez = {QStringLiteral("sekce3b")}});
     instaluj("Page4", {.Kdyz = QStringLiteral("sekce2/vyber1")});
     instaluj("Page5", {.Cesta = QStringLiteral("sekce9[1]")});
+    instaluj("Page5", {.Kdyz = QStringLiteral("sekce2/vyber1")});  // or when the choice says true
     instaluj("Page6", {});
     instaluj("Page1", {});  // installed again: once
     const QString radky = QStringLiteral("sekce4/radekSeq"), kaly = QStringLiteral("sekce3/kalSeq");
@@ -624,7 +625,8 @@ TEST(StrankyOdhad, ThePagesAFormPrintsOnce) {
         {"nothing else", {}, {}, {}, 4},
         {"section 2 holding something", {}, {{QStringLiteral("sekce2[1]"), 1}}, {}, 5},
         {"section 3b holding something", {}, {{QStringLiteral("sekce3b"), 2}}, {}, 3},
-        {"the choice true", {}, {}, {1, 1}, 5},
+        {"the choice true: pages 4 and 5", {}, {}, {1, 1}, 6},
+        {"the choice true and section 9 there: page 5 once", {{QStringLiteral("sekce9[1]"), 1}}, {}, {1, 1}, 6},
         {"the choice true once of two", {}, {}, {2, 1}, 4},
         {"section 9 there", {{QStringLiteral("sekce9[1]"), 1}}, {}, {}, 5},
         // The header of 60, 10 rows of 100 and the footer of 40: 1,100 units, the header again
