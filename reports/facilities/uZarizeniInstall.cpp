@@ -90,6 +90,30 @@ void instalujSeznamy() {
         DS_InstalujTiskSeznamu(rok, TDSMzpKod::F_ODP_KOMPOST,
                                {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq"), QStringLiteral("frsetKompost"), {},
                                 {}, {}, {}});
+
+    // The head's pages: the first always; the section's page when the first section of its
+    // name holds anything (2015: when there is one at all), the page of the tables by their
+    // rows above.
+    const auto strana = [](int pRok, TDSMzpKod pKod, int pStrana, const char* pSekce = nullptr, bool pSObsahem = true) {
+        TTiskStrany s{QStringLiteral("Page%1").arg(pStrana)};
+        if (pSekce) (pSObsahem ? s.SObsahem : s.Cesta) = QLatin1String(pSekce) + QStringLiteral("[1]");
+        DS_InstalujTiskStrany(pRok, pKod, s);
+    };
+    strana(2015, TDSMzpKod::F_ODP_ZARIZENI, 1);
+    strana(2015, TDSMzpKod::F_ODP_ZARIZENI, 2, "sekce2", false);
+    strana(2015, TDSMzpKod::F_ODP_ZARIZENI, 3, "sekce3", false);
+    for (const int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2023, 2024}) {
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI, 1);
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI, 2, "sekce2");
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI, 3, "sekce3");
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI, 4, "sekce3b");
+    }
+    for (const int rok : {2020, 2021, 2023, 2024}) {
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI_541_2020, 1);
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI_541_2020, 2, "sekce2");
+        strana(rok, TDSMzpKod::F_ODP_ZARIZENI_541_2020, 3, "sekce3");
+    }
+    for (const int rok : {2021, 2023, 2024}) strana(rok, TDSMzpKod::F_ODP_KOMPOST, 1);
 }
 
 }  // namespace

@@ -77,6 +77,27 @@ void instalujSeznamy(int pRok) {
     bilance(TDSMzpKod::F_ODP_PROD_EL, "odpadSeq", "frsetOdpProd");
     bilance(TDSMzpKod::F_ODP_PROD_AV, "odpadList2Seq", "frsetOdpProdAv");
     bilance(TDSMzpKod::F_ODP_PROD_AV, "odpadList3Seq", "frsetOdpProd");
+    // The pages printed once: the head's always, a later list's when the first section of
+    // its name holds anything (list 3 of 2016; later editions print it once for each sludge
+    // of the first section 3's first table, a page each), the balance lines' pages by their
+    // lines.
+    const auto strana = [&](TDSMzpKod pKod, int pStrana, const char* pSekce = nullptr) {
+        TTiskStrany s{QStringLiteral("Page%1").arg(pStrana)};
+        if (pSekce) s.SObsahem = QLatin1String(pSekce) + QStringLiteral("[1]");
+        DS_InstalujTiskStrany(pRok, pKod, s);
+    };
+    for (const TDSMzpKod kod : {TDSMzpKod::F_ODP_PROD, TDSMzpKod::F_ODP_PROD_AV, TDSMzpKod::F_ODP_PROD_EL})
+        strana(kod, 1);
+    if (!DS_EdiceOdpProd(pRok).TabulkaKalu)
+        strana(TDSMzpKod::F_ODP_PROD, 3, "sekce3");
+    else
+        DS_InstalujTiskSeznamu(pRok, TDSMzpKod::F_ODP_PROD,
+                               {QStringLiteral("sekce3[1]/tabulkySekce3[1]/tabulkaSekce3Seq"),
+                                QStringLiteral("frsetOdpProdKaly")});
+    for (const TDSMzpKod kod : {TDSMzpKod::F_ODP_PROD, TDSMzpKod::F_ODP_PROD_AV}) {
+        strana(kod, 4, "sekce4");
+        strana(kod, 5, "sekce5");
+    }
 }
 
 template <int Y>

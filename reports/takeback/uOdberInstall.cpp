@@ -73,25 +73,50 @@ void instalujBat() {
 // The rows of the tables the forms print, on the bands that print them (the reader's
 // estimate of the pages before anything is built).
 void instalujSeznamy(int pRok) {
-    const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
-        DS_InstalujTiskSeznamu(pRok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}});
+    const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada, const char* pSkupina = nullptr) {
+        DS_InstalujTiskSeznamu(pRok, pKod,
+                               {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}, {}, {}, {},
+                                QString::fromLatin1(pSkupina)});
     };
+    // The pages every form prints once, the tables' pages with no row too.
+    const auto strany = [&](TDSMzpKod pKod, int pOd, int pDo, const QString& pKdyz = {}) {
+        for (int i = pOd; i <= pDo; ++i) {
+            TTiskStrany s{QStringLiteral("Page%1").arg(i)};
+            s.Kdyz = pKdyz;
+            DS_InstalujTiskStrany(pRok, pKod, s);
+        }
+    };
+    strany(TDSMzpKod::F_ODPRZ_PNEU, 1, 3);
+    strany(TDSMzpKod::F_ODPRZ_EL, 1, 4);
     seznam(TDSMzpKod::F_ODPRZ_PNEU, "sekce2/tabulka1a2/tabulka2/tabulka2Seq", "frxSetOdpPneuTab2");
     if (pRok <= 2020) {
         // A make: its line of table 1 and its total line of table 2 (of its table 1's element,
         // which the check pass counts by its path), then its rows of table 2; of each make the
-        // first table 1 and table 2 (the fill's Child).
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab1");
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab2");
-        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq", "frxSetOdpVozTab2");
+        // first table 1 and table 2 (the fill's Child). Each make begins a page.
+        const char* znacka = "sekce2/tabulka1a2Seq";
+        strany(TDSMzpKod::F_ODPRZ_VOZ, 1, 2);
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab1", znacka);
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka1[1]", "frxSetOdpVozTab2", znacka);
+        seznam(TDSMzpKod::F_ODPRZ_VOZ, "sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq", "frxSetOdpVozTab2", znacka);
     }
     // A group: its block of table 2, then a line of table 3 under it for each balance line
-    // of its wastes, its partner's memo as tall as the partner's text (of section 3's list).
-    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2[1]", "frxSetOdpElTab2");
+    // of its wastes, its partner's memo as tall as the partner's text (of section 3's list)
+    // and its waste's name memo as tall as the name. Each group begins a page.
+    const char* skupina = "sekce3/tabulka2a3Seq";
+    seznam(TDSMzpKod::F_ODPRZ_EL, "sekce3/tabulka2a3Seq/tabulka2[1]", "frxSetOdpElTab2", skupina);
     DS_InstalujTiskSeznamu(pRok, TDSMzpKod::F_ODPRZ_EL,
                            {QStringLiteral("sekce3/tabulka2a3Seq/tabulka3[1]/odpadList3Seq/bilanceSeq"),
                             QStringLiteral("frxSetOdpElTab3"), QStringLiteral("PARTNER"),
-                            QStringLiteral("sekce3/partnerSeq"), {}, {}});
+                            QStringLiteral("sekce3/partnerSeq"), {}, {}, {}, QStringLiteral("ODP_NAZEV"),
+                            QStringLiteral("katalogoveCisloOdpadu/nazev"), QString::fromLatin1(skupina)});
+    // Batteries: the head's pages, then three pages of each group section 2 chooses (its
+    // tables 3 and 4, its table 5, its table 6), table 7 and the closing page; the groups'
+    // pages from the second page on (the 2015 form: its first page alone before them).
+    const int prvni = pRok == 2015 ? 2 : 3;
+    strany(TDSMzpKod::F_ODPRZ_BAT, 1, prvni - 1);
+    for (int g = 0; g < 3; ++g)
+        strany(TDSMzpKod::F_ODPRZ_BAT, prvni + 3 * g, prvni + 3 * g + 2, QStringLiteral("sekce2/vyber%1").arg(g + 1));
+    strany(TDSMzpKod::F_ODPRZ_BAT, prvni + 9, prvni + 10);
     DS_InstalujTextyRadku(pRok, TDSMzpKod::F_ODPRZ_EL, QStringLiteral("PARTNER"),
                           [pRok] { return std::make_unique<TTextyPartneruEL>(DS_EdiceEL(pRok)); });
     seznam(TDSMzpKod::F_ODPRZ_BAT, "sekce7/zaznam", "frxSetOdpBatTab7");

@@ -59,12 +59,11 @@ QString kompost(int pRok, int pRadku) {
                                                    QStringLiteral("version=\"%1\"").arg(pRok));
 }
 
-// Each form and shape, with the most times the estimate that its pages take at 2,000
-// wastes (the head's pages not counted); 0: the form hides the table, the estimate counts
-// none of its rows.
+// Each form and shape; tabulky false: the form hides the page of the tables, the estimate
+// counts none of its rows.
 struct TPripadZarizeni {
     TPripad pripad;
-    double faktor;
+    bool tabulky = true;
 };
 
 QList<TPripadZarizeni> pripady() {
@@ -73,30 +72,26 @@ QList<TPripadZarizeni> pripady() {
     };
     const auto s3 = [](int n) { return sekce3("sekce3", n) + QStringLiteral("<sekce3b/>"); };
     return {
-        {{"ZARIZENI 2015", TDSMzpKod::F_ODP_ZARIZENI, 2015, z("F_ODP_ZARIZENI", 2015, "<zarizeni><par14Odst1/></zarizeni>", s3)}, 1.2},
-        {{"ZARIZENI 2016", TDSMzpKod::F_ODP_ZARIZENI, 2016, z("F_ODP_ZARIZENI", 2016, "<zarizeni><par14Odst2/></zarizeni>", s3)}, 1.2},
-        {{"ZARIZENI 2024", TDSMzpKod::F_ODP_ZARIZENI, 2024, z("F_ODP_ZARIZENI", 2024, "<zarizeni><par14Odst2/></zarizeni>", s3)}, 1.2},
+        {{"ZARIZENI 2015", TDSMzpKod::F_ODP_ZARIZENI, 2015, z("F_ODP_ZARIZENI", 2015, "<zarizeni><par14Odst1/></zarizeni>", s3)}},
+        {{"ZARIZENI 2016", TDSMzpKod::F_ODP_ZARIZENI, 2016, z("F_ODP_ZARIZENI", 2016, "<zarizeni><par14Odst2/></zarizeni>", s3)}},
+        {{"ZARIZENI 2024", TDSMzpKod::F_ODP_ZARIZENI, 2024, z("F_ODP_ZARIZENI", 2024, "<zarizeni><par14Odst2/></zarizeni>", s3)}},
         // List 3b in place of list 3: its tables alone print.
         {{"ZARIZENI 2020, 3b", TDSMzpKod::F_ODP_ZARIZENI, 2020,
           z("F_ODP_ZARIZENI", 2020, "<zarizeni><par14Odst2/></zarizeni>",
-            [](int n) { return sekce3("sekce3", n) + sekce3("sekce3b", n / 2 + 1); })},
-         1.5},
+            [](int n) { return sekce3("sekce3", n) + sekce3("sekce3b", n / 2 + 1); })}},
         // A second section 3, which the form does not read: its rows not counted.
         {{"ZARIZENI 2017, a second section 3", TDSMzpKod::F_ODP_ZARIZENI, 2017,
           z("F_ODP_ZARIZENI", 2017, "<zarizeni><par14Odst2/></zarizeni>",
-            [](int n) { return sekce3("sekce3", n) + sekce3("sekce3", 3000) + QStringLiteral("<sekce3b/>"); })},
-         1.2},
+            [](int n) { return sekce3("sekce3", n) + sekce3("sekce3", 3000) + QStringLiteral("<sekce3b/>"); })}},
         // The catalogue without handling codes: the page of the tables is not shown.
         {{"ZARIZENI 2021, no codes", TDSMzpKod::F_ODP_ZARIZENI, 2021,
           z("F_ODP_ZARIZENI", 2021, "<zarizeni><par14Odst2/></zarizeni>", [](int n) { return sekce3("sekce3", n, false); })},
-         0},
+         false},
         {{"541 2020", TDSMzpKod::F_ODP_ZARIZENI_541_2020, 2020,
-          z("F_ODP_ZARIZENI_541_2020", 2020, "<zarizeni><par21Odst2ZOIP/></zarizeni><zarizeniPodporeneOpzp>false</zarizeniPodporeneOpzp>", [](int n) { return sekce3("sekce3", n); })},
-         1.2},
+          z("F_ODP_ZARIZENI_541_2020", 2020, "<zarizeni><par21Odst2ZOIP/></zarizeni><zarizeniPodporeneOpzp>false</zarizeniPodporeneOpzp>", [](int n) { return sekce3("sekce3", n); })}},
         {{"541 2024", TDSMzpKod::F_ODP_ZARIZENI_541_2020, 2024,
-          z("F_ODP_ZARIZENI_541_2020", 2024, "<zarizeni><par21Odst2ZOIP/></zarizeni><zarizeniPodporeneOpzp>false</zarizeniPodporeneOpzp>", [](int n) { return sekce3("sekce3", n); })},
-         1.2},
-        {{"KOMPOST 2024", TDSMzpKod::F_ODP_KOMPOST, 2024, [](int n) { return kompost(2024, n); }}, 1.2},
+          z("F_ODP_ZARIZENI_541_2020", 2024, "<zarizeni><par21Odst2ZOIP/></zarizeni><zarizeniPodporeneOpzp>false</zarizeniPodporeneOpzp>", [](int n) { return sekce3("sekce3", n); })}},
+        {{"KOMPOST 2024", TDSMzpKod::F_ODP_KOMPOST, 2024, [](int n) { return kompost(2024, n); }}},
     };
 }
 
@@ -111,15 +106,15 @@ class OdhadStranZarizeni : public ::testing::Test {
 
 }  // namespace
 
-// A few counts of rows printed for real: the estimate at most the pages, and near them at
-// 2,000 wastes.
-TEST_F(OdhadStranZarizeni, TheEstimateIsAtMostThePrintedPagesAndNearThem) {
-    for (const TPripadZarizeni& p : pripady()) odhadtest::ocekavejOdhad(p.pripad, {1, 60, 2000}, p.faktor);
+// One waste, 60 and 2,000 printed for real: the estimate at most the pages and within a
+// fifth of them, the head's pages of each form counted with the tables' rows.
+TEST_F(OdhadStranZarizeni, TheEstimateIsWithinAFifthOfThePrintedPages) {
+    for (const TPripadZarizeni& p : pripady()) odhadtest::ocekavejOdhad(p.pripad, {1, 60, 2000});
 }
 
 // A file whose rows alone take more than the most pages is refused before anything of it
 // is built.
 TEST_F(OdhadStranZarizeni, AFileTooLongIsRefusedBeforeAnythingIsBuilt) {
     for (const TPripadZarizeni& p : pripady())
-        if (p.faktor > 0) odhadtest::ocekavejOdmitnuti(p.pripad, 3000, 5);
+        if (p.tabulky) odhadtest::ocekavejOdmitnuti(p.pripad, 3000, 5);
 }

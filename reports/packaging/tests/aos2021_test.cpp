@@ -6,6 +6,7 @@
 #include <QDir>
 #include <functional>
 
+#include "../../reader/tests/OdhadStranTestUtil.h"
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
@@ -269,4 +270,24 @@ TEST_F(Aos2021Pdf, TheStatementReadsBack) {
     EXPECT_TRUE(t7.contains(QStringLiteral("Žádné zvláštnosti.")));
     // The third quarter with all packaging and the quarterly part: pages 1, 4, 5 and 7.
     EXPECT_EQ(pdfStran(tisk(casti({"mnozstviObalu", "mnozstviObaluKvartalni"}), QStringLiteral("aos2021q3"))), 4);
+}
+
+// The reader's estimate of the pages before anything is built, against the pages it prints:
+// the full statement and each without one block of section 2, at most the pages and within
+// a fifth of them (the form prints no list of rows: one file of each).
+TEST(Aos2021OdhadStran, EachShapeWithinAFifthOfThePrintedPages) {
+    DS_InstalujFormulareObalu();
+    for (const char* bez : {static_cast<const char*>(nullptr), "sekce2/mnozstviSpotrebiteli", "sekce2/mnozstviObalu",
+                            "sekce2/mnozstviObaluRocni", "sekce2/mnozstviObaluKvartalni"}) {
+        const std::string nazev = std::string("AOS 2021, without ") + (bez ? bez : "nothing");
+        const odhadtest::TPripad p{nazev.c_str(), TDSMzpKod::F_OBL_AOS, 2021, [bez](int) {
+                                       Fixture fx(aosXml());
+                                       if (bez) fx.remove(QString::fromLatin1(bez));
+                                       QTemporaryDir dir;
+                                       QFile f(fx.write(dir, QStringLiteral("aos.xml")));
+                                       EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                                       return QString::fromUtf8(f.readAll());
+                                   }};
+        odhadtest::ocekavejOdhad(p, {1});
+    }
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <functional>
 
+#include "../../reader/tests/OdhadStranTestUtil.h"
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
@@ -376,3 +377,30 @@ TEST_F(AosPdf, TheStatementReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Edice, AosEdice, ::testing::ValuesIn(kEdice),
                          [](const ::testing::TestParamInfo<Edice>& i) { return std::string(i.param.version); });
+
+// The reader's estimate of the pages before anything is built, against the pages it prints:
+// of each edition, the full statement (its list of persons named, not attached), without
+// list 2, without the note, at most the pages
+// and within a fifth of them (the form prints no list of rows: one file of each).
+TEST(AosOdhadStran, EachEditionWithinAFifthOfThePrintedPages) {
+    DS_InstalujFormulareObalu();
+    const struct {
+        const char* nazev;
+        const char* bez;
+    } tvary[] = {{"full", nullptr}, {"no list 2", "sekce2/obalyAOS/obalyAOSList2"}, {"no note", "sekce2/obalyAOS/poznamka"}};
+    for (const int rok : {2017, 2018, 2019, 2020})
+        for (const auto& t : tvary) {
+            const std::string nazev = "AOS " + std::to_string(rok) + ", " + t.nazev;
+            const odhadtest::TPripad p{nazev.c_str(), TDSMzpKod::F_OBL_AOS, rok, [rok, t](int) {
+                                           Fixture fx(aosXml(QString::number(rok)));
+                                           // The list of persons named, its data not attached (no offer to save it).
+                                           fx.remove(QStringLiteral("sekce2/obalyAOS/prilohaSeznamOsob/soubor/data"));
+                                           if (t.bez) fx.remove(QString::fromLatin1(t.bez));
+                                           QTemporaryDir dir;
+                                           QFile f(fx.write(dir, QStringLiteral("aos.xml")));
+                                           EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                                           return QString::fromUtf8(f.readAll());
+                                       }};
+            odhadtest::ocekavejOdhad(p, {1});
+        }
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <functional>
 
+#include "../../reader/tests/OdhadStranTestUtil.h"
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
@@ -398,3 +399,20 @@ TEST_F(Rv2021Pdf, TheStatementReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Rv2021, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
 INSTANTIATE_TEST_SUITE_P(Rv2021, RvVolby, ::testing::ValuesIn(kEdice), rvtest::jmenoVoleb);
+
+// The reader's estimate of the pages before anything is built, against the pages it prints:
+// of each annex kind (the kinds before it removed), at most the pages and within a fifth of
+// them (the form prints no list of rows: one file of each).
+TEST(Rv2021OdhadStran, EachAnnexKindWithinAFifthOfThePrintedPages) {
+    DS_InstalujFormulareObalu();
+    for (int druh = 1; druh <= 5; ++druh) {
+        const std::string nazev = std::string("RV 2021, ") + rvtest::kVolby[druh - 1];
+        const odhadtest::TPripad p{nazev.c_str(), TDSMzpKod::F_OBL_RV, 2021, [druh](int) {
+                                       QTemporaryDir dir;
+                                       QFile f(rvtest::bezVolebPred(rvXml(), druh).write(dir, QStringLiteral("rv.xml")));
+                                       EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                                       return QString::fromUtf8(f.readAll());
+                                   }};
+        odhadtest::ocekavejOdhad(p, {1});
+    }
+}

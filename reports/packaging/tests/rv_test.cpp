@@ -24,6 +24,7 @@
 #include "uHlaseni_OBL_RV_2020.h"
 #include "ObalyRVTestUtil.h"
 #include "ObalySablonaTest.h"
+#include "../../reader/tests/OdhadStranTestUtil.h"
 
 using namespace factest;
 using rvtest::P;
@@ -488,3 +489,22 @@ TEST_F(RvPdf, TheStatementReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Edice, RvEdice, ::testing::ValuesIn(kEdice),
                          [](const ::testing::TestParamInfo<Edice>& i) { return std::to_string(i.param.rok); });
+
+// The reader's estimate of the pages before anything is built, against the pages it prints:
+// of each edition and each annex kind (the kinds before it removed), at most the pages and
+// within a fifth of them (the form prints no list of rows: one file of each).
+TEST(RvOdhadStran, EachEditionAndAnnexKindWithinAFifthOfThePrintedPages) {
+    DS_InstalujFormulareObalu();
+    for (const int rok : {2015, 2016, 2017, 2018, 2019, 2020})
+        for (int druh = 1; druh <= 5; ++druh) {
+            const std::string nazev = "RV " + std::to_string(rok) + ", " + rvtest::kVolby[druh - 1];
+            const odhadtest::TPripad p{nazev.c_str(), TDSMzpKod::F_OBL_RV, rok, [rok, druh](int) {
+                                           QTemporaryDir dir;
+                                           QFile f(rvtest::bezVolebPred(rvXml(QString::number(rok)), druh)
+                                                       .write(dir, QStringLiteral("rv.xml")));
+                                           EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                                           return QString::fromUtf8(f.readAll());
+                                       }};
+            odhadtest::ocekavejOdhad(p, {1});
+        }
+}

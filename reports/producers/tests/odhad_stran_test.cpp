@@ -79,11 +79,33 @@ const odhadtest::TPripad kSeed{"puvodce 2021, the first waste repeated", TDSMzpK
 }  // namespace
 
 // The lines are as high as their waste's name, which takes two lines of its memo where the
-// partners' texts take one: the estimate at most the pages printed and under them by at
-// most a fifth where the lines make the report.
+// partners' texts take one, the head's pages and the form's fixed lists counted with them:
+// the estimate at most the pages printed and within a fifth of them at one line, 60 and
+// 2,000.
 TEST(OdhadStran, TheWasteNamesStretchTheLinesAsThePrintDoes) {
     instaluj();
-    odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000}, 1.25);
+    odhadtest::ocekavejOdhad(kSeed, {1, 60, 2000});
+}
+
+// Every form and edition with the full fixture's head and later lists and n balance lines
+// (in each of the vehicle form's two lists): one line, 60 and 2,000 printed for real, the
+// estimate at most the pages and within a fifth of them. The 2,000 lines only on the
+// editions of a template of their own (the others print the same pages of lines).
+TEST(OdhadStran, EveryFormAndEditionWithinAFifthOfThePrintedPages) {
+    instaluj();
+    for (const Form f : {Form::Prod, Form::Av, Form::El})
+        for (const int y : kRoky) {
+            const std::string nazev = std::string(koren(f)) + " " + std::to_string(y);
+            const odhadtest::TPripad p{nazev.c_str(), kod(f), y, [f, y](int n) {
+                                           const int odpadu = (n + 39) / 40;
+                                           return QString::fromUtf8(sRadky(f, y, odpadu, n / odpadu));
+                                       }};
+            const bool vlastniSablona = y == 2016 || y == 2017 || y == 2018 || y == 2021;
+            if (vlastniSablona)
+                odhadtest::ocekavejOdhad(p, {1, 60, 2000});
+            else
+                odhadtest::ocekavejOdhad(p, {1, 60});
+        }
 }
 
 // The seed with its first waste 100,000 times (200,000 lines, some 60 MB): refused by the
@@ -139,8 +161,8 @@ TEST(OdhadStran, TheEstimateBeforeAnythingIsBuiltIsAtMostThePreparedPages) {
             else
                 EXPECT_EQ(odhad, vyskouPasu);
             EXPECT_LE(odhad, stran);
-            // Near: the pages of the head, the sludge and the landfill sheets are not counted.
-            EXPECT_GE(odhad * 5, stran * 3) << odhad << " of " << stran;
+            // Within a fifth: the head's pages, the sludges' and the later lists' counted.
+            EXPECT_GE(odhad * 5, stran * 4) << odhad << " of " << stran;
             printf("%s %d: %d pages at the bands' heights, %d estimated, %d prepared\n", koren(f), y, vyskouPasu,
                    odhad, stran);
         }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <QDir>
 #include <QDirIterator>
@@ -190,6 +191,11 @@ TKoren korenHlaseni(const QString& pFileName) {
         int hloubkaTextu = 0;
         QString text;
         QString textRodice;
+        // An element at a group's path (DS_JeCestaSkupiny), its path: its rows so far by
+        // list, parent's text and key (at most kMaxRadkuSkupiny kinds, else mimo).
+        QString skupina;
+        QMap<QString, qint64> radkySkupiny;
+        bool mimo = false;
     };
     static constexpr int kMaxJmen = 64;
     const int hloubkaPrvnich = DS_HloubkaPrvnich();
@@ -234,6 +240,7 @@ TKoren korenHlaseni(const QString& pFileName) {
             otevrene.back().volba = DS_CestaVolby(cesta);
             otevrene.back().prvniJmenem = prvniJmenem;
             otevrene.back().hloubkaTextu = DS_HloubkaTextuRodice(cesta);
+            if (DS_JeCestaSkupiny(cesta)) otevrene.back().skupina = cesta;
         } else if (r.isCharacters() && !otevrene.empty() &&
                    (otevrene.back().klic || !otevrene.back().volba.isEmpty() || otevrene.back().hloubkaTextu > 0)) {
             TOtevreny& o = otevrene.back();
@@ -251,6 +258,22 @@ TKoren korenHlaseni(const QString& pFileName) {
                 if (t.isEmpty()) t = o.text.trimmed();
             }
             if (o.obsah && DS_JeCestaObsahu(cesta)) ++k.radky.sObsahem[cesta];
+            if (!o.skupina.isEmpty()) {
+                // The group's kind once more, or a new one while the bounds hold.
+                TRadkySouboru& rs = k.radky;
+                QHash<QString, qint64>& druhy = rs.skupiny[o.skupina];
+                const QString podpis = o.mimo ? QString() : TSkupina::Podpis(o.radkySkupiny);
+                auto it = o.mimo ? druhy.end() : druhy.find(podpis);
+                if (it != druhy.end()) {
+                    ++*it;
+                } else if (!o.mimo && druhy.size() < TRadkySouboru::kMaxKlicu &&
+                           rs.znakuTextu + podpis.size() <= TRadkySouboru::kMaxZnakuTextu) {
+                    rs.znakuTextu += podpis.size();
+                    druhy.insert(podpis, 1);
+                } else {
+                    ++rs.skupinMimo[o.skupina];
+                }
+            }
             if (!o.volba.isEmpty()) {
                 TRadkySouboru::TVolba& v = k.radky.volby[o.volba];
                 ++v.prvku;
@@ -265,8 +288,26 @@ TKoren korenHlaseni(const QString& pFileName) {
                         it = rs.podleCesty.insert(pCesta, 0);
                     if (it == rs.podleCesty.end()) return;
                     ++*it;
+                    // Under a marked path: holding anything too (the plain path's counted above).
+                    if (pCesta != cesta && o.obsah && DS_JeCestaObsahu(pCesta)) ++rs.sObsahem[pCesta];
                     // The row's pair of its parent's text and its key.
                     const QString& textRodice = otevrene.empty() ? QString() : otevrene.back().textRodice;
+                    // The row in its group's kind (the innermost open element of the group's path).
+                    const QString skupina = DS_SkupinaSeznamu(pCesta);
+                    for (auto g = otevrene.rbegin(); !skupina.isEmpty() && g != otevrene.rend(); ++g) {
+                        if (g->skupina != skupina) continue;
+                        if (g->mimo) break;
+                        const QString klic =
+                            TSkupina::KlicRadku(pCesta, textRodice, o.maKlic ? o.textKlice : QString());
+                        auto r = g->radkySkupiny.find(klic);
+                        if (r != g->radkySkupiny.end())
+                            ++*r;
+                        else if (g->radkySkupiny.size() < TRadkySouboru::kMaxRadkuSkupiny)
+                            g->radkySkupiny.insert(klic, 1);
+                        else
+                            g->mimo = true;
+                        break;
+                    }
                     if (!textRodice.isEmpty()) {
                         QHash<QPair<QString, QString>, qint64>& dvojice = rs.podleTextuRodice[pCesta];
                         const QPair<QString, QString> d{textRodice, o.maKlic ? o.textKlice : QString()};

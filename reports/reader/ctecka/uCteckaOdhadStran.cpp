@@ -26,6 +26,25 @@ std::vector<TInstalovany>& tiskySeznamu() {
     return v;
 }
 
+struct TInstalovanaStrana {
+    int Rok;
+    TDSMzpKod Kod;
+    TTiskStrany Strana;
+};
+std::vector<TInstalovanaStrana>& tiskyStran() {
+    static std::vector<TInstalovanaStrana> v;
+    return v;
+}
+// The installed lists' paths (as installed) that belong to a group, with its path.
+QHash<QString, QString>& skupinySeznamu() {
+    static QHash<QString, QString> h;
+    return h;
+}
+QSet<QString>& cestySkupin() {
+    static QSet<QString> s;
+    return s;
+}
+
 // The paths the check pass looks for beyond the "…Seq" lists.
 QSet<QString>& cestySeznamu() {
     static QSet<QString> s;
@@ -97,21 +116,6 @@ const report::MemoView* memoPole(const report::Band& pPas, const QString& pSada,
     return nullptr;
 }
 
-// What the rows of a keyed list add above their band's height with the texts of their
-// keys: each key's text measured once, as the engine measures the memo.
-double natazeniRadku(const report::Band& pPas, const report::MemoView& pMemo, const QHash<QString, qint64>& pPodleKlice,
-                     const TTextyRadku& pTexty) {
-    double navic = 0;
-    for (auto it = pPodleKlice.cbegin(); it != pPodleKlice.cend(); ++it) {
-        const QString text = pTexty.Text(it.key());
-        if (text.isEmpty()) continue;
-        const double vyska =
-            pMemo.Top + report::measureTextHeight(text, pMemo.font, pMemo.Width, pMemo.WordWrap);
-        if (vyska > pPas.Height) navic += double(it.value()) * (vyska - pPas.Height);
-    }
-    return navic;
-}
-
 // The pages of pRadku rows of the data set on the band that prints them, added to
 // pVyskou (the rows at the band's height) and pZalomenim (the pages the rows of a master
 // band that starts a new page begin); false, nothing added, without such a band. pPas and
@@ -145,6 +149,77 @@ qint64 TRadkySouboru::celkem() const {
     return n;
 }
 
+namespace {
+
+// The check pass counts the elements at the path (marks read as TTiskSeznamu::Cesta says).
+void sledujCestu(const QString& pCesta) {
+    QList<bool> prvni;
+    const QString cesta = bezZnacek(pCesta, &prvni);
+    if (!cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(cesta);
+    if (prvni.contains(true)) {
+        QList<TOznacenaCesta>& v = oznaceneCesty()[cesta];
+        bool je = false;
+        for (const TOznacenaCesta& o : v) je = je || o.Cesta == pCesta;
+        if (!je) v.append({pCesta, prvni});
+        hloubkaPrvnich() = std::max(hloubkaPrvnich(), int(prvni.lastIndexOf(true)) + 1);
+    }
+}
+
+void sledujVolbu(const QString& pKdyz) {
+    if (!pKdyz.isEmpty() && !cestyVoleb().contains(pKdyz)) cestyVoleb().append(pKdyz);
+}
+
+}  // namespace
+
+void DS_InstalujTiskStrany(int pRok, TDSMzpKod pKod, const TTiskStrany& pStrana) {
+    for (const TInstalovanaStrana& i : tiskyStran())
+        if (i.Rok == pRok && i.Kod == pKod && i.Strana == pStrana) return;
+    tiskyStran().push_back({pRok, pKod, pStrana});
+    if (!pStrana.Cesta.isEmpty()) sledujCestu(pStrana.Cesta);
+    if (!pStrana.SObsahem.isEmpty()) {
+        sledujCestu(pStrana.SObsahem);
+        cestyObsahu().insert(pStrana.SObsahem);
+    }
+    for (const QString& b : pStrana.Bez) cestyObsahu().insert(b);
+    sledujVolbu(pStrana.Kdyz);
+}
+
+QString DS_SkupinaSeznamu(const QString& pCesta) {
+    return skupinySeznamu().value(pCesta);
+}
+
+bool DS_JeCestaSkupiny(const QString& pCesta) {
+    return cestySkupin().contains(pCesta);
+}
+
+namespace {
+constexpr QChar kMeziCastmi(0x1f);
+constexpr QChar kMeziRadky(0x1e);
+}  // namespace
+
+QString TSkupina::KlicRadku(const QString& pCesta, const QString& pTextRodice, const QString& pKlic) {
+    return pCesta + kMeziCastmi + pTextRodice + kMeziCastmi + pKlic;
+}
+
+QString TSkupina::Podpis(const QMap<QString, qint64>& pRadky) {
+    QString out;
+    for (auto it = pRadky.cbegin(); it != pRadky.cend(); ++it) {
+        if (!out.isEmpty()) out += kMeziRadky;
+        out += it.key() + kMeziCastmi + QString::number(it.value());
+    }
+    return out;
+}
+
+QList<TSkupina::TRadky> TSkupina::Radky(const QString& pPodpis) {
+    QList<TRadky> out;
+    for (const QString& r : pPodpis.split(kMeziRadky, Qt::SkipEmptyParts)) {
+        const QStringList casti = r.split(kMeziCastmi);
+        if (casti.size() != 4) continue;
+        out.append({casti[0], casti[1], casti[2], casti[3].toLongLong()});
+    }
+    return out;
+}
+
 void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk) {
     // Installed again (a family's install run twice): in place of itself.
     for (TInstalovany& i : tiskySeznamu())
@@ -153,15 +228,11 @@ void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk)
             return;
         }
     tiskySeznamu().push_back({pRok, pKod, pTisk});
-    QList<bool> prvni;
-    const QString cesta = bezZnacek(pTisk.Cesta, &prvni);
-    if (!cesta.section(QLatin1Char('/'), -1).endsWith(QLatin1String("Seq"))) cestySeznamu().insert(cesta);
-    if (prvni.contains(true)) {
-        QList<TOznacenaCesta>& v = oznaceneCesty()[cesta];
-        bool je = false;
-        for (const TOznacenaCesta& o : v) je = je || o.Cesta == pTisk.Cesta;
-        if (!je) v.append({pTisk.Cesta, prvni});
-        hloubkaPrvnich() = std::max(hloubkaPrvnich(), int(prvni.lastIndexOf(true)) + 1);
+    const QString cesta = bezZnacek(pTisk.Cesta, nullptr);
+    sledujCestu(pTisk.Cesta);
+    if (!pTisk.Skupina.isEmpty()) {
+        skupinySeznamu().insert(pTisk.Cesta, pTisk.Skupina);
+        cestySkupin().insert(pTisk.Skupina);
     }
     if (!pTisk.Bez.isEmpty()) cestyObsahu().insert(pTisk.Bez);
     if (!pTisk.PoleRodice.isEmpty() && !pTisk.TextRodice.isEmpty()) {
@@ -169,11 +240,14 @@ void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk)
         cestyTextuRodice().insert(rodic + QLatin1Char('/') + pTisk.TextRodice,
                                   int(pTisk.TextRodice.count(QLatin1Char('/'))) + 1);
     }
-    if (!pTisk.Kdyz.isEmpty() && !cestyVoleb().contains(pTisk.Kdyz)) cestyVoleb().append(pTisk.Kdyz);
+    sledujVolbu(pTisk.Kdyz);
 }
 
 void DS_OdinstalujTiskySeznamu() {
     tiskySeznamu().clear();
+    tiskyStran().clear();
+    skupinySeznamu().clear();
+    cestySkupin().clear();
     cestySeznamu().clear();
     cestyObsahu().clear();
     cestyVoleb().clear();
@@ -229,18 +303,216 @@ double DS_VyskaProRadky(const report::Page& pPage) {
     return vyska;
 }
 
+namespace {
+
+// A data band's header and footer as the engine binds them: named by their DataBand, or
+// the header before it and the footer after it on the page by their place.
+std::pair<const report::Band*, const report::Band*> hlavickaAPaticka(const report::Page& pPage,
+                                                                     const report::Band& pPas) {
+    QList<report::Band*> pasy = pPage.bands();
+    std::stable_sort(pasy.begin(), pasy.end(), [](const report::Band* a, const report::Band* b) { return a->Top < b->Top; });
+    const report::Band* hlavicka = nullptr;
+    const report::Band* paticka = nullptr;
+    const report::Band* cekajici = nullptr;
+    bool za = false;
+    for (const report::Band* b : pasy) {
+        if (!b->DataBand.isEmpty() && !report::isDataBand(b->Kind)) {
+            if (b->DataBand.compare(pPas.Name, Qt::CaseInsensitive) != 0) continue;
+            if (b->Kind == report::BandKind::Header) hlavicka = b;
+            if (b->Kind == report::BandKind::Footer) paticka = b;
+            continue;
+        }
+        if (b->Kind == report::BandKind::Header) cekajici = b;
+        if (report::isDataBand(b->Kind)) {
+            if (b == &pPas && !hlavicka) hlavicka = cekajici;
+            cekajici = nullptr;
+            za = b == &pPas;
+            continue;
+        }
+        if (b->Kind == report::BandKind::Footer && za && !paticka) {
+            paticka = b;
+            za = false;
+        }
+    }
+    const auto viditelny = [](const report::Band* b) { return b && b->Visible && b->Height > 0 ? b : nullptr; };
+    return {viditelny(hlavicka), viditelny(paticka)};
+}
+
+// The whole pages of pVyska units of bands on pages of pStrana units: a band never prints
+// across the foot of a page it fits, so that they take at least as many.
+double celychStran(double pVyska, double pStrana) {
+    if (pVyska <= 0 || pStrana <= 0) return 0;
+    return std::ceil(pVyska / pStrana - 1e-6);
+}
+
+// The height of the bands of the page's run that print once: its title and summary.
+double vyskaJednou(const report::Page& pPage) {
+    double v = 0;
+    for (const report::Band* b : pPage.bands())
+        if ((b->Kind == report::BandKind::ReportTitle || b->Kind == report::BandKind::ReportSummary) && b->Visible)
+            v += std::max(0.0, double(b->Height));
+    return v;
+}
+
+// What the first page of a run has more for bands: the page header or footer it leaves off.
+double navicPrvni(const report::Page& pPage) {
+    double v = 0;
+    for (const report::Band* b : pPage.bands())
+        if ((b->Kind == report::BandKind::PageHeader || b->Kind == report::BandKind::PageFooter) && !b->PrintOnFirstPage)
+            v += std::max(0.0, double(b->Height));
+    return v;
+}
+
+struct TSeznamTisku {
+    const TTiskSeznamu* tisk;
+    const report::Band* pas;
+    const report::Page* strana;
+    qint64 radku;
+    const TTextyRadku* texty = nullptr;  // the look-up texts read, nil when not
+};
+
+// The height of a row of the list with its parent's text and key's text, each text's memo
+// measured once (cached by text).
+class TVyskyRadku {
+  public:
+    // pTexty false: every row at its band's height.
+    explicit TVyskyRadku(bool pTexty) : m_texty(pTexty) {}
+    double Vyska(const TSeznamTisku& pS, const QString& pTextRodice, const QString& pKlic) {
+        double v = pS.pas->Height;
+        if (!m_texty) return v;
+        const report::MemoView* memoRodice =
+            pS.tisk->PoleRodice.isEmpty() ? nullptr : memoPole(*pS.pas, pS.tisk->DataSet, pS.tisk->PoleRodice);
+        if (memoRodice && !pTextRodice.isEmpty()) v = std::max(v, vyska(m_rodice[pS.tisk], *memoRodice, pTextRodice));
+        const report::MemoView* memo = pS.texty ? memoPole(*pS.pas, pS.tisk->DataSet, pS.tisk->Pole) : nullptr;
+        if (memo && !pKlic.isEmpty()) v = std::max(v, vyska(m_klice[pS.tisk], *memo, pS.texty->Text(pKlic)));
+        return v;
+    }
+
+  private:
+    static double vyska(QHash<QString, double>& pVysky, const report::MemoView& pMemo, const QString& pText) {
+        auto it = pVysky.find(pText);
+        if (it == pVysky.end())
+            it = pVysky.insert(pText, pText.isEmpty() ? 0.0
+                                                      : pMemo.Top + report::measureTextHeight(pText, pMemo.font,
+                                                                                              pMemo.Width, pMemo.WordWrap));
+        return *it;
+    }
+    bool m_texty;
+    QHash<const TTiskSeznamu*, QHash<QString, double>> m_rodice, m_klice;
+};
+
+// The height of all rows of a list (in one column of its band) with their texts where read.
+double vyskaSeznamu(const TSeznamTisku& pS, const TRadkySouboru& pRadky, TVyskyRadku& pVysky, bool pTexty) {
+    double v = double(pS.radku) * pS.pas->Height;
+    if (!pTexty) return v / std::max(1, pS.pas->Columns);
+    const auto dvojice = pRadky.podleTextuRodice.constFind(pS.tisk->Cesta);
+    const bool sRodici = !pS.tisk->PoleRodice.isEmpty() && dvojice != pRadky.podleTextuRodice.constEnd() &&
+                         !dvojice->isEmpty() && memoPole(*pS.pas, pS.tisk->DataSet, pS.tisk->PoleRodice);
+    if (sRodici) {
+        for (auto it = dvojice->cbegin(); it != dvojice->cend(); ++it) {
+            const double h = pVysky.Vyska(pS, it.key().first, pS.texty ? it.key().second : QString());
+            if (h > pS.pas->Height) v += double(it.value()) * (h - pS.pas->Height);
+        }
+    } else if (pS.texty) {
+        const QHash<QString, qint64> klice = pRadky.podleKlice.value(pS.tisk->Cesta);
+        for (auto it = klice.cbegin(); it != klice.cend(); ++it) {
+            const double h = pVysky.Vyska(pS, QString(), it.key());
+            if (h > pS.pas->Height) v += double(it.value()) * (h - pS.pas->Height);
+        }
+    }
+    return v / std::max(1, pS.pas->Columns);
+}
+
+bool stranaPlati(const TTiskStrany& pS, const TRadkySouboru& pRadky) {
+    if (!pS.Cesta.isEmpty() && pRadky.podleCesty.value(pS.Cesta) <= 0) return false;
+    if (!pS.SObsahem.isEmpty() && pRadky.sObsahem.value(pS.SObsahem) <= 0) return false;
+    for (const QString& b : pS.Bez)
+        if (pRadky.sObsahem.value(b) > 0) return false;
+    if (!pS.Kdyz.isEmpty()) {
+        const TRadkySouboru::TVolba v = pRadky.volby.value(pS.Kdyz);
+        if (v.ano <= 0 || v.ano != v.prvku) return false;
+    }
+    return true;
+}
+
+// The pages of the report's pages that print: of each, its bands that print once and its
+// lists' rows with their headers and footers, or its groups each from a page of its own.
+double stranTisku(const report::Report& pReport, const QList<TSeznamTisku>& pSeznamy, const TRadkySouboru& pRadky,
+                  TDSMzpKod pKod, int pRok, bool pTexty) {
+    TVyskyRadku vysky(pTexty);
+    double stran = 0;
+    for (int i = 0; i < pReport.pageCount(); ++i) {
+        const report::Page* page = pReport.page(i);
+        if (!page || page->DataPage || !page->DataSet.isEmpty()) continue;
+        bool jednou = false;
+        for (const TInstalovanaStrana& s : tiskyStran())
+            if (s.Rok == pRok && s.Kod == pKod && s.Strana.Strana.compare(page->Name, Qt::CaseInsensitive) == 0 &&
+                stranaPlati(s.Strana, pRadky))
+                jednou = true;
+        const double vyska = DS_VyskaProRadky(*page);
+        if (vyska <= 0) continue;
+        // The groups: of the master band that starts a new page, by its group's path.
+        QString skupina;
+        for (const TSeznamTisku& s : pSeznamy)
+            if (s.strana == page && !s.tisk->Skupina.isEmpty() && s.pas->StartNewPage &&
+                report::dataLevel(s.pas->Kind) == 1 &&
+                (pRadky.skupiny.contains(s.tisk->Skupina) || pRadky.skupinMimo.value(s.tisk->Skupina) > 0))
+                skupina = s.tisk->Skupina;
+        double obsah = 0, zalomenim = 0, skupinStran = 0;
+        bool radky = false;
+        for (const TSeznamTisku& s : pSeznamy) {
+            if (s.strana != page) continue;
+            if (!skupina.isEmpty() && s.tisk->Skupina == skupina) continue;
+            radky = true;
+            const auto [hlavicka, paticka] = hlavickaAPaticka(*page, *s.pas);
+            double v = vyskaSeznamu(s, pRadky, vysky, pTexty);
+            // A header printed again on every page leaves the rows the rest of each.
+            if (hlavicka && hlavicka->ReprintOnNewPage && vyska > hlavicka->Height)
+                v *= vyska / (vyska - hlavicka->Height);
+            obsah += v + (hlavicka ? hlavicka->Height : 0) + (paticka ? paticka->Height : 0);
+            if (s.pas->StartNewPage && report::dataLevel(s.pas->Kind) == 1 && s.pas->Columns <= 1)
+                zalomenim += double(s.radku);
+        }
+        if (!skupina.isEmpty()) {
+            // Each group as high as its rows, its details' headers and footers once.
+            const QHash<QString, qint64> druhy = pRadky.skupiny.value(skupina);
+            for (auto it = druhy.cbegin(); it != druhy.cend(); ++it) {
+                double v = 0;
+                QSet<const TTiskSeznamu*> sRadky;
+                for (const TSkupina::TRadky& r : TSkupina::Radky(it.key()))
+                    for (const TSeznamTisku& s : pSeznamy)
+                        if (s.strana == page && s.tisk->Skupina == skupina && s.tisk->Cesta == r.Cesta) {
+                            v += double(r.Pocet) * vysky.Vyska(s, r.TextRodice, r.Klic) / std::max(1, s.pas->Columns);
+                            sRadky.insert(s.tisk);
+                        }
+                for (const TSeznamTisku& s : pSeznamy)
+                    if (sRadky.contains(s.tisk) && report::dataLevel(s.pas->Kind) > 1) {
+                        const auto [hlavicka, paticka] = hlavickaAPaticka(*page, *s.pas);
+                        v += (hlavicka ? hlavicka->Height : 0) + (paticka ? paticka->Height : 0);
+                    }
+                skupinStran += double(it.value()) * std::max(1.0, celychStran(v, vyska));
+            }
+            skupinStran += double(pRadky.skupinMimo.value(skupina));
+        }
+        if (!jednou && !radky && skupinStran <= 0) continue;
+        if (skupinStran > 0) {
+            // The rows of the page's other lists after the groups: their whole pages alone.
+            stran += skupinStran + std::floor(obsah / vyska);
+            continue;
+        }
+        const double celkem = vyskaJednou(*page) + obsah - navicPrvni(*page);
+        stran += std::max({jednou ? 1.0 : 0.0, celychStran(celkem, vyska), zalomenim});
+    }
+    return stran;
+}
+
+}  // namespace
+
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty) {
-    // The lists at their bands' heights.
-    struct TSeznam {
-        const TTiskSeznamu* tisk;
-        const report::Band* pas;
-        double vyska;  // of its page for rows, in units of all its columns
-    };
     const auto radkuSeznamu = [&](const QString& pCesta) { return pRadky.podleCesty.value(pCesta); };
-    QList<TSeznam> seznamy;
-    double vyskou = 0;     // the pages of the rows at their heights
-    double zalomenim = 0;  // the pages the rows of the bands that start a new page begin
+    QList<TSeznamTisku> seznamy;
+    double strankyZaznamu = 0;  // of the pages printed once for each record
     for (const TInstalovany& i : tiskySeznamu()) {
         if (i.Rok != pRok || i.Kod != pKod) continue;
         const TTiskSeznamu& s = i.Tisk;
@@ -253,31 +525,44 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             const TRadkySouboru::TVolba v = pRadky.volby.value(s.Kdyz);
             if (v.ano <= 0 || v.ano != v.prvku) continue;
         }
-        const report::Band* pas = nullptr;
-        double vyska = 0;
-        if (!pridejRadky(pReport, s.DataSet, radku, vyskou, zalomenim, &pas, &vyska)) continue;
-        seznamy.append({&s, pas, vyska});
+        const report::Page* page = nullptr;
+        const report::Band* pas = pasSady(pReport, s.DataSet, &page);
+        if (!pas) {
+            // A page printed once for each record of the data set: a page of each row at least.
+            for (int p = 0; p < pReport.pageCount() && !page; ++p)
+                if (pReport.page(p) && !pReport.page(p)->DataPage &&
+                    pReport.page(p)->DataSet.compare(s.DataSet, Qt::CaseInsensitive) == 0)
+                    page = pReport.page(p);
+            if (page) strankyZaznamu += double(radku);
+            continue;
+        }
+        if (DS_VyskaProRadky(*page) <= 0) continue;
+        seznamy.append({&s, pas, page, radku});
     }
-    const double stran = std::max(vyskou, zalomenim);
-    // Refused at the bands' heights already, or too short to come near the most pages: the
-    // texts are not read.
-    if (!pTexty || (pMaxStran > 0 && (naCelaCisla(stran) > pMaxStran || stran * 10 <= pMaxStran)))
+    const double stran = strankyZaznamu + stranTisku(pReport, seznamy, pRadky, pKod, pRok, false);
+    // The pages of the rows alone at their bands' heights.
+    double radkami = 0;
+    for (const TSeznamTisku& s : seznamy)
+        radkami += double(s.radku) * s.pas->Height / std::max(1, s.pas->Columns) / DS_VyskaProRadky(*s.strana);
+    // Refused at the bands' heights already, or rows too short to come near the most pages:
+    // the texts are not read.
+    if (!pTexty || (pMaxStran > 0 && (naCelaCisla(stran) > pMaxStran || radkami * 10 <= pMaxStran)))
         return naCelaCisla(stran);
 
     // The look-up texts of the rows, each look-up list walked once for all its columns.
-    std::map<QString, std::vector<std::pair<TSeznam, std::unique_ptr<TTextyRadku>>>> podleVyhledani;
-    for (const TSeznam& s : seznamy) {
+    std::map<QString, std::vector<std::pair<TSeznamTisku*, std::unique_ptr<TTextyRadku>>>> podleVyhledani;
+    for (TSeznamTisku& s : seznamy) {
         if (s.tisk->Pole.isEmpty() || s.tisk->Vyhledani.isEmpty()) continue;
         const auto f = textyRadku().constFind({pRok, int(pKod), s.tisk->Pole});
         if (f == textyRadku().constEnd() || !*f) continue;
         if (!memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole)) continue;
-        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty() && pRadky.podleTextuRodice.value(s.tisk->Cesta).isEmpty())
+        if (pRadky.podleKlice.value(s.tisk->Cesta).isEmpty() && pRadky.podleTextuRodice.value(s.tisk->Cesta).isEmpty() &&
+            s.tisk->Skupina.isEmpty())
             continue;
         std::unique_ptr<TTextyRadku> texty = (*f)();
-        if (texty) podleVyhledani[s.tisk->Vyhledani].emplace_back(s, std::move(texty));
+        if (texty) podleVyhledani[s.tisk->Vyhledani].emplace_back(&s, std::move(texty));
     }
-    // The texts of each list's look-up column once walked.
-    QHash<const TTiskSeznamu*, const TTextyRadku*> textySeznamu;
+    if (podleVyhledani.empty()) return naCelaCisla(stran);
     for (auto& polozka : podleVyhledani) {
         // Named, not bound: clang 14 lets no lambda capture a structured binding.
         const QString& vyhledani = polozka.first;
@@ -294,40 +579,9 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
             }
             return dal;
         });
-        for (const auto& [s, texty] : sloupce) textySeznamu.insert(s.tisk, texty.get());
+        for (const auto& [s, texty] : sloupce) s->texty = texty.get();
     }
-    for (const TSeznam& s : seznamy) {
-        const TTextyRadku* texty = textySeznamu.value(s.tisk);
-        const report::MemoView* memo = texty ? memoPole(*s.pas, s.tisk->DataSet, s.tisk->Pole) : nullptr;
-        const report::MemoView* memoRodice =
-            s.tisk->PoleRodice.isEmpty() ? nullptr : memoPole(*s.pas, s.tisk->DataSet, s.tisk->PoleRodice);
-        const auto dvojice = pRadky.podleTextuRodice.constFind(s.tisk->Cesta);
-        if (memoRodice && dvojice != pRadky.podleTextuRodice.constEnd() && !dvojice->isEmpty()) {
-            // Each row as high as the higher of its two memos: each text measured once.
-            QHash<QString, double> vyskyRodice, vyskyKlice;
-            const auto vyskaTextu = [](QHash<QString, double>& pVysky, const report::MemoView& pMemo,
-                                       const QString& pText) {
-                auto it = pVysky.find(pText);
-                if (it == pVysky.end())
-                    it = pVysky.insert(pText, pText.isEmpty() ? 0.0
-                                                              : pMemo.Top + report::measureTextHeight(
-                                                                                pText, pMemo.font, pMemo.Width,
-                                                                                pMemo.WordWrap));
-                return *it;
-            };
-            double navic = 0;
-            for (auto it = dvojice->cbegin(); it != dvojice->cend(); ++it) {
-                double vyska = vyskaTextu(vyskyRodice, *memoRodice, it.key().first);
-                if (memo && !it.key().second.isEmpty())
-                    vyska = std::max(vyska, vyskaTextu(vyskyKlice, *memo, texty->Text(it.key().second)));
-                if (vyska > s.pas->Height) navic += double(it.value()) * (vyska - s.pas->Height);
-            }
-            vyskou += navic / s.vyska;
-        } else if (memo) {
-            vyskou += natazeniRadku(*s.pas, *memo, pRadky.podleKlice.value(s.tisk->Cesta), *texty) / s.vyska;
-        }
-    }
-    return naCelaCisla(std::max(vyskou, zalomenim));
+    return naCelaCisla(strankyZaznamu + stranTisku(pReport, seznamy, pRadky, pKod, pRok, true));
 }
 
 int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad) {

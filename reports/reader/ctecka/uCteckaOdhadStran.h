@@ -1,8 +1,9 @@
 // uCteckaOdhadStran: the least number of pages a report file takes, before anything of it
-// is built, from the rows its lists give and the bands that print them.
+// is built, from the pages its form prints once and the rows its lists give.
 //
+//     DS_InstalujTiskStrany(2020, TDSMzpKod::F_ODPRZ_VOZ, {QStringLiteral("Page1")});
 //     DS_InstalujTiskSeznamu(2020, TDSMzpKod::F_ODPRZ_VOZ,          // by the form family
-//                            {QStringLiteral("sekce2/tabulka1a2Seq/tabulka2/tabulka2Seq"),
+//                            {QStringLiteral("sekce2/tabulka1a2Seq/tabulka2[1]/tabulka2Seq"),
 //                             QStringLiteral("frxSetOdpVozTab2")});
 //     TRadkySouboru radky;                              // filled by the reader's check pass
 //     const int stran = DS_NejmeneStranSeznamu(*rep, radky, kod, rok, soubor, MaxStran);
@@ -11,19 +12,26 @@
 // The rows are counted by the path of their list below the root ("sekce2/odpadSeq/bilanceSeq":
 // a repeated element "…Seq" holding no repeated element of its own, or an element at the
 // path of an installed list whatever its name, "sekce7/zaznam"). A form family installs, for
-// each edition reader's year and form, the lists that print rows and the data set whose band
-// prints them (DS_InstalujTiskSeznamu); a list not installed (the partners, read only as a
-// look-up) prints no row of its own, and a form with none installed counts no page at all:
-// what a form hides, merges or leaves out the estimate does not know, and it never refuses
-// a file that would print. A row is at least its band's height, and where the band prints a
-// text that the form composes from a look-up list (a balance line's partner), the memo's
-// height for the very text the form will put there: the look-up list is then walked in the
-// file one element at a time (the text made by the form's own routine, installed with
-// DS_InstalujTextyRadku), nothing else of the file built; where the band also prints a text
-// of the row's parent (a balance line's waste name, TTiskSeznamu::PoleRodice), kept by the
-// check pass with the row's key, the row is as high as the higher of the two memos. A row of a master band that starts
-// a new page begins a page of its own: the estimate is the larger of the rows' heights and
-// the pages those rows begin. The estimate stays a least one:
+// each edition reader's year and form, the pages the form prints once and when it prints
+// them (DS_InstalujTiskStrany: the head's pages, fixed lists, annexes), and the lists that
+// print rows with the data set whose band prints them (DS_InstalujTiskSeznamu); a list not
+// installed (the partners, read only as a look-up) prints no row of its own, and a page
+// neither installed nor holding an installed list's rows counts nothing: what a form hides,
+// merges or leaves out the estimate does not know, and it never refuses a file that would
+// print. Each report page is counted as the whole pages of its bands: its title and summary
+// once, each list's header and footer once (a header printed again on each page leaves the
+// rows the rest), its rows, one page at least when installed. A row is at least its band's
+// height, and where the band prints a text that the form composes from a look-up list (a
+// balance line's partner), the memo's height for the very text the form will put there:
+// the look-up list is then walked in the file one element at a time (the text made by the
+// form's own routine, installed with DS_InstalujTextyRadku), nothing else of the file built;
+// where the band also prints a text of the row's parent (a balance line's waste name,
+// TTiskSeznamu::PoleRodice), kept by the check pass with the row's key, the row is as high
+// as the higher of the two memos. A row of a master band that starts a new page begins a
+// page of its own; where the lists name the element of such a row's group
+// (TTiskSeznamu::Skupina), each group takes the whole pages of its master row and its
+// details, by the kinds of group the check pass kept. A page printed once for each record
+// of a data set counts a page for each of the list's rows. The estimate stays a least one:
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
 // hidden in the template) it counts as nothing.
 // Rows that a reader counts otherwise (an envelope's text tables, line by line in its
@@ -33,6 +41,7 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -64,11 +73,19 @@ struct TRadkySouboru {
     // all, each text cut to kMaxDelkaTextu (a cut text or a row past the bounds measures
     // less, never more).
     QHash<QString, QHash<QPair<QString, QString>, qint64>> podleTextuRodice;
+    // Of the groups of rows that begin a page each (TTiskSeznamu::Skupina): by the group's
+    // path, each kind of group (TSkupina::Podpis: its rows by list, parent's text and key)
+    // with the number of groups of that kind, at most kMaxKlicu kinds of a path and their
+    // texts within kMaxZnakuTextu with the texts above; a group past the bounds, or of more
+    // than kMaxRadkuSkupiny kinds of rows, counts in skupinMimo alone (one page).
+    QHash<QString, QHash<QString, qint64>> skupiny;
+    QHash<QString, qint64> skupinMimo;
     qint64 znakuTextu = 0;
     static constexpr int kMaxDelkaTextu = 256;
     static constexpr qint64 kMaxZnakuTextu = 4 * 1024 * 1024;
     static constexpr int kMaxKlicu = 250000;
     static constexpr int kMaxDelkaKlice = 16;
+    static constexpr int kMaxRadkuSkupiny = 4096;
     // The most lists counted by path (a hostile file of as many names as elements).
     static constexpr int kMaxCest = 10000;
     // The rows of all lists.
@@ -103,13 +120,54 @@ struct TTiskSeznamu {
     // and Pole's.
     QString PoleRodice{};
     QString TextRodice{};
+    // Skupina, when given, is the path of the elements whose rows the form prints together
+    // below a row of a master band that starts a new page (a make: its line of table 1 and
+    // its rows of table 2): each such element begins a page, and takes as many as its own
+    // rows need. The master's list and its details each name it.
+    QString Skupina{};
 };
+
+// The kind of a group of rows (TRadkySouboru::skupiny): its rows by their list's path, the
+// text of their parent and their key, as one text the check pass keeps and the estimate
+// reads (the parts divided by characters no XML text holds).
+struct TSkupina {
+    struct TRadky {
+        QString Cesta, TextRodice, Klic;
+        qint64 Pocet = 0;
+    };
+    static QString Podpis(const QMap<QString, qint64>& pRadky);
+    static QString KlicRadku(const QString& pCesta, const QString& pTextRodice, const QString& pKlic);
+    static QList<TRadky> Radky(const QString& pPodpis);
+};
+
+// A page of the report (by its name, "Page1") that the form prints once for the file, as
+// long as the file holds an element at Cesta and the element at SObsahem holds anything
+// (each empty: whatever the file holds; their segments marked "[1]" as TTiskSeznamu::Cesta
+// reads them, the first element of the name as the form's Child finds it), no element at
+// any path of Bez holds anything and, with Kdyz, the choice there says true (as
+// TTiskSeznamu reads them): the head's pages, the fixed lists, the annexes. The estimate
+// counts it as the pages its bands that print once (title, summary) and the installed
+// lists on it take, one at least. A page installed again with other conditions prints when
+// either holds (the form's alternatives); with the same ones, in place of itself.
+struct TTiskStrany {
+    QString Strana{};
+    QString Cesta{};
+    QString SObsahem{};
+    QStringList Bez{};
+    QString Kdyz{};
+    bool operator==(const TTiskStrany&) const = default;
+};
+void DS_InstalujTiskStrany(int pRok, TDSMzpKod pKod, const TTiskStrany& pStrana);
 
 // The lists of a form (pKod) that the edition reader of year pRok prints (the 2012 reader:
 // the file's version); the form family installs them with its classes. A list of the same
 // path and data set installed again replaces the one before.
 void DS_InstalujTiskSeznamu(int pRok, TDSMzpKod pKod, const TTiskSeznamu& pTisk);
 void DS_OdinstalujTiskySeznamu();
+// The group path of an installed list's path (TTiskSeznamu::Skupina, the list's path as
+// installed, marks included); empty when none. Whether pCesta is a group's path.
+QString DS_SkupinaSeznamu(const QString& pCesta);
+bool DS_JeCestaSkupiny(const QString& pCesta);
 // Whether the check pass counts the elements at pCesta as rows (an installed list's path
 // of an element not named "…Seq"), and whether it counts those holding anything (a Bez).
 bool DS_JeCestaSeznamu(const QString& pCesta);
@@ -154,12 +212,12 @@ bool DS_JeKlicRadku(QStringView pNazev);
 // least one, the first page holding less than one page of rows more.)
 double DS_VyskaProRadky(const report::Page& pPage);
 
-// The least number of pages of the file's rows on the report's pages (pRok: the edition
-// reader's year, 2012 to 2024): of the lists installed for the form and year, none
-// else. The look-up texts are read from pSoubor only when the rows at their band's
-// height alone would take more than a tenth of pMaxStran and not more than pMaxStran (a
-// short report is not walked, nor one refused without them; pMaxStran 0: whatever the
-// count); pTexty false: never.
+// The least number of pages of the file on the report's pages (pRok: the edition reader's
+// year, 2012 to 2024): of the pages and lists installed for the form and year, none else.
+// The look-up texts are read from pSoubor only when the rows at their band's height alone
+// would take more than a tenth of pMaxStran and the pages so counted not more than
+// pMaxStran (a short report is not walked, nor one refused without them; pMaxStran 0:
+// whatever the count); pTexty false: never.
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
                            const QString& pSoubor, int pMaxStran, bool pTexty = true);
 

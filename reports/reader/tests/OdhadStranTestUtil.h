@@ -4,7 +4,7 @@
 // of it is built, in the reader's box.
 //
 //     const odhadtest::TPripad p{"VOZ 2020", TDSMzpKod::F_ODPRZ_VOZ, 2020, [](int n) { return vozXml(n); }};
-//     odhadtest::ocekavejOdhad(p, {3, 300}, 4.0);   // estimate <= pages, pages <= 4 x estimate at 300
+//     odhadtest::ocekavejOdhad(p, {1, 60, 2000});   // 0.8 x pages <= estimate <= pages at each
 //     odhadtest::ocekavejOdmitnuti(p, 3000, 5);     // refused by the estimate, nothing built
 #pragma once
 
@@ -71,15 +71,17 @@ inline QString zapis(const QTemporaryDir& pDir, const TPripad& p, int pRadku) {
 
 // The reader's estimate of the file on its edition's form, before anything is built (the
 // look-up texts read whatever the count; pTexty false: never, the rows at their bands'
-// heights).
-inline int odhad(const TPripad& p, const QString& pSoubor, bool pTexty = true) {
+// heights; pMaxStran: as the reader asks it of a file against that most, which reads the
+// texts only when they could decide).
+inline int odhad(const TPripad& p, const QString& pSoubor, bool pTexty = true, int pMaxStran = 0) {
     TFormularRadek radek;
     EXPECT_TRUE(TCteckaHlaseniRok::p_FormularRadek(p.rokCtecky, p.kod, radek));
     const std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(p.rokCtecky);
     const report::Report* rep = dm->Report(radek.Report);
     EXPECT_NE(rep, nullptr);
     if (!rep) return -1;
-    return DS_NejmeneStranSeznamu(*rep, TCteckaHlaseni::p_RadkySouboru(pSoubor), p.kod, p.rokCtecky, pSoubor, 0, pTexty);
+    return DS_NejmeneStranSeznamu(*rep, TCteckaHlaseni::p_RadkySouboru(pSoubor), p.kod, p.rokCtecky, pSoubor, pMaxStran,
+                                  pTexty);
 }
 
 // The pages of the PDF the reader prints of the file with no box shown; -1 without one.
@@ -102,29 +104,21 @@ inline int vytistenoStran(const QString& pSoubor) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// At each count of rows the estimate is at most the pages printed; at the largest, more
-// than none and the pages at most pFaktor times it (pFaktor 0: rows of a table the form
-// hides, which the estimate counts as none).
-inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky, double pFaktor) {
+// At each count of rows the estimate is at most the pages printed (a report that would
+// print is never refused) and within a fifth of them: 0.8 x printed <= estimate <= printed.
+// The file of each count printed once, through the reader's own print to PDF.
+inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky) {
     SCOPED_TRACE(p.nazev);
     vlastniDocasnaSlozka();
-    int posledni = 0;
-    for (const int n : pRadky) posledni = std::max(posledni, n);
     for (const int n : pRadky) {
-        SCOPED_TRACE(n);
+        SCOPED_TRACE(testing::Message() << n << " rows");
         QTemporaryDir dir;
         const QString f = zapis(dir, p, n);
         const int o = odhad(p, f);
         const int stran = vytistenoStran(f);
         ASSERT_GT(stran, 0);
         EXPECT_LE(o, stran) << "never refuses what would print";
-        if (n == posledni && pFaktor > 0) {
-            EXPECT_GT(o, 0);
-            EXPECT_LE(stran, pFaktor * o) << o << " of " << stran;
-        }
-        if (pFaktor <= 0) {
-            EXPECT_EQ(o, 0) << "rows of a table the form hides";
-        }
+        EXPECT_GE(5 * o, 4 * stran) << o << " estimated of " << stran << " printed: more than a fifth under";
         std::printf("%s, %d rows: %d estimated, %d printed\n", p.nazev, n, o, stran);
     }
 }
@@ -138,7 +132,7 @@ inline void ocekavejOdmitnuti(const TPripad& p, int pRadku, int pMaxStran, int p
     vlastniDocasnaSlozka();
     QTemporaryDir dir;
     const QString f = zapis(dir, p, pRadku);
-    const int o = odhad(p, f);
+    const int o = odhad(p, f, true, pMaxStran);
     ASSERT_GT(o, pMaxStran);
     ASSERT_LT(o, 1000) << "a count the box writes without a thousands' separator";
     struct Obnov {

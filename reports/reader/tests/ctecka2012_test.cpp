@@ -2,6 +2,8 @@
 // work tables filled from its text files, and its print forms read back from the PDF.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -734,7 +736,8 @@ TEST_F(Ctecka2012, EveryFormPrintsFromEveryEnvelopeYear) {
 
 // A data-standard report whose balance lines alone take more pages than a shown report may
 // have is refused before its conversion fills a work table (the rows on the form's line
-// band, 18 units on the height its page gives the rows); a short one is converted.
+// band, 18 units on the height its page gives the rows, with the page's title and the
+// lines' header); a short one is converted.
 TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
     // The handlers and the most pages as they were, whatever the test's end.
     struct Obnov {
@@ -757,11 +760,21 @@ TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
     TdmReporty2012 reporty;
     const report::Report* rep = reporty.Report(QStringLiteral("repOdpProd"));
     ASSERT_NE(rep, nullptr);
-    double vyska = 0;
-    for (int i = 0; i < rep->pageCount(); ++i)
-        for (const report::Band* b : rep->page(i)->bands())
-            if (b->DataSet == QLatin1String("frsetOdpProd")) vyska = DS_VyskaProRadky(*rep->page(i));
+    // The page of the lines: its height for bands, its title and the lines' header, which
+    // prints again on every page.
+    double vyska = 0, titul = 0, hlavicka = 0;
+    for (int i = 0; i < rep->pageCount(); ++i) {
+        bool radky = false;
+        for (const report::Band* b : rep->page(i)->bands()) radky = radky || b->DataSet == QLatin1String("frsetOdpProd");
+        if (!radky || vyska > 0) continue;
+        vyska = DS_VyskaProRadky(*rep->page(i));
+        for (const report::Band* b : rep->page(i)->bands()) {
+            if (b->Kind == report::BandKind::ReportTitle) titul += b->Height;
+            if (b->Kind == report::BandKind::Header) hlavicka += b->Height;
+        }
+    }
     ASSERT_GT(vyska, 0);
+    ASSERT_GT(hlavicka, 0);
     for (const int radku : {2000, 20}) {
         SCOPED_TRACE(radku);
         const QString f = in.filePath(QStringLiteral("ds2014.xml"));
@@ -774,7 +787,9 @@ TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
         prevodu = 0;
         Boxy boxes;
         TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
-        const int stran = int(radku * 18 / vyska);
+        // The whole pages of the title, the header and the lines, each page holding the
+        // header again.
+        const int stran = int(std::ceil((titul + hlavicka + radku * 18 * vyska / (vyska - hlavicka)) / vyska));
         if (stran > 10) {
             EXPECT_EQ(prevodu, 0);
             EXPECT_EQ(boxes.texts(),

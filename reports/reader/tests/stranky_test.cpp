@@ -3,6 +3,8 @@
 // preparing likewise; both in a box, the caller gets no exception.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -251,9 +253,9 @@ TEST_F(Stranky, AFileOfTooManyRowsIsRefusedBeforeItIsRead) {
     } pripady[] = {
         {3, 10, true, nullptr},  // 30 rows of ten a page: 3 pages
         {10, 4, true, nullptr},  // 40 rows: 3.8 pages, the test form itself prints 5 rows
-        // 200 rows of 100 units on 1046.9: 19.1 pages.
+        // The title of 40 and 200 rows of 100 units on 1046.9: 19.1 pages, 20 whole ones.
         {20, 10, false,
-         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, zobrazit lze nejvýše 4.\r\n\r\n"
+         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, zobrazit lze nejvýše 4.\r\n\r\n"
          "Soubor: %1"},
     };
     for (const auto& p : pripady) {
@@ -280,7 +282,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     std::unique_ptr<TCteckaHlaseni> reader = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
     ASSERT_NE(reader, nullptr);
     reader->SetShowProgress(false);
-    hlaseni(20, 10);  // 19 pages by the time it is shown
+    hlaseni(20, 10);  // 20 pages by the time it is shown
     files.opened.clear();
     Boxes boxes;
     TTestFormRadky::Nacteni = 0;
@@ -288,7 +290,7 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
     EXPECT_EQ(TTestFormRadky::Nacteni, 0);
     EXPECT_TRUE(files.opened.isEmpty());
     EXPECT_EQ(boxes.texts(),
-              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 19 stran, "
+              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, "
                                          "zobrazit lze nejvýše 4.\r\n\r\nSoubor: %1")
                               .arg(f)});
 }
@@ -300,9 +302,10 @@ TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
 // very many partners and few lines too (the partners print no row of their own).
 TEST_F(Stranky, ABalanceLinesPartnerTextCountsBeforeAnythingIsBuilt) {
     const double vyska = 297 * report::kUnitsPerMm - 20 * report::kUnitsPerMm;
-    // 300 lines of 18 units: 5.2 pages; of the long name's height (three lines), more.
+    // 300 lines of 18 units: 5.2 pages; of the long name's height (three lines), more: the
+    // whole pages that take them.
     const int radku = 300;
-    const int ocekavano = int(radku * vyskaDlouheRadky() / vyska);
+    const int ocekavano = int(std::ceil(radku * vyskaDlouheRadky() / vyska));
     ASSERT_GT(ocekavano, 6);
     TCteckaHlaseni::MaxStran = 6;
     for (const int rok : {2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024}) {
@@ -392,21 +395,21 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
         QHash<QString, qint64> sObsahem;
         int stran;
     } pripady[] = {
-        // 419 lines of 100 units: 40.02 pages; 100,000 partners print no row.
-        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, {}, 40},
+        // 419 lines of 100 units: 40.02 pages, 41 whole ones; 100,000 partners print no row.
+        {TDSMzpKod::F_ODP_PROD, 2021, {{bilance, 419}, {partneri, 100000}}, {}, 41},
         // Another year, another form, rows of another list: nothing installed for them.
         {TDSMzpKod::F_ODP_PROD, 2020, {{bilance, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_PROD_EL, 2021, {{bilance, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_PROD, 2021, {{QStringLiteral("sekce2/odpadSeq"), 100000}}, {}, 0},
-        // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages; the band hidden in
-        // the template counts nothing.
-        {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 30},
+        // A row of two data sets: 419 of 50 and of 25 units, 30.02 pages, 31 whole ones; the
+        // band hidden in the template counts nothing.
+        {TDSMzpKod::F_ODPRZ_VOZ, 2021, {{skupiny, 419}, {bilance, 1000}}, {}, 31},
         // Each row of a band that starts a new page on a page of its own: 45 groups begin 45
-        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more.
+        // pages, their 419 lines of 100 units take 40.02 and the groups 0.43 more (41).
         {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 45}, {bilance, 419}}, {}, 45},
-        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 40},
-        // Printed only together (419 of 50, 838 of 25: 40.02) and only without section 3b.
-        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 40},
+        {TDSMzpKod::F_ODPRZ_EL, 2021, {{skupiny, 20}, {bilance, 419}}, {}, 41},
+        // Printed only together (419 of 50, 838 of 25: 40.02, 41) and only without section 3b.
+        {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {}, 41},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}}, {}, 0},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{kody, 838}}, {}, 0},
         {TDSMzpKod::F_ODP_ZARIZENI, 2021, {{skupiny, 419}, {kody, 838}}, {{QStringLiteral("sekce3b"), 1}}, 0},
@@ -415,7 +418,7 @@ TEST(StrankyOdhad, EachListOnTheBandThatPrintsIt) {
     const struct {
         TRadkySouboru::TVolba volba;
         int stran;
-    } volby[] = {{{1, 1}, 40}, {{2, 2}, 40}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
+    } volby[] = {{{1, 1}, 41}, {{2, 2}, 41}, {{2, 1}, 0}, {{1, 0}, 0}, {{0, 0}, 0}};
     for (const auto& v : volby) {
         SCOPED_TRACE(testing::Message() << v.volba.prvku << " choices, " << v.volba.ano << " true");
         TRadkySouboru radky;
@@ -546,15 +549,166 @@ TEST(StrankyOdhad, ThePageHeaderAndFooterLeaveTheRowsTheRestOfThePage) {
         // 71 rows of 100 on 706.9: 10.04 pages.
         EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 10);
         r.unregisterDataSource(&t);
-        // The same of a file's rows before anything is built: 70 rows of 100, 9.9 pages.
+        // The same of a file's rows before anything is built, the title with them: 300 and
+        // 71 rows of 100 take 7,400 units, 10.47 pages of 706.9, 11 whole ones (70: 10.33);
+        // a first page without the header and footer holds 340 more (9.99 and 9.85: 10).
         DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODP_PROD, {QStringLiteral("sekce2/odpadSeq/bilanceSeq"), QStringLiteral("t"), {}, {}, {}, {}});
         TRadkySouboru radky;
-        for (const auto& [radku, stran] : {std::pair{71, 10}, std::pair{70, 9}}) {
+        const int naStranach = naPrvni ? 11 : 10;
+        for (const auto& [radku, stran] : {std::pair{71, naStranach}, std::pair{70, naStranach}}) {
             radky.podleCesty[QStringLiteral("sekce2/odpadSeq/bilanceSeq")] = radku;
             EXPECT_EQ(DS_NejmeneStranSeznamu(r, radky, TDSMzpKod::F_ODP_PROD, 2021, QString(), 1000), stran) << radku;
         }
         DS_OdinstalujTiskySeznamu();
     }
+}
+
+// The pages a form prints once, as it installs them: always, when the first section of a
+// name holds anything, when an element is there at all, not when another section holds
+// anything, when a choice says true; each as the whole pages of its title and of its
+// lists' rows with their header and footer, one at least; a page printed for each record
+// one page a row. A4, 10 mm margins: 1046.9 units.
+TEST(StrankyOdhad, ThePagesAFormPrintsOnce) {
+    report::Report r;
+    const auto strana = [&](const char* pNazev) {
+        report::Page* page = r.addPage(QString::fromLatin1(pNazev));
+        page->Name = QString::fromLatin1(pNazev);
+        return page;
+    };
+    const auto pas = [](report::Page* pStrana, report::BandKind pDruh, double pVyska, const QString& pData = {}) {
+        auto b = std::make_unique<report::Band>();
+        b->Kind = pDruh;
+        b->Height = pVyska;
+        b->DataSet = pData;
+        b->Top = pStrana->bands().size();
+        b->Name = QStringLiteral("%1_%2").arg(pStrana->Name).arg(pStrana->bands().size());
+        report::Band* out = b.get();
+        pStrana->addChild(std::move(b));
+        return out;
+    };
+    pas(strana("Page1"), report::BandKind::ReportTitle, 1500);  // two pages
+    for (const char* n : {"Page2", "Page3", "Page4", "Page5"}) pas(strana(n), report::BandKind::ReportTitle, 100);
+    report::Page* tabulky = strana("Page6");
+    pas(tabulky, report::BandKind::Header, 60)->ReprintOnNewPage = true;
+    pas(tabulky, report::BandKind::MasterData, 100, QStringLiteral("radky"));
+    pas(tabulky, report::BandKind::Footer, 40);
+    report::Page* zaznamy = strana("Page7");
+    zaznamy->DataSet = QStringLiteral("kaly");
+    pas(zaznamy, report::BandKind::ReportTitle, 500);
+    pas(strana("Page8"), report::BandKind::ReportTitle, 100);  // not installed: never counted
+    const TDSMzpKod kod = TDSMzpKod::F_ODP_PROD;
+    const auto instaluj = [&](const char* pStrana, TTiskStrany s) {
+        s.Strana = QString::fromLatin1(pStrana);
+        DS_InstalujTiskStrany(2021, kod, s);
+    };
+    instaluj("Page1", {});
+    instaluj("Page2", {.SObsahem = QStringLiteral("sekce2[1]")});
+    instaluj("Page3", {.Bez = {QStringLiteral("sekce3b")}});
+    instaluj("Page4", {.Kdyz = QStringLiteral("sekce2/vyber1")});
+    instaluj("Page5", {.Cesta = QStringLiteral("sekce9[1]")});
+    instaluj("Page5", {.Kdyz = QStringLiteral("sekce2/vyber1")});  // or when the choice says true
+    instaluj("Page6", {});
+    instaluj("Page1", {});  // installed again: once
+    const QString radky = QStringLiteral("sekce4/radekSeq"), kaly = QStringLiteral("sekce3/kalSeq");
+    DS_InstalujTiskSeznamu(2021, kod, {radky, QStringLiteral("radky")});
+    DS_InstalujTiskSeznamu(2021, kod, {kaly, QStringLiteral("kaly")});
+    struct Obnov {
+        ~Obnov() { DS_OdinstalujTiskySeznamu(); }
+    } obnov;
+    const struct {
+        const char* nazev;
+        QHash<QString, qint64> podleCesty, sObsahem;
+        TRadkySouboru::TVolba volba;
+        int stran;
+    } pripady[] = {
+        // Page 1 of two pages, page 3 and the empty table page 6.
+        {"nothing else", {}, {}, {}, 4},
+        {"section 2 holding something", {}, {{QStringLiteral("sekce2[1]"), 1}}, {}, 5},
+        {"section 3b holding something", {}, {{QStringLiteral("sekce3b"), 2}}, {}, 3},
+        {"the choice true: pages 4 and 5", {}, {}, {1, 1}, 6},
+        {"the choice true and section 9 there: page 5 once", {{QStringLiteral("sekce9[1]"), 1}}, {}, {1, 1}, 6},
+        {"the choice true once of two", {}, {}, {2, 1}, 4},
+        {"section 9 there", {{QStringLiteral("sekce9[1]"), 1}}, {}, {}, 5},
+        // The header of 60, 10 rows of 100 and the footer of 40: 1,100 units, the header again
+        // on the second page: two pages.
+        {"ten rows", {{radky, 10}}, {}, {}, 5},
+        // 3 sludges: a page each.
+        {"three sludges", {{kaly, 3}}, {}, {}, 7},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TRadkySouboru rs;
+        rs.podleCesty = p.podleCesty;
+        rs.sObsahem = p.sObsahem;
+        rs.volby = {{QStringLiteral("sekce2/vyber1"), p.volba}};
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, kod, 2021, QString(), 1000), p.stran);
+        EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, kod, 2020, QString(), 1000), 0) << "nothing of another year";
+    }
+}
+
+// The rows below a master band that starts a new page, gathered by the element of their
+// group: the check pass keeps each kind of group (its rows by list, parent's text and key)
+// with its count; each group begins a page and takes the whole pages of its master row,
+// its details' header once and their rows. A group past the bounds counts one page.
+TEST(StrankyOdhad, EachGroupBeginsAPageAndTakesItsWholePages) {
+    report::Report r;
+    report::Page* page = r.addPage(QStringLiteral("Page1"));
+    const auto pas = [&](report::BandKind pDruh, double pVyska, const QString& pData, const char* pNazev) {
+        auto b = std::make_unique<report::Band>();
+        b->Kind = pDruh;
+        b->Height = pVyska;
+        b->DataSet = pData;
+        b->Name = QString::fromLatin1(pNazev);
+        b->Top = page->bands().size();
+        report::Band* out = b.get();
+        page->addChild(std::move(b));
+        return out;
+    };
+    pas(report::BandKind::MasterData, 400, QStringLiteral("skupiny"), "Skupina")->StartNewPage = true;
+    pas(report::BandKind::Header, 50, {}, "Hlava")->DataBand = QStringLiteral("Radky");
+    pas(report::BandKind::DetailData, 100, QStringLiteral("radky"), "Radky");
+    const QString skupina = QStringLiteral("sekce3/skupinaSeq");
+    const QString hlava = skupina + QStringLiteral("/hlava[1]"), radky = skupina + QStringLiteral("/radekSeq");
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_EL, {.Cesta = hlava, .DataSet = QStringLiteral("skupiny"), .Skupina = skupina});
+    DS_InstalujTiskSeznamu(2021, TDSMzpKod::F_ODPRZ_EL, {.Cesta = radky, .DataSet = QStringLiteral("radky"), .Skupina = skupina});
+    struct Obnov {
+        ~Obnov() { DS_OdinstalujTiskySeznamu(); }
+    } obnov;
+    const auto soubor = [](const QList<int>& pSkupiny, bool pKlice) {
+        QByteArray x("<?xml version=\"1.0\"?><F_ODPRZ_EL version=\"2021\"><sekce3>");
+        int klic = 0;
+        for (const int n : pSkupiny) {
+            x += "<skupinaSeq><hlava>h</hlava>";
+            for (int i = 0; i < n; ++i)
+                x += pKlice ? "<radekSeq><partnerIndex>" + QByteArray::number(++klic) + "</partnerIndex></radekSeq>"
+                            : QByteArray("<radekSeq><m>1</m></radekSeq>");
+            x += "</skupinaSeq>";
+        }
+        return x + "</sekce3></F_ODPRZ_EL>";
+    };
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("h.xml"));
+    // Three groups of 6 rows (400 + 50 + 600 = 1,050 units: two pages each), two of 1 (one
+    // each): 8 pages, where the groups' count and the rows' pages give 5.
+    writeFile(f, soubor({6, 1, 6, 1, 6}, false));
+    TRadkySouboru rs = TCteckaHlaseni::p_RadkySouboru(f);
+    EXPECT_EQ(rs.podleCesty.value(hlava), 5);
+    EXPECT_EQ(rs.podleCesty.value(radky), 20);
+    const QHash<QString, qint64> druhy = rs.skupiny.value(skupina);
+    ASSERT_EQ(druhy.size(), 2);
+    QMap<qint64, qint64> radkuSkupin;  // rows of the group's list of rows: groups of that kind
+    for (auto it = druhy.cbegin(); it != druhy.cend(); ++it)
+        for (const TSkupina::TRadky& radek : TSkupina::Radky(it.key()))
+            if (radek.Cesta == radky) radkuSkupin.insert(radek.Pocet, it.value());
+    EXPECT_EQ(radkuSkupin, (QMap<qint64, qint64>{{1, 2}, {6, 3}}));
+    EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, TDSMzpKod::F_ODPRZ_EL, 2021, f, 1000), 8);
+    // One group of more kinds of rows than a group keeps (each row of its own key): counted
+    // as one page, nothing of it kept.
+    writeFile(f, soubor({TRadkySouboru::kMaxRadkuSkupiny + 1, 6}, true));
+    rs = TCteckaHlaseni::p_RadkySouboru(f);
+    EXPECT_EQ(rs.skupinMimo.value(skupina), 1);
+    EXPECT_EQ(rs.skupiny.value(skupina).size(), 1);
+    EXPECT_EQ(DS_NejmeneStranSeznamu(r, rs, TDSMzpKod::F_ODPRZ_EL, 2021, f, 1000), 3);
 }
 
 }  // namespace

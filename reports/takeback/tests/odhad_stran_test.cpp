@@ -141,32 +141,24 @@ QString pneu(int pRok, int pRadku) {
                  QStringLiteral("<sekce2><tabulka1a2><tabulka2>%1</tabulka2></tabulka1a2></sekce2>").arg(t2));
 }
 
-// Each form in the editions of its readers that differ in their templates or fills, with
-// the most times the estimate that its pages take at 2,000 rows: the head's pages are not
-// counted (the batteries' ten with two groups chosen), nor (electrical equipment) that a group of twenty lines, which starts a page of its
-// own, runs a little over one page.
-struct TPripadOdberu {
-    TPripad pripad;
-    double faktor;
-};
-
-QList<TPripadOdberu> pripady() {
-    QList<TPripadOdberu> out;
-    const auto pridej = [&](const char* pNazev, TDSMzpKod pKod, int pRok, QString (*pXml)(int, int), double pFaktor) {
-        out.append({{pNazev, pKod, pRok, [pXml, pRok](int n) { return pXml(pRok, n); }}, pFaktor});
+// Each form in the editions of its readers that differ in their templates or fills.
+QList<TPripad> pripady() {
+    QList<TPripad> out;
+    const auto pridej = [&](const char* pNazev, TDSMzpKod pKod, int pRok, QString (*pXml)(int, int)) {
+        out.append({pNazev, pKod, pRok, [pXml, pRok](int n) { return pXml(pRok, n); }});
     };
-    pridej("VOZ 2015", TDSMzpKod::F_ODPRZ_VOZ, 2015, voz, 1.1);
-    pridej("VOZ 2016", TDSMzpKod::F_ODPRZ_VOZ, 2016, voz, 1.1);
-    pridej("VOZ 2020", TDSMzpKod::F_ODPRZ_VOZ, 2020, voz, 1.1);
-    pridej("EL 2015", TDSMzpKod::F_ODPRZ_EL, 2015, el, 2.2);
-    pridej("EL 2018", TDSMzpKod::F_ODPRZ_EL, 2018, el, 2.2);
-    pridej("EL 2021", TDSMzpKod::F_ODPRZ_EL, 2021, el, 2.2);
-    pridej("BAT 2015", TDSMzpKod::F_ODPRZ_BAT, 2015, batTabulka7, 1.4);
-    pridej("BAT 2019", TDSMzpKod::F_ODPRZ_BAT, 2019, batTabulka7, 1.4);
-    pridej("BAT 2015, groups", TDSMzpKod::F_ODPRZ_BAT, 2015, batSkupiny, 1.4);
-    pridej("BAT 2021, groups", TDSMzpKod::F_ODPRZ_BAT, 2021, batSkupiny, 1.4);
-    pridej("PNEU 2015", TDSMzpKod::F_ODPRZ_PNEU, 2015, pneu, 1.25);
-    pridej("PNEU 2021", TDSMzpKod::F_ODPRZ_PNEU, 2021, pneu, 1.25);
+    pridej("VOZ 2015", TDSMzpKod::F_ODPRZ_VOZ, 2015, voz);
+    pridej("VOZ 2016", TDSMzpKod::F_ODPRZ_VOZ, 2016, voz);
+    pridej("VOZ 2020", TDSMzpKod::F_ODPRZ_VOZ, 2020, voz);
+    pridej("EL 2015", TDSMzpKod::F_ODPRZ_EL, 2015, el);
+    pridej("EL 2018", TDSMzpKod::F_ODPRZ_EL, 2018, el);
+    pridej("EL 2021", TDSMzpKod::F_ODPRZ_EL, 2021, el);
+    pridej("BAT 2015", TDSMzpKod::F_ODPRZ_BAT, 2015, batTabulka7);
+    pridej("BAT 2019", TDSMzpKod::F_ODPRZ_BAT, 2019, batTabulka7);
+    pridej("BAT 2015, groups", TDSMzpKod::F_ODPRZ_BAT, 2015, batSkupiny);
+    pridej("BAT 2021, groups", TDSMzpKod::F_ODPRZ_BAT, 2021, batSkupiny);
+    pridej("PNEU 2015", TDSMzpKod::F_ODPRZ_PNEU, 2015, pneu);
+    pridej("PNEU 2021", TDSMzpKod::F_ODPRZ_PNEU, 2021, pneu);
     return out;
 }
 
@@ -182,16 +174,18 @@ class OdhadStranOdberu : public ::testing::Test {
 
 }  // namespace
 
-// A few counts of rows printed for real: the estimate at most the pages, and near them at
-// 2,000 rows.
-TEST_F(OdhadStranOdberu, TheEstimateIsAtMostThePrintedPagesAndNearThem) {
-    for (const TPripadOdberu& p : pripady()) odhadtest::ocekavejOdhad(p.pripad, {1, 60, 2000}, p.faktor);
+// One row, 60 and 2,000 printed for real: the estimate at most the pages and within a
+// fifth of them, the head's pages, the batteries' pages of each chosen group and the
+// closing pages counted with the rows; the electrical equipment's groups each from a page
+// of their own, as long as their lines with the wastes' names and the partners' texts.
+TEST_F(OdhadStranOdberu, TheEstimateIsWithinAFifthOfThePrintedPages) {
+    for (const TPripad& p : pripady()) odhadtest::ocekavejOdhad(p, {1, 60, 2000});
 }
 
 // A file whose rows alone take more than the most pages is refused before anything of it
 // is built.
 TEST_F(OdhadStranOdberu, AFileTooLongIsRefusedBeforeAnythingIsBuilt) {
-    for (const TPripadOdberu& p : pripady()) odhadtest::ocekavejOdmitnuti(p.pripad, 3000, 5);
+    for (const TPripad& p : pripady()) odhadtest::ocekavejOdmitnuti(p, 3000, 5);
 }
 
 // The electrical equipment's lines of table 3 counted with their partner's text: lines whose
