@@ -35,6 +35,7 @@
 #include "fDASubUInterni.h"
 #include "uComboHelper.h"
 #include "uOknoNaObrazovku.h"
+#include "uDelkaPole.h"
 
 std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
 
@@ -335,6 +336,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     chkElFakturacePDF = new QCheckBox(QStringLiteral("PDF"), grpElFakturace);
     chkElFakturaceISDOC = new QCheckBox(QStringLiteral("ISDOC"), grpElFakturace);
     edtElFakturaceAdresa = new QLineEdit(grpElFakturace);
+    uAKomponenty::SetMaxLength(edtElFakturaceAdresa, 100, QStringLiteral("SUBJEKT.EF_ADRESA"));
     efg->addWidget(chkElFakturacePDF);
     efg->addWidget(chkElFakturaceISDOC);
     efg->addWidget(edtElFakturaceAdresa);
@@ -346,6 +348,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     auto* edg = new QHBoxLayout(grpElDokumenty);
     chkElDokumentyPDF = new QCheckBox(QStringLiteral("PDF"), grpElDokumenty);
     edtElDokumentyAdresa = new QLineEdit(grpElDokumenty);
+    uAKomponenty::SetMaxLength(edtElDokumentyAdresa, 100, QStringLiteral("SUBJEKT.ED_ADRESA"));
     edg->addWidget(chkElDokumentyPDF);
     edg->addWidget(edtElDokumentyAdresa);
     btnElDokumentyPropis = tlacitko(grpElDokumenty, edg, QStringLiteral("Provozovny"),
