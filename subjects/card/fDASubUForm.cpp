@@ -36,6 +36,7 @@
 #include "uComboHelper.h"
 #include "uOknoNaObrazovku.h"
 #include "uDelkaPole.h"
+#include "uAKomponenty.h"
 
 std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
 
@@ -285,6 +286,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     edtZujKod = p_Edit(tsAdr, QStringLiteral("NUTS5"), 6);
     edtZujNaz = new QLineEdit(tsAdr);
     edtZujNaz->setReadOnly(true);
+    uAKomponenty::ShowStartWhenReadOnly(edtZujNaz);
     zujLay->addWidget(edtZujKod);
     zujLay->addWidget(edtZujNaz);
     ag->addLayout(zujLay, 3, 1);
