@@ -17,7 +17,6 @@
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
-#include "uOknoNaObrazovku.h"
 
 std::function<int(TfrmIdLL&)> TfrmIdLL::OnExecModal;
 
@@ -93,9 +92,8 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
     dl->addWidget(btnOk);
     dl->addWidget(btnStorno);
     lay->addLayout(dl);
-    // Room for the catalogue's long waste names beside the codes and the description: as
-    // wide as the screen allows.
-    resize(QSize(uOknoNaObrazovku::cNejvetsiOkno.width(), 520).boundedTo(uOknoNaObrazovku::DA_NejvetsiOkno(this)));
+    // Room for the catalogue's long waste names beside the codes and the description.
+    resize(1240, 520);
 
     guard::connect(DAlog::lcTransport(), btnRefresh, &QPushButton::clicked, this, [this] { p_Obnov(); });
     guard::connect(DAlog::lcTransport(), btnFind, &QPushButton::clicked, this, [this] { grdIdLL->DoFind(); });
