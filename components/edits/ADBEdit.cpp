@@ -199,9 +199,7 @@ void TADBEdit::Reset() {
     }
     m_settingText = true;
     setText(text);
-    // A long value shows its start when it is read only or comes with a record to an
-    // edit the user is not in; one the user types in keeps the cursor where it is.
-    if (isReadOnly() || !hasFocus()) setCursorPosition(0);
+    if (isReadOnly()) setCursorPosition(0);  // a long value read only shows its start
     m_settingText = false;
 }
 

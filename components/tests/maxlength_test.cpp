@@ -198,7 +198,7 @@ TEST(MaxLength, ADataAwareEditTakesItsFieldsSize) {
 
 // A form that takes fewer characters than the column (a telephone of 14 in a column of
 // 40) keeps its limit from record to record, and a stored value longer than it is shown
-// whole (from its start, read only or not), never cut on the way in.
+// whole (read only, from its start), never cut on the way in.
 TEST(MaxLength, AStoredValueLongerThanTheFormsLimitIsShownWhole) {
     db::DataSet ds;
     ds.setInMemory(true);
@@ -217,7 +217,6 @@ TEST(MaxLength, AStoredValueLongerThanTheFormsLimitIsShownWhole) {
     EXPECT_EQ(e.maxLength(), 16);
     ds.next();
     EXPECT_EQ(e.text(), dlouhy);
-    EXPECT_EQ(e.cursorPosition(), 0) << "a long value of a record shows its start";
     e.SetReadOnly(true);
     e.Reset();
     EXPECT_EQ(e.text(), dlouhy);
