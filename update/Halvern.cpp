@@ -9,6 +9,7 @@
 
 #include "DAerror.h"
 #include "DAlog.h"
+#include "DAlogFile.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
 #include "DASignals.h"
@@ -24,14 +25,21 @@ namespace {
 
 // The exit code of a silent run: 0 only when the database is at the target version
 // after the run, whatever the run reported (a missing step script ends the search
-// "successfully" after the steps before it). A run that stopped short says on standard
-// error and in the program's log which version the database stayed at and why.
+// "successfully" after the steps before it). A run that stopped short says once on
+// standard error and once in the program's log which version the database stayed at
+// and why: where the box of "-i" has said it on standard error already (no display to
+// show it on), the log's entry goes to the file alone.
 int silentExitCode(const TfrmMain& pForm, bool pOk) {
     if (!pOk && pForm.fvTerminated) return cExitNoConnection;
     const QString line = pOk ? uUpg::Upg_ShortOfTarget(pForm.dbVargo) : uUpg::Upg_Shortfall();
     if (pOk && line.isEmpty()) return cExitOk;
-    // One entry: the log's handler writes it to standard error as well.
-    if (!line.isEmpty()) qCCritical(DAlog::lcUpdate).noquote() << line;
+    if (line.isEmpty()) return cExitUpdateFailed;
+    const bool boxOnStandardError =
+        pOk && pForm.fvCommandLine.Confirm && RIdiro::DA_IsHeadless() && !RIdiro::DA_MessageBoxHook;
+    if (boxOnStandardError)
+        DAlog::DA_LogToFileOnly(DAlog::lcUpdate(), QtCriticalMsg, line);
+    else
+        qCCritical(DAlog::lcUpdate).noquote() << line;  // the log's handler writes it to standard error too
     return cExitUpdateFailed;
 }
 

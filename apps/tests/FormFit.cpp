@@ -36,6 +36,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ATlmDbGrid.h"
 #include "uDelkaPole.h"
 
 namespace formfit {
@@ -361,10 +362,13 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         };
         QList<Sloupec> sloupce;
         int prebytek = 0;
+        // The component set's grids keep room in every title for the arrow of a sort by
+        // that column: no room to spare.
+        const int sipka = t->inherits("TATlmDbGrid") ? SipkaWidth + 3 : 0;
         for (int i = 0; i < h->count(); ++i) {
             if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
             const QString titulek = t->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-            Sloupec s{i, qMax(sirkaTextu(hfm, titulek), sirkaTextu(gfm, titulek)) + 8, 0, QString()};
+            Sloupec s{i, qMax(sirkaTextu(hfm, titulek), sirkaTextu(gfm, titulek)) + 8 + sipka, 0, QString()};
             int nejvic = 0;
             for (int r = prvni; r <= posledni; ++r) {
                 const QModelIndex ix = t->model()->index(r, i);

@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QPointer>
 #include <QHash>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -163,12 +165,59 @@ bool nastavObrazovku(const QString& pSlozka) {
     return true;
 }
 
+// The longest content the windows meet: every name, street, municipality, note and
+// description of every row of the fixture's tables as long as its column allows (the
+// lengths read from the database's layout, not typed here), so that each window opens
+// with what its columns can hold at most. A table whose rows refuse it (a check or a
+// trigger of its own) keeps its values and is told.
+QStringList nejdelsiObsah(db::testing::TestDatabase& pDb) {
+    static const QRegularExpression kText(
+        QStringLiteral("^(?:[A-Z0-9]+_)*(?:NAZEV[0-9]*|ULICE|OBEC[0-9]*|POZN[A-Z0-9_]*|POPIS[A-Z0-9_]*|JMENO|PRIJMENI)$"));
+    QMap<QString, QList<QPair<QString, int>>> sloupce;
+    {
+        db::Transaction t(&pDb.db());
+        t.start();
+        db::Query q(&t);
+        q.setSql(QStringLiteral(
+            "select trim(r.RDB$RELATION_NAME), trim(r.RDB$FIELD_NAME), f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS r "
+            "join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+            "join RDB$RELATIONS t on t.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
+            "where coalesce(t.RDB$SYSTEM_FLAG, 0) = 0 and t.RDB$VIEW_BLR is null and f.RDB$FIELD_TYPE in (14, 37) "
+            "and f.RDB$COMPUTED_BLR is null order by 1, 2"));
+        q.execQuery();
+        for (; !q.eof(); q.next())
+            if (kText.match(q.asString(1)).hasMatch() && q.asInt64(2) > 0)
+                sloupce[q.asString(0)] << qMakePair(q.asString(1), int(q.asInt64(2)));
+        q.close();
+        t.commit();
+    }
+    QStringList odmitnute;
+    for (auto i = sloupce.constBegin(); i != sloupce.constEnd(); ++i) {
+        QStringList prirazeni;
+        for (const auto& [sloupec, delka] : i.value()) prirazeni << QStringLiteral("%1 = :%1").arg(sloupec);
+        db::Transaction t(&pDb.db());
+        t.start();
+        try {
+            db::Query q(&t);
+            q.setSql(QStringLiteral("update %1 set %2").arg(i.key(), prirazeni.join(QStringLiteral(", "))));
+            for (const auto& [sloupec, delka] : i.value()) q.setParam(sloupec, formfit::Nejdelsi(delka));
+            q.execQuery();
+            t.commit();
+        } catch (const std::exception& e) {
+            t.rollback();
+            odmitnute << i.key() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+    }
+    return odmitnute;
+}
+
 }  // namespace
 
 db::testing::TestDatabase& Produkt() {
     if (!gProdukt) {
         gProdukt = std::make_unique<db::testing::TestDatabase>(fixtures::productDbScript());
         gProdukt->exec(ciselniky() + QLatin1Char(';') + subjekty());
+        for (const QString& o : nejdelsiObsah(*gProdukt)) ADD_FAILURE() << "longest content refused: " << o.toStdString();
     }
     return *gProdukt;
 }
@@ -184,6 +233,7 @@ db::testing::TestDatabase& Dunsel() {
             "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (10, 1, "
             "'00001234', 'CZ080');"
             "INSERT INTO ZRZPOVOLODP VALUES (100, 10, '170101', 'O', '2019-01-01', NULL)"));
+        for (const QString& o : nejdelsiObsah(*gDunsel)) ADD_FAILURE() << "longest content refused: " << o.toStdString();
     }
     return *gDunsel;
 }

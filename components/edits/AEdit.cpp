@@ -15,6 +15,7 @@
 #include "DAlog.h"
 #include "RIdiro.h"
 #include "aCalc.h"
+#include "uAKomponenty.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ TAEdit::TAEdit(QWidget* pParent) : QLineEdit(pParent) {
     fEnterIsTab = true;
     fCharType = TCharType::ctAll;
     applyColorRule();
-    // A read-only text shows its start, not its end (setting a text puts the cursor last).
-    guard::connect(DAlog::lcComponents(), this, &QLineEdit::textChanged, this, [this] {
-        if (isReadOnly()) setCursorPosition(0);
-    });
+    uAKomponenty::ShowStartWhenReadOnly(this);
 }
 
 void TAEdit::applyColorRule() {

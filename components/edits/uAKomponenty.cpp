@@ -352,4 +352,41 @@ void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars) {
     else if (auto* t = qobject_cast<QTextEdit*>(pMemo)) t->setWordWrapMode(QTextOption::WordWrap);
 }
 
+namespace {
+
+// Puts the cursor of its read-only edit to the start when the edit becomes read only
+// and when it loses the focus (a focus got by Tab selects the whole text, the cursor
+// after its end).
+class TStartWhenReadOnly : public QObject {
+  public:
+    explicit TStartWhenReadOnly(QLineEdit* pEdit) : QObject(pEdit), m_edit(pEdit) { pEdit->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+        if (pObject == m_edit && m_edit->isReadOnly() &&
+            (pEvent->type() == QEvent::ReadOnlyChange || pEvent->type() == QEvent::FocusOut))
+            m_edit->setCursorPosition(0);
+        return false;
+    }
+
+  private:
+    QLineEdit* m_edit;
+};
+
+}  // namespace
+
+void ShowStartWhenReadOnly(QLineEdit* pEdit) {
+    if (!pEdit) return;
+    if (pEdit->isReadOnly()) pEdit->setCursorPosition(0);
+    // Setting a text puts the cursor after its end; setting the one the edit holds too,
+    // without a change of its text.
+    guard::connect(DAlog::lcComponents(), pEdit, &QLineEdit::textChanged, pEdit, [pEdit] {
+        if (pEdit->isReadOnly()) pEdit->setCursorPosition(0);
+    });
+    guard::connect(DAlog::lcComponents(), pEdit, &QLineEdit::cursorPositionChanged, pEdit, [pEdit](int, int pNew) {
+        if (pNew != 0 && pEdit->isReadOnly() && !pEdit->hasFocus()) pEdit->setCursorPosition(0);
+    });
+    new TStartWhenReadOnly(pEdit);
+}
+
 }  // namespace uAKomponenty

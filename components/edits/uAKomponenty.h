@@ -98,6 +98,10 @@ int MemoWidthForText(const QPlainTextEdit* pMemo);
 // A line edit at least as wide as its present text needs with its frame and margins,
 // within pLeast and pMost pixels (pMost 0: no bound); its maximum is not lowered.
 void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost = 0);
+// A line edit that shows the start of every text put in while it is read only (setting
+// a text puts the cursor after its end, and a long text then shows its end). Once for an
+// edit; the component set's own edits do it themselves.
+void ShowStartWhenReadOnly(QLineEdit* pEdit);
 
 }  // namespace uAKomponenty
 

@@ -671,3 +671,49 @@ TEST(ReadableSizes, EditsFitTheirTextsAndMemosTheirCharacters) {
               QFontMetrics(m->font()).horizontalAdvance(tricet));
     EXPECT_EQ(m->wordWrapMode(), QTextOption::WordWrap);
 }
+
+// A plain line edit under ShowStartWhenReadOnly shows the start of a long text put in
+// while it is read only, also a text set before it became read only, one set again and
+// the same text set again, and after a focus by Tab has left it; an edit a user writes in
+// keeps its cursor after the text.
+TEST(ShowStartWhenReadOnly, ALongReadOnlyTextShowsItsStart) {
+    const QString dlouhy =
+        QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace, středisko Křižná");
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* cteni = new QLineEdit(&w);
+    cteni->setReadOnly(true);
+    uAKomponenty::ShowStartWhenReadOnly(cteni);
+    auto* pozdeji = new QLineEdit(&w);
+    uAKomponenty::ShowStartWhenReadOnly(pozdeji);
+    auto* psani = new QLineEdit(&w);
+    uAKomponenty::ShowStartWhenReadOnly(psani);
+    for (QLineEdit* e : {cteni, pozdeji, psani}) {
+        e->setFixedWidth(120);
+        l->addWidget(e);
+    }
+    w.show();
+    QApplication::processEvents();
+    psani->setFocus();
+    cteni->setText(dlouhy);
+    pozdeji->setText(dlouhy);
+    pozdeji->setReadOnly(true);
+    psani->setText(dlouhy);
+    EXPECT_EQ(cteni->cursorPosition(), 0);
+    EXPECT_EQ(pozdeji->cursorPosition(), 0);
+    EXPECT_EQ(psani->cursorPosition(), dlouhy.size());
+    cteni->setText(dlouhy + QStringLiteral(" II"));
+    EXPECT_EQ(cteni->cursorPosition(), 0);
+    cteni->setText(cteni->text());  // the same text again: no change of text, the cursor set last
+    EXPECT_EQ(cteni->cursorPosition(), 0);
+    // Tab into it selects the whole text (the cursor after it); leaving shows the start.
+    psani->setFocus();
+    QTest::keyClick(psani, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(cteni->hasFocus() || pozdeji->hasFocus());
+    QLineEdit* tabem = cteni->hasFocus() ? cteni : pozdeji;
+    EXPECT_NE(tabem->cursorPosition(), 0);
+    psani->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(tabem->cursorPosition(), 0);
+}

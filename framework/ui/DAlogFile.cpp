@@ -269,4 +269,17 @@ void DA_RemoveLogFile() {
     g_folderReady = false;
 }
 
+bool DA_LogToFileOnly(const QLoggingCategory& Category, QtMsgType Type, const QString& Text) {
+    try {
+        QMutexLocker lock(&g_lock);
+        if (!g_installed || g_file.isEmpty() || !folderReady()) return false;
+        return DA_AppendLogEntry(g_file,
+                                 DA_LogEntry(QDateTime::currentDateTime(), g_program, qint64(::getpid()),
+                                             Category.categoryName(), Type, Text),
+                                 g_maxBytes);
+    } catch (...) {
+        return false;  // an entry that cannot be written is lost
+    }
+}
+
 }  // namespace DAlog

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +49,12 @@ QString DA_LogFileName(const QString& Program);
 bool DA_InstallLogFile(const QString& Program, qint64 MaxBytes = cLogFileMaxBytes, QString* Error = nullptr);
 // Puts back the handler that was there before DA_InstallLogFile.
 void DA_RemoveLogFile();
+
+// One entry of Category at the level Type appended to the program's log file alone,
+// for a text that standard error has had already (a box written there for want of a
+// display). False when no log file is installed or it cannot be written: nothing is
+// written anywhere then.
+bool DA_LogToFileOnly(const QLoggingCategory& Category, QtMsgType Type, const QString& Text);
 
 // One entry as written (without its line end): the time with its offset from UTC,
 // the program, the process identifier in brackets, the category, the level

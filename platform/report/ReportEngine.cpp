@@ -119,14 +119,43 @@ qsizetype memoShowable(const QString& plain, const Font& font, double width, dou
     return at;
 }
 
+namespace {
+
+// The text with every blank that groups a number's thousands ("123 456 789,5", also a
+// no-break or a narrow no-break space) made a no-break space: the same characters at the
+// same places, none of them a place to break a line. Empty when the text holds no
+// grouped number.
+QString numbersKeptWhole(const QString& text) {
+    const auto digit = [&text](qsizetype i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // The start of a number: a digit after no digit, one to three digits before a group.
+        if (!digit(i) || digit(i - 1)) continue;
+        qsizetype at = i;
+        while (digit(at)) ++at;
+        if (at - i > 3) {
+            i = at - 1;
+            continue;
+        }
+        // Each group: a blank and exactly three digits.
+        while (at + 3 < text.size() && blank(text[at]) && digit(at + 1) && digit(at + 2) && digit(at + 3) &&
+               !digit(at + 4)) {
+            if (kept.isEmpty()) kept = text;
+            kept[at] = QChar(0x00A0);
+            at += 4;
+        }
+        i = at - 1;
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
                                             const std::vector<std::pair<int, int>>& bold, const Font& font,
                                             double width, bool wordWrap, HAlign align, double* height) {
     const QFont qfont = measureFont(font);
-    auto layout = std::make_unique<QTextLayout>(layoutText(plain), qfont, const_cast<QImage*>(&measureDevice()));
-    // The glyphs stay after endLayout: drawing the layout would otherwise itemize and
-    // shape every line a second time.
-    layout->setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats;
     for (const auto& b : bold) {
         if (b.first >= plain.size()) continue;  // past a text cut to what its memo shows
@@ -136,7 +165,6 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
         fr.format.setFontWeight(QFont::Bold);
         formats << fr;
     }
-    layout->setFormats(formats);
     QTextOption opt;
     if (!wordWrap)
         opt.setWrapMode(QTextOption::ManualWrap);
@@ -147,25 +175,56 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
     else if (align == HAlign::Right) h = Qt::AlignRight;
     else if (align == HAlign::Justify) h = Qt::AlignJustify;
     opt.setAlignment(h);
-    layout->setTextOption(opt);
     // Lines as QPainter::drawText stacks them: each as high as its ascent and descent
-    // (unrounded), the font's leading between them.
+    // (unrounded), the font's leading between them. With pColumns a line takes that many
+    // characters (the lines of another layout of the same text).
     const double leading = QFontMetricsF(qfont, &measureDevice()).leading();
-    double y = 0;
-    bool first = true;
-    layout->beginLayout();
-    for (;;) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(qMax(1.0, width));
-        if (!first) y += leading;
-        first = false;
-        line.setPosition(QPointF(0, y));
-        y += line.ascent() + line.descent();
+    const double lineWidth = qMax(1.0, width);
+    const auto lay = [&](const QString& pText, const QList<int>& pColumns, double* pHeight) {
+        auto layout = std::make_unique<QTextLayout>(pText, qfont, const_cast<QImage*>(&measureDevice()));
+        // The glyphs stay after endLayout: drawing the layout would otherwise itemize and
+        // shape every line a second time.
+        layout->setCacheEnabled(true);
+        layout->setFormats(formats);
+        layout->setTextOption(opt);
+        double y = 0;
+        bool first = true;
+        layout->beginLayout();
+        for (int n = 0;; ++n) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid()) break;
+            if (n < pColumns.size())
+                line.setNumColumns(pColumns[n], lineWidth);
+            else
+                line.setLineWidth(lineWidth);
+            if (!first) y += leading;
+            first = false;
+            line.setPosition(QPointF(0, y));
+            y += line.ascent() + line.descent();
+        }
+        layout->endLayout();
+        if (pHeight) *pHeight = y;
+        return layout;
+    };
+    const QString shown = layoutText(plain);
+    // A number never breaks inside: the lines are found with its group blanks unbreakable
+    // and the text itself (its ordinary blanks, as a PDF's text gives them back) is laid
+    // out in those lines. A number wider than its line on its own breaks at its groups
+    // all the same: better over two lines than cut at the memo's edge.
+    if (wordWrap) {
+        if (const QString kept = numbersKeptWhole(shown); !kept.isEmpty()) {
+            const auto whole = lay(kept, {}, nullptr);
+            QList<int> columns;
+            bool fits = true;
+            for (int i = 0; i < whole->lineCount() && fits; ++i) {
+                const QTextLine line = whole->lineAt(i);
+                fits = line.naturalTextWidth() <= lineWidth + 0.01;
+                columns << line.textLength();
+            }
+            if (fits) return lay(shown, columns, height);
+        }
     }
-    layout->endLayout();
-    if (height) *height = y;
-    return layout;
+    return lay(shown, {}, height);
 }
 
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs,

@@ -216,7 +216,10 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
 // PDF draw this one layout, scaled: what the engine measured and split is what every
 // device shows. A plain text wraps at word boundaries only (a longer word runs past the
 // edge); a text with bold runs (`boldTags`: `plain` without its tags, the ranges in
-// `bold`) breaks such a word where the line ends. `height` receives the lines' height.
+// `bold`) breaks such a word where the line ends. A number whose thousands are grouped by
+// blanks ("123 456 789,123000") never breaks at them, in every memo of every report,
+// unless it is wider than the line on its own (then it breaks at its groups rather than
+// being cut at the memo's edge). `height` receives the lines' height.
 std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
                                             const std::vector<std::pair<int, int>>& bold, const Font& font,
                                             double width, bool wordWrap, HAlign align, double* height = nullptr);

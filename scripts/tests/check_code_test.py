@@ -97,6 +97,22 @@ CASES = [
      [("a/A.cpp:3", "hlídané"), ("a/A.cpp:4", "hlídané"), ("a/A.cpp:5", "hlídané"), ("a/A.cpp:7", "hlídané"),
       ("a/A.cpp:8", "hlídané"), ("a/A.cpp:9", "hlídané"), ("a/A.cpp:10", "hlídané"), ("a/A.cpp:11", "hlídané"),
       ("a/A.cpp:12", "hlídané"), ("platform/report/Other.cpp:1", "hlídané")]),
+    # An edit's or a memo's text stored into a data set's field or by an insert or an
+    # update, its limit naming no column (a bare setMaxLength, a helper without a column,
+    # none at all); each edit told once, at its first store.
+    ("edits stored without their column's length",
+     {"a/F.cpp": "void TfrmF::init() {\n  edtPopis->setMaxLength(40);\n  edtPozn = edit(80);\n}\n"
+                 "void TfrmF::uloz() {\n  set->setValue(QStringLiteral(\"POPIS\"), edtPopis->text().trimmed());\n"
+                 "  set->setValue(QStringLiteral(\"POZN\"), text(edtPozn->text()));\n"
+                 "  set->setValue(QStringLiteral(\"POPIS2\"), edtPopis->text());\n}\n"
+                 "void TfrmF::zapis(db::Query& q) {\n"
+                 "  q.setSql(QStringLiteral(\"update SUBJEKT set EF_ADRESA = :ADRESA where ID_SUB = :ID\"));\n"
+                 "  q.setParam(QStringLiteral(\"ADRESA\"), edtAdresa->text().isEmpty() ? QVariant() : "
+                 "QVariant(edtAdresa->text()));\n"
+                 "  q.setSql(QStringLiteral(\"insert into POZNAMKA (TEXT) values (:TEXT)\"));\n"
+                 "  q.setParam(QStringLiteral(\"TEXT\"), memText->toPlainText());\n}\n"},
+     [("a/F.cpp:6", "edtPopis se ukládá bez délky"), ("a/F.cpp:7", "edtPozn se ukládá bez délky"),
+      ("a/F.cpp:12", "edtAdresa se ukládá bez délky"), ("a/F.cpp:14", "memText se ukládá bez délky")]),
 ] + [
     # Qt's connect in every form it can be reached by: each a checkout of its own, the
     # finding on the line where the form starts.
@@ -140,6 +156,28 @@ CASES = [
     ]
 ] + [
     # --- must not flag
+    # Stored edits whose limits name their columns (SetMaxLength in another file of the
+    # folder, a helper given the column on the line that makes the edit), a data-aware
+    # edit, a look-up's parameter, numbers, a marked store, a form under platform/.
+    ("edits stored with their column's length, and what stores no text",
+     {"a/FForm.cpp": "void TfrmF::vytvor() {\n"
+                     "  uAKomponenty::SetMaxLength(edtPopis, 40, QStringLiteral(\"VUZ.POPIS\"));\n"
+                     "  edtPozn = edit(80, QStringLiteral(\"VUZ.POZN\"));\n}\n",
+      "a/F.h": "class TfrmF {\n  TADBEdit* edtNazev = nullptr;\n  TADBEdit *edtUlice, *edtObec;\n};\n",
+      "a/F.cpp": "void TfrmF::uloz(db::Query& q) {\n  set->setValue(QStringLiteral(\"POPIS\"), edtPopis->text());\n"
+                 "  set->setValue(QStringLiteral(\"POZN\"), text(edtPozn->text()));\n"
+                 "  set->setValue(QStringLiteral(\"NAZEV1\"), edtNazev->text());\n"
+                 "  set->setValue(QStringLiteral(\"OBEC\"), edtObec->text());\n"
+                 "  set->setValue(QStringLiteral(\"TARA\"), hodnota(edtTara->text()));\n"
+                 "  set->setValue(QStringLiteral(\"ICO\"), edtIco->text().trimmed().toLongLong());\n"
+                 "  q.setSql(QStringLiteral(\"select NAZEV from BANKA where KOD_BAN = :KOD_BAN\"));\n"
+                 "  q.setParam(QStringLiteral(\"KOD_BAN\"), edtBanka->text());\n"
+                 "  // delka-sloupce: both address edits hold their columns' lengths (FForm.cpp)\n"
+                 "  q.setSql(QStringLiteral(\"update SUBJEKT set ED_ADRESA = :A\"));\n"
+                 "  q.setParam(QStringLiteral(\"A\"), adresa->text());  // delka-sloupce: FForm.cpp\n"
+                 "  fvParams->NotifUSmtp.setValue(edtSmtp->text());\n}\n",
+      "platform/db/G.cpp": "void g() { set->setValue(QStringLiteral(\"X\"), edtX->text()); }\n"},
+     []),
     ("XML in the guarded readers, the program's own texts marked, readers passed on",
      {"framework/files/DAXmlSoubor.cpp": "void f(QIODevice* g) {\n  QXmlStreamReader r(g);\n  QDomDocument d;\n"
                                          "  d.setContent(g);\n}\n",

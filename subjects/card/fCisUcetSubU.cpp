@@ -16,6 +16,7 @@
 #include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -140,33 +141,34 @@ TfrmCisUcetSubU::TfrmCisUcetSubU(QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmCisUcetSubU"));
     setWindowTitle(QStringLiteral("Účet"));
     auto* g = new QGridLayout(this);
-    const auto edit = [&](int pRadek, const QString& pPopis, int pMax) {
+    // An edit of at most pMax characters of the column it stores.
+    const auto edit = [&](int pRadek, const QString& pPopis, int pMax, const QString& pSloupec) {
         g->addWidget(new QLabel(pPopis, this), pRadek, 0);
         auto* e = new TAEdit(this);
-        if (pMax > 0) e->setMaxLength(pMax);
+        uAKomponenty::SetMaxLength(e, pMax, pSloupec);
         g->addWidget(e, pRadek, 1);
         return e;
     };
-    edtUcet = edit(0, QStringLiteral("Účet"), 20);
+    edtUcet = edit(0, QStringLiteral("Účet"), 20, QStringLiteral("SUB_UCET.UCET"));
     edtUcet->SetCharType(TCharType::ctInvoice);
     edtUcet->SetRequired(true);
-    edtBanka = edit(1, QStringLiteral("Kód banky"), 4);
+    edtBanka = edit(1, QStringLiteral("Kód banky"), 4, QStringLiteral("SUB_UCET.KOD_BAN"));
     edtBanka->SetCharType(TCharType::ctIntegerUnsigned);
     edtBanka->SetRequired(true);
     btnBanka = new QPushButton(QStringLiteral("..."), this);
     btnBanka->setToolTip(QStringLiteral("Seznam bank (F9)"));
     btnBanka->setAutoDefault(false);
     g->addWidget(btnBanka, 1, 2);
-    edtBankaNazev = edit(2, QStringLiteral("Název banky"), 0);
+    edtBankaNazev = edit(2, QStringLiteral("Název banky"), 100, QStringLiteral("SUB_UCET.NAZBAN"));
     edtBankaNazev->SetReadOnly(true);
-    edtBankaSwift = edit(3, QStringLiteral("SWIFT"), 0);
+    edtBankaSwift = edit(3, QStringLiteral("SWIFT"), 0, QString());
     edtBankaSwift->SetReadOnly(true);
-    edtIBAN = edit(4, QStringLiteral("IBAN"), 34);
+    edtIBAN = edit(4, QStringLiteral("IBAN"), 34, QStringLiteral("SUB_UCET.IBAN"));
     btnIban = new QPushButton(QStringLiteral("IBAN"), this);
     btnIban->setToolTip(QStringLiteral("Generovat Iban"));
     btnIban->setAutoDefault(false);
     g->addWidget(btnIban, 4, 2);
-    edtPoznamka = edit(5, QStringLiteral("Poznámka"), 30);
+    edtPoznamka = edit(5, QStringLiteral("Poznámka"), 30, QStringLiteral("SUB_UCET.POZN"));
     auto* dole = new QHBoxLayout;
     dole->addStretch();
     PridejOkStorno(this, dole, btnOK, btnStorno);

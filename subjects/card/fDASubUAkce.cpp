@@ -120,6 +120,7 @@ void TfrmDASubU::btnElFakturacePropisClick(bool pDokumenty) {
                      .arg(prefix));
         q.setParam(QStringLiteral("AKTIVNI"), skupina->isChecked() ? 1 : 0);
         q.setParam(QStringLiteral("FORMAT"), format);
+        // delka-sloupce: edtElFakturaceAdresa and edtElDokumentyAdresa hold their columns' lengths (fDASubUForm)
         q.setParam(QStringLiteral("ADRESA"), adresa->text().isEmpty() ? QVariant() : QVariant(adresa->text()));
         q.setParam(QStringLiteral("ID_SUBSID"), pSet->asInt64(QStringLiteral("ID_SUB")));
         q.execQuery();

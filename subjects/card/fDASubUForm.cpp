@@ -35,6 +35,8 @@
 #include "fDASubUInterni.h"
 #include "uComboHelper.h"
 #include "uOknoNaObrazovku.h"
+#include "uDelkaPole.h"
+#include "uAKomponenty.h"
 
 std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
 
@@ -284,6 +286,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     edtZujKod = p_Edit(tsAdr, QStringLiteral("NUTS5"), 6);
     edtZujNaz = new QLineEdit(tsAdr);
     edtZujNaz->setReadOnly(true);
+    uAKomponenty::ShowStartWhenReadOnly(edtZujNaz);
     zujLay->addWidget(edtZujKod);
     zujLay->addWidget(edtZujNaz);
     ag->addLayout(zujLay, 3, 1);
@@ -335,6 +338,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     chkElFakturacePDF = new QCheckBox(QStringLiteral("PDF"), grpElFakturace);
     chkElFakturaceISDOC = new QCheckBox(QStringLiteral("ISDOC"), grpElFakturace);
     edtElFakturaceAdresa = new QLineEdit(grpElFakturace);
+    uAKomponenty::SetMaxLength(edtElFakturaceAdresa, 100, QStringLiteral("SUBJEKT.EF_ADRESA"));
     efg->addWidget(chkElFakturacePDF);
     efg->addWidget(chkElFakturaceISDOC);
     efg->addWidget(edtElFakturaceAdresa);
@@ -346,6 +350,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     auto* edg = new QHBoxLayout(grpElDokumenty);
     chkElDokumentyPDF = new QCheckBox(QStringLiteral("PDF"), grpElDokumenty);
     edtElDokumentyAdresa = new QLineEdit(grpElDokumenty);
+    uAKomponenty::SetMaxLength(edtElDokumentyAdresa, 100, QStringLiteral("SUBJEKT.ED_ADRESA"));
     edg->addWidget(chkElDokumentyPDF);
     edg->addWidget(edtElDokumentyAdresa);
     btnElDokumentyPropis = tlacitko(grpElDokumenty, edg, QStringLiteral("Provozovny"),

@@ -186,6 +186,8 @@ TfrmSubK::TfrmSubK(QWidget* pOwner, db::Database* pDb) : QDialog(pOwner), FDb(pD
     labSub2 = new QLabel(pnlSub);
     labSub2->setObjectName(QStringLiteral("labSub2"));
     labSub2->setAlignment(Qt::AlignCenter);
+    // A long name or address wraps between words within the window's width.
+    for (QLabel* l : {labSub1, labSub2}) l->setWordWrap(true);
     subLay->addWidget(labSub1);
     subLay->addWidget(labSub2);
     lay->addWidget(pnlSub);

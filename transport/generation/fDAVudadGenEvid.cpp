@@ -23,6 +23,7 @@
 #include "uDAVudadParams.h"
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
+#include "uAKomponenty.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     btnPrijNakl->setMaximumWidth(32);
     edtPrijNakl = new QLineEdit(grpPrijemce);
     edtPrijNakl->setReadOnly(true);
+    uAKomponenty::ShowStartWhenReadOnly(edtPrijNakl);
     lpn->addWidget(lblPrijNakl);
     lpn->addWidget(cmbPrijNakl);
     lpn->addWidget(btnPrijNakl);

@@ -353,10 +353,11 @@ TEST(Program, WithoutADisplay) {
 
 // A silent run ends with 0 only when the database is at the target version afterwards.
 // One that stopped short (a step script missing from "sql", a data script that failed)
-// ends with 1 and says once, on standard error and in the program's log, which version
-// the database stayed at and why. With "-i" the box says the same of a run that found no
-// further step (a warning, never the confirmation of success), with or without the
-// window; only a run that reached the target is confirmed.
+// ends with 1 and says once on standard error and once in the program's log which
+// version the database stayed at and why. With "-i" the box says the same of a run that
+// found no further step (a warning, never the confirmation of success), with or without
+// the window, and is then that one line of standard error; only a run that reached the
+// target is confirmed.
 TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
     TProgram program;
     ASSERT_TRUE(program.ok()) << "program halvern není sestaven";
@@ -436,13 +437,13 @@ TEST(Program, ARunThatStopsShortOfTheTargetVersionIsNoSuccess) {
             EXPECT_FALSE(err.contains(QStringLiteral("Databáze zůstala"))) << err.toStdString();
             EXPECT_FALSE(log.contains(QStringLiteral("Databáze zůstala"))) << log.toStdString();
         } else {
-            // Without a display the "-i" box is written on standard error too.
+            // Once on standard error: without a display the "-i" box is written there, and
+            // then the log's entry goes to the file alone.
             const bool boxed = c.args.contains(QStringLiteral("-i"));
-            EXPECT_EQ(err.count(c.line), boxed ? 2 : 1) << err.toStdString();
-            if (boxed) {
-                EXPECT_TRUE(err.contains(QStringLiteral("[Upozornění] ") + c.line + QLatin1Char('\n')))
-                    << err.toStdString();
-            }
+            EXPECT_EQ(err.count(c.line), 1) << err.toStdString();
+            EXPECT_EQ(err.count(QStringLiteral("Databáze zůstala")), 1) << err.toStdString();
+            EXPECT_EQ(err.contains(QStringLiteral("[Upozornění] ") + c.line + QLatin1Char('\n')), boxed)
+                << err.toStdString();
             EXPECT_EQ(log.count(c.line), 1) << log.toStdString();
             EXPECT_TRUE(log.contains(QStringLiteral(" nerta.update chyba: ") + c.line)) << log.toStdString();
         }

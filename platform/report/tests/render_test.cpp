@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -1264,4 +1265,60 @@ TEST(ReportRender, APreparedReportsPicturesAreDecodedOnceFromItsOpeningToTheirFi
             }
             EXPECT_EQ(r.pageCount(), 0);
         }
+}
+
+namespace {
+
+// The width a text takes on one line of a memo in the report's usual font.
+double oneLineWidth(const QString& pText) {
+    const auto l = layoutMemoText(pText, false, {}, Font{}, 1e6, true, HAlign::Left);
+    return l->lineAt(0).naturalTextWidth();
+}
+
+}  // namespace
+
+// A number keeps its digits on one line in any memo of any report, not only where its
+// template says so: a narrow field of a list (not one of the producers' forms) that
+// wraps "Celkem 123 456 789,123000 t" puts the whole number on the second line, its
+// blanks ordinary blanks in the PDF; a number wider than the field on its own breaks at
+// its groups rather than being cut; words and other blanks wrap as before.
+TEST(ReportRender, ANumberNeverBreaksInsideANarrowField) {
+    struct Pripad {
+        const char* co;
+        QString text;
+        QString sirkaPodle;  // the field is as wide as this text on one line
+        QStringList radky;   // the lines the PDF shows, in order
+    };
+    const Pripad pripady[] = {
+        {"a quantity after its label", QStringLiteral("Celkem 123 456 789,123000 t"),
+         QStringLiteral("123 456 789,123000 t"), {QStringLiteral("Celkem"), QStringLiteral("123 456 789,123000 t")}},
+        {"counts in a sentence", QStringLiteral("Počet 1 234 567 z 9 876 543"), QStringLiteral("1 234 567 z"),
+         {QStringLiteral("Počet"), QStringLiteral("1 234 567 z"), QStringLiteral("9 876 543")}},
+        {"a number wider than its field", QStringLiteral("123 456 789 012"), QStringLiteral("123 456 789"),
+         {QStringLiteral("123 456 789"), QStringLiteral("012")}},
+        {"no grouped number", QStringLiteral("Odpad 12 kusů z 345 beden"), QStringLiteral("Odpad 12 kusů"),
+         {QStringLiteral("Odpad 12 kusů"), QStringLiteral("z 345 beden")}},
+    };
+    QTemporaryDir dir;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        const double sirka = oneLineWidth(c.sirkaPodle) + 2 * kTextPadding + 1;
+        ASSERT_LT(sirka, oneLineWidth(c.text)) << "the field must be too narrow for the whole text";
+        Report r;
+        loadTemplate(r, reporttest::templateXml(
+                            QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\">"
+                                           "<Memo Name=\"mCislo\" Width=\"%1\" Height=\"20\" Stretch=\"1\">[Text]</Memo>"
+                                           "</Band>")
+                                .arg(sirka),
+                            QStringLiteral("<Variable Name=\"Text\" Value=\"'%1'\"/>").arg(c.text)));
+        PreparedReport p;
+        prepare(r, p);
+        PdfExport pdf;
+        pdf.FileName = dir.filePath(QStringLiteral("cislo.pdf"));
+        pdf.exportReport(p);
+        QStringList radky;
+        for (const QString& l : pdfText(pdf.FileName, 1).split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty()) radky << l.trimmed();
+        EXPECT_EQ(radky, c.radky) << radky.join(QLatin1Char('|')).toStdString();
+    }
 }

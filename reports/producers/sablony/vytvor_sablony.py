@@ -245,9 +245,9 @@ def prod(variant):
             h.append(memo(t, xs[i], top, w, 4 * RH, label, align='Center', size=8))
         h.append(memo(t, xs[i], top + 4 * RH, w, RH, str(i + 1), align='Center', size=8))
     hh = top + 5 * RH
-    # A quantity (nine digits, six decimals) on one line: a number never breaks inside.
-    d = [memo(t, xs[i], 0, c[0], RH, '[frsetOdpProd."%s"]' % c[2], align=c[3], stretch=True, size=8,
-              wrap=not c[2].startswith('MNOZSTVI'))
+    # A quantity (nine digits, six decimals) fits on one line; the report engine never
+    # breaks a number inside.
+    d = [memo(t, xs[i], 0, c[0], RH, '[frsetOdpProd."%s"]' % c[2], align=c[3], stretch=True, size=8)
          for i, c in enumerate(cols)]
     b2 = [band(t, 'PageHeader', 0, hh, h), band(t, 'MasterData', hh + 10, RH, d, DataSet='frsetOdpProd', StretchRow=1)]
     if footers2:

@@ -24,6 +24,7 @@
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadEditoryPrvky.h"
+#include "uDelkaPole.h"
 
 std::function<int(TfrmDADopravceU&)> TfrmDADopravceU::OnExec;
 
@@ -175,12 +176,17 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
           QStringLiteral("Smazat tažný vůz"));
     radek(1, QStringLiteral("Návěs:"), edtNavSpz, btnNavSpz, btnSmazNav, QStringLiteral("Smazat návěs"));
     radek(2, QStringLiteral("Přívěs:"), edtPriSpz, btnPriSpz, btnSmazPri, QStringLiteral("Smazat přívěs"));
+    uAKomponenty::SetMaxLength(edtTazSpz, 12, QStringLiteral("ELP_DOPRAVA.ELD_REG_ZNAC_TAZ_VOZU"));
+    uAKomponenty::SetMaxLength(edtNavSpz, 12, QStringLiteral("ELP_DOPRAVA.ELD_REG_CIS_NAVESU"));
+    uAKomponenty::SetMaxLength(edtPriSpz, 12, QStringLiteral("ELP_DOPRAVA.ELD_REG_ZNAC_PRIVESU"));
     lay->addWidget(grpSpz);
 
     auto* grpCisla = new QGroupBox(this);
     auto* c = new QGridLayout(grpCisla);
-    edtVagon = edit(grpCisla, 50);
-    edtZasVodLet = edit(grpCisla, 50);
+    edtVagon = edit(grpCisla);
+    edtZasVodLet = edit(grpCisla);
+    uAKomponenty::SetMaxLength(edtVagon, 50, QStringLiteral("ELP_DOPRAVA.ELD_CIS_ZEL_VAGONU"));
+    uAKomponenty::SetMaxLength(edtZasVodLet, 50, QStringLiteral("ELP_DOPRAVA.ELD_CIS_VOD_LET_ZASILKY"));
     c->addWidget(new QLabel(QStringLiteral("Číslo želez. vagónu:"), grpCisla), 0, 0);
     c->addWidget(edtVagon, 0, 1);
     c->addWidget(new QLabel(QStringLiteral("Číslo vodní, let. zásilky:"), grpCisla), 1, 0);

@@ -35,6 +35,7 @@
 #include "uGlobalEventHandler.h"
 #include "uOknoNaObrazovku.h"
 #include "uVudadEditoryPrvky.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     btnKusovy = tlacitko(grpOdpad, QStringLiteral("ks"), QStringLiteral("Kusový odpad a jiné nehmotností jednotky (F9)"));
     btnKusovy->setMaximumWidth(28);
     edtKusy = edit(grpOdpad, 3, false, "\\d*");
-    edtUpres = edit(grpOdpad, 60);
+    edtUpres = edit(grpOdpad);
+    uAKomponenty::SetMaxLength(edtUpres, 60, QStringLiteral("ELP_ODPADY.ELO_UPRESNENI"));
     btnUpresneni = tlacitko(grpOdpad, QStringLiteral("..."), QStringLiteral("Seznam upřesnění"));
     btnUpresneni->setMaximumWidth(28);
     auto* radekKod = new QHBoxLayout;
@@ -173,7 +175,8 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
                        "nepřenáší do SEPNO!"),
         pnlVrak);
     lblVrak->setWordWrap(true);
-    edtVrakZnacka = edit(pnlVrak, 30);
+    edtVrakZnacka = edit(pnlVrak);
+    uAKomponenty::SetMaxLength(edtVrakZnacka, 30, QStringLiteral("ELP_ODPADY.ELO_VRAK_ZNACKA"));
     btnZnacky = tlacitko(pnlVrak, QStringLiteral("..."), QStringLiteral("Seznam továrních značek"));
     btnZnacky->setMaximumWidth(28);
     cmbVrakDruh = new QComboBox(pnlVrak);

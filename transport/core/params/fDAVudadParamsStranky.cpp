@@ -538,6 +538,7 @@ QWidget* TfrmDAVudadParams::StrankaGenerovaniU() {
     btnPrijNakl->setFixedWidth(30);
     edtPrijNakl = Edit(grpPrijemce, "edtPrijNakl");
     edtPrijNakl->setReadOnly(true);
+    uAKomponenty::ShowStartWhenReadOnly(edtPrijNakl);
     auto* r = Radek(grpPrijemce, l2, QStringLiteral("Kód nakládání:"), cmbPrijNakl, 110);
     r->addWidget(btnPrijNakl);
     r->addWidget(edtPrijNakl, 2);

@@ -48,6 +48,8 @@ class TfrmHromadnePorovnani : public QDialog {
     // F1 and F4.
     void p_Filtr();
     void p_Pocty();
+    // The line of the counts p_Pocty shows, each count with the Czech thousands space.
+    static QString TextPoctu(qint64 pZobrazenych, qint64 pOznacenych, qint64 pCelkem);
     // G2: toggles the mark of the current row and moves on.
     void p_OznaceniZaznamu();
     // G3: marks the shown rows of the states ticked (the marking window unless given).

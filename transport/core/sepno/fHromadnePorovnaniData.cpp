@@ -354,7 +354,11 @@ void TfrmHromadnePorovnani::p_Pocty() {
     s.setFiltered(filtr);
     if (b >= 0) s.gotoBookmark(b);
     s.enableControls();
-    lblPocty->setText(QStringLiteral("Počet záznamů: zobrazených %1, označených %2, celkem %3")
-                          .arg(DAFormatSettings::FormatCount(zobrazenych), DAFormatSettings::FormatCount(oznacenych),
-                               DAFormatSettings::FormatCount(celkem)));
+    lblPocty->setText(TextPoctu(zobrazenych, oznacenych, celkem));
+}
+
+QString TfrmHromadnePorovnani::TextPoctu(qint64 pZobrazenych, qint64 pOznacenych, qint64 pCelkem) {
+    return QStringLiteral("Počet záznamů: zobrazených %1, označených %2, celkem %3")
+        .arg(DAFormatSettings::FormatCount(pZobrazenych), DAFormatSettings::FormatCount(pOznacenych),
+             DAFormatSettings::FormatCount(pCelkem));
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DACisla.h"
 #include "DAFormatSettings.h"
 #include "ActionGuard.h"
 #include "DAlog.h"
@@ -96,11 +97,11 @@ TfrmHromadnePorovnaniInfo::TfrmHromadnePorovnaniInfo(int pSynchronizovano, int p
     layout->addWidget(new QLabel(QStringLiteral("Hromadná synchronizace byla dokončena."), this));
     auto* g = new QGridLayout();
     g->addWidget(new QLabel(QStringLiteral("Úspěšně synchronizováno:"), this), 0, 0);
-    lblSynchronizovano = new QLabel(DAFormatSettings::FormatFloat(pSynchronizovano, 0, true), this);
+    lblSynchronizovano = new QLabel(DAFormatSettings::FormatCount(pSynchronizovano), this);
     lblSynchronizovano->setObjectName(QStringLiteral("lblSynchronizovano"));
     g->addWidget(lblSynchronizovano, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Nesynchronizováno:"), this), 1, 0);
-    lblNesynchronizovano = new QLabel(DAFormatSettings::FormatFloat(pNesynchronizovano, 0, true), this);
+    lblNesynchronizovano = new QLabel(DAFormatSettings::FormatCount(pNesynchronizovano), this);
     lblNesynchronizovano->setObjectName(QStringLiteral("lblNesynchronizovano"));
     g->addWidget(lblNesynchronizovano, 1, 1);
     layout->addLayout(g);

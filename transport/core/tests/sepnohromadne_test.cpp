@@ -322,6 +322,26 @@ TEST_F(Hromadne, MarkingRowsByState) {
     EXPECT_EQ(boxy, std::vector<QString>{"Není označen ani jeden záznam, není co synchronizovat."});
 }
 
+// Past a thousand rows the window's count line shows each count with the Czech
+// thousands space: 1 234 SEPNO entries without a local record marked by their state,
+// 1 001 more unmarked, the local record no entry matched hidden.
+TEST_F(Hromadne, TheCountLinePastAThousandRowsShowsTheThousandsSpace) {
+    TfrmHromadnePorovnani f(par);
+    ASSERT_TRUE(f.p_NactiLokalni());
+    const auto davka = [](int pOd, int pPocet) {
+        QList<TSepnoZpravaPtr> seznam;
+        for (int i = pOd; i < pOd + pPocet; ++i) seznam << zaznam(QStringLiteral("CZB%1").arg(i, 5, 10, QLatin1Char('0')));
+        return seznam;
+    };
+    f.p_Sparuj(davka(0, 1234));
+    TStavyHromPor stavy{TStavHromPor::shpNestazene};
+    f.p_OznaceniZobrazenych(&stavy);
+    f.p_Sparuj(davka(1234, 1001));
+    f.p_Filtr();
+    EXPECT_EQ(f.lblPocty->text(),
+              QString::fromUtf8("Počet záznamů: zobrazených 2\u00A0235, označených 1\u00A0234, celkem 2\u00A0236"));
+}
+
 TEST_F(Hromadne, CorrectionOnlyForAnAnnouncedRecordThatDiffers) {
     kopie("CZA00002", 100);
     TfrmHromadnePorovnani f(par);
@@ -904,17 +924,37 @@ TEST_F(Hromadne, TheDifferingRowAloneIsPaintedRedWithItsIcon) {
 
 namespace {
 
-// The counts of a bulk synchronisation with the Czech thousands space.
+// The counts of a bulk synchronisation with the Czech thousands space (a no-break
+// space, "\u00A0" below), past a thousand and past a million.
 TEST(HromadnePorovnaniInfo, CountsShowTheThousandsSpace) {
     const struct {
         int ok, chyb;
         const char *textOk, *textChyb;
-    } pripady[] = {{0, 2, "0", "2"}, {1234, 1000, "1 234", "1 000"}, {999, 25000, "999", "25 000"}};
+    } pripady[] = {{0, 2, "0", "2"},
+                   {1234, 1000, "1\u00A0234", "1\u00A0000"},
+                   {999, 25000, "999", "25\u00A0000"},
+                   {1234567, 1000000, "1\u00A0234\u00A0567", "1\u00A0000\u00A0000"}};
     for (const auto& p : pripady) {
         TfrmHromadnePorovnaniInfo i(p.ok, p.chyb, QString());
-        EXPECT_EQ(i.lblSynchronizovano->text(), QString::fromLatin1(p.textOk));
-        EXPECT_EQ(i.lblNesynchronizovano->text(), QString::fromLatin1(p.textChyb));
+        EXPECT_EQ(i.lblSynchronizovano->text(), QString::fromUtf8(p.textOk));
+        EXPECT_EQ(i.lblNesynchronizovano->text(), QString::fromUtf8(p.textChyb));
     }
+}
+
+// The line of the comparison's counts: each count with the Czech thousands space, the
+// three of them apart (a million shown, 999 999 marked, 1 000 001 in all).
+TEST(HromadnePorovnaniInfo, TheCountLineShowsTheThousandsSpace) {
+    const struct {
+        qint64 zobrazenych, oznacenych, celkem;
+        const char* text;
+    } pripady[] = {
+        {7, 0, 8, "Počet záznamů: zobrazených 7, označených 0, celkem 8"},
+        {999, 1000, 1001, "Počet záznamů: zobrazených 999, označených 1\u00A0000, celkem 1\u00A0001"},
+        {1000000, 999999, 1000001,
+         "Počet záznamů: zobrazených 1\u00A0000\u00A0000, označených 999\u00A0999, celkem 1\u00A0000\u00A0001"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(TfrmHromadnePorovnani::TextPoctu(p.zobrazenych, p.oznacenych, p.celkem), QString::fromUtf8(p.text));
 }
 
 }  // namespace

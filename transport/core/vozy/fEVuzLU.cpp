@@ -18,6 +18,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
+#include "uDelkaPole.h"
 
 namespace {
 
@@ -43,14 +44,15 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     setWindowTitle(QStringLiteral("Editace vozu"));
     auto* lay = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    auto edit = [this](int pMax) {
+    // An edit of at most pMax characters of the column it stores (none: not stored).
+    auto edit = [this](int pMax, const QString& pSloupec = QString()) {
         auto* e = new QLineEdit(this);
-        if (pMax > 0) e->setMaxLength(pMax);
+        if (pMax > 0) uAKomponenty::SetMaxLength(e, pMax, pSloupec);
         return e;
     };
-    edtSpz = edit(12);
+    edtSpz = edit(12, QStringLiteral("VUZ.KOD_SPZ"));
     edtSpz->installEventFilter(this);
-    edtPopis = edit(40);
+    edtPopis = edit(40, QStringLiteral("VUZ.POPIS"));
     // Unsigned decimal numbers in the user's format; no exponent.
     const QString sep =
         QRegularExpression::escape(QString(DAFormatSettings::SystemFormat().DecimalSeparator));
@@ -60,7 +62,7 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     edtTara->setValidator(cisla);
     edtNosnost = edit(10);
     edtNosnost->setValidator(cisla);
-    edtPozn = edit(80);
+    edtPozn = edit(80, QStringLiteral("VUZ.POZN"));
     edtDopravce = edit(0);
     edtDopravce->setReadOnly(true);
     edtDopravce->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "ADialog.h"
 #include "DAapp.h"
 #include "Db.h"
+#include "uDelkaPole.h"
 
 std::function<int(TfrmUnCisla&)> TfrmUnCisla::OnExecModal;
 
@@ -27,7 +28,7 @@ TfrmUnCisla::TfrmUnCisla(db::DataSet* pDataset, QWidget* pParent)
     edtUnCislo = new QLineEdit(this);
     edtUnCislo->setObjectName(QStringLiteral("edtUnCislo"));
     edtUnCislo->setGeometry(86, 52, 180, 22);
-    edtUnCislo->setMaxLength(20);
+    uAKomponenty::SetMaxLength(edtUnCislo, 20, QStringLiteral("IDLIST.UNCISLO"));
     // Pasted text follows the same rule as typed keys: digits and blanks only.
     edtUnCislo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), edtUnCislo));

@@ -105,6 +105,7 @@ QWidget* TfrmIdL::p_VytvorDetail() {
             } else {
                 auto* e = new QLineEdit(strana);
                 e->setReadOnly(true);
+                uAKomponenty::ShowStartWhenReadOnly(e);
                 w = e;
                 if (sloupec.isEmpty()) {
                     edtSubPIcz = e;
