@@ -15,6 +15,7 @@
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "FacilitiesPdfTest.h"
+#include "ObalyListStrana.h"
 #include "PdfText.h"
 
 QT_BEGIN_NAMESPACE
@@ -155,80 +156,6 @@ const char* const kHlavicky[] = {"Výroba v ČR - jednocestné",
                                  "Recyklace (%)",
                                  "Recyklace a energetické využití (%)"};
 
-// A list page: its material rows, each named by the text of its first column, and its
-// columns, each named by its heading. The amounts stand right-aligned in their cells, the
-// cells side by side: a cell ends just right of the amount of the first row ("Sklo",
-// printed in full in every fixture that reads it) and begins where the cell left of it
-// ends; a heading word or an amount of any row belongs to the cell its middle falls in.
-class ListStrana {
-  public:
-    ListStrana(const PdfPage& p) : m_p(p) {
-        const auto& w = m_p.words();
-        const QList<int> sklo = m_p.label(QStringLiteral("Sklo"));
-        if (sklo.isEmpty()) return;
-        const nerta::testing::PdfWord& s = w[sklo.first()];
-        for (const auto& x : w)
-            if (std::abs(x.yc() - s.yc()) < 2 && x.x0 > s.x1) m_sloupce << x.x1 + 2;
-        std::sort(m_sloupce.begin(), m_sloupce.end());
-        if (m_sloupce.size() < 2) return;
-        // The headings: the words between the page's title line and the first row, right
-        // of the first column's heading.
-        double titul = 1e9, material = -1;
-        for (const auto& x : w) titul = std::min(titul, x.y1);
-        for (const auto& x : w)
-            if (x.text == QStringLiteral("Materiál")) material = x.x1;
-        QList<nerta::testing::PdfWord> nad;
-        for (const auto& x : w)
-            if (x.y0 > titul && x.y1 < s.y0 && x.x0 > material) nad << x;
-        std::stable_sort(nad.begin(), nad.end(), [](const auto& a, const auto& b) {
-            if (std::abs(a.yc() - b.yc()) > 2) return a.yc() < b.yc();
-            return a.x0 < b.x0;
-        });
-        m_hlavicky = QStringList(int(m_sloupce.size()));
-        for (const auto& x : nad) {
-            const int k = sloupec(x);
-            if (k < 0) continue;
-            m_hlavicky[k] += (m_hlavicky[k].isEmpty() ? QString() : QStringLiteral(" ")) + x.text;
-        }
-    }
-    const QStringList& hlavicky() const { return m_hlavicky; }
-    // The cells of a row, one per column (empty where nothing stands), found by the text of
-    // its first column at the page's left edge; "<no row ...>" when there is none.
-    QStringList radek(const QString& pNazev) const {
-        const auto& w = m_p.words();
-        const QList<int> sklo = m_p.label(QStringLiteral("Sklo"));
-        if (sklo.isEmpty()) return {QStringLiteral("<no row Sklo>")};
-        for (int n = 0;; ++n) {
-            const QList<int> l = m_p.label(pNazev, n);
-            if (l.isEmpty()) return {QStringLiteral("<no row %1>").arg(pNazev)};
-            if (std::abs(w[l.first()].x0 - w[sklo.first()].x0) > 1) continue;  // a heading's word
-            const nerta::testing::PdfWord& konec = w[l.last()];
-            QStringList out(int(m_sloupce.size()));
-            for (const auto& x : w)
-                if (std::abs(x.yc() - konec.yc()) < 2 && x.x0 > konec.x1) {
-                    const int k = sloupec(x);
-                    if (k >= 0) out[k] += (out[k].isEmpty() ? QString() : QStringLiteral(" ")) + x.text;
-                }
-            return out;
-        }
-    }
-
-  private:
-    // The cell of a word from 0; -1 outside the cells.
-    int sloupec(const nerta::testing::PdfWord& x) const {
-        if (m_sloupce.size() < 2) return -1;
-        double levy = 2 * m_sloupce[0] - m_sloupce[1];
-        for (int i = 0; i < m_sloupce.size(); ++i) {
-            if (x.xc() > levy && x.xc() <= m_sloupce[i]) return i;
-            levy = m_sloupce[i];
-        }
-        return -1;
-    }
-    const PdfPage& m_p;
-    QList<double> m_sloupce;  // the right edge of each cell
-    QStringList m_hlavicky;
-};
-
 class UmisteniAos : public TiskPdfTest {};
 
 }  // namespace
@@ -270,7 +197,7 @@ TEST_F(UmisteniAos, EveryValueOfEveryPageStandsWhereTheFormPutsIt) {
         const int b = strana <= 3 ? 0 : 1;
         const int od = strana % 2 == 0 ? 0 : 10, po = strana % 2 == 0 ? 10 : 24;
         const PdfPage p(pdf, strana);
-        const ListStrana l(p);
+        const obalytest::ListStrana l(p);
         QStringList hlavicky;
         for (int i = od; i < po; ++i) hlavicky << QString::fromUtf8(kHlavicky[i]);
         EXPECT_EQ(l.hlavicky(), hlavicky);
@@ -338,7 +265,7 @@ TEST_F(UmisteniAos, AQuarterlyStatementPrintsItsPagesAndLeavesMissingCellsEmpty)
     EXPECT_EQ(p1.beside(QStringLiteral("Za rok:")), QStringLiteral("2022"));
     // Form pages 4 and 5 as the second and third pages of the PDF.
     const PdfPage p4(pdf, 2), p5(pdf, 3);
-    const ListStrana l4(p4), l5(p5);
+    const obalytest::ListStrana l4(p4), l5(p5);
     EXPECT_EQ(l4.hlavicky().value(0), QString::fromUtf8(kHlavicky[0]));
     EXPECT_EQ(l5.hlavicky().value(0), QString::fromUtf8(kHlavicky[10]));
     EXPECT_EQ(l4.radek(QStringLiteral("Dřevo")), QStringList(10));
