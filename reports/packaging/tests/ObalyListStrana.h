@@ -59,6 +59,10 @@ class ListStrana {
             m_hlavicky[k] += (m_hlavicky[k].isEmpty() ? QString() : QStringLiteral(" ")) + x.text;
         }
     }
+    // The page of a list whose first row lacks amounts, with the cells of the same list
+    // printed in full on another page.
+    ListStrana(PdfPage p, const ListStrana& pBunky)
+        : m_p(std::move(p)), m_prvni(pBunky.m_prvni), m_sloupce(pBunky.m_sloupce), m_hlavicky(pBunky.m_hlavicky) {}
     const QStringList& hlavicky() const { return m_hlavicky; }
     // The cells of a row, one per column (empty where nothing stands), found by the text of
     // its first column at the page's left edge; "<no row ...>" when there is none.
