@@ -13,7 +13,7 @@
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "FacilitiesPdfTest.h"
-#include "ObalyListStrana.h"
+#include "ObalyPdfStrana.h"
 #include "PdfText.h"
 
 using namespace factest;

@@ -11,14 +11,11 @@
 #include <cmath>
 #include <iterator>
 
-#include <QDir>
-#include <QImage>
-#include <QProcess>
 
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "FacilitiesPdfTest.h"
-#include "ObalyListStrana.h"
+#include "ObalyPdfStrana.h"
 #include "PdfText.h"
 
 QT_BEGIN_NAMESPACE
@@ -242,31 +239,6 @@ void overStranu1(const QString& pdf, int pRok) {
     EXPECT_EQ(bezMezer(p1, "IČZÚJ:"), QStringLiteral("582786"));
 }
 
-// Whether the check box left of a choice's text is marked: the dark pixels inside the
-// box's frame (the box about 10 points wide, from 18 to 8 points left of the text and as
-// high as the text), the page drawn at two pixels a point.
-bool zaskrtnuto(const QString& pdf, int pStrana, const QString& pVolba, const QString& pSlozka) {
-    const PdfPage p(pdf, pStrana);
-    const QList<int> l = p.label(pVolba);
-    if (l.isEmpty()) {
-        ADD_FAILURE() << "no choice " << pVolba.toStdString();
-        return false;
-    }
-    const nerta::testing::PdfWord& w = p.words()[l.first()];
-    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("volba-%1").arg(pStrana));
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
-                       QStringLiteral("-f"), QString::number(pStrana), QStringLiteral("-l"), QString::number(pStrana),
-                       QStringLiteral("-singlefile"), pdf, zaklad});
-    const QImage img(zaklad + QStringLiteral(".png"));
-    EXPECT_FALSE(img.isNull());
-    int tmavych = 0;
-    for (double y = w.yc() - 3; y <= w.yc() + 3; y += 0.5)
-        for (double x = w.x0 - 16; x <= w.x0 - 10; x += 0.5)
-            if (img.valid(int(2 * x), int(2 * y)) && qGray(img.pixel(int(2 * x), int(2 * y))) < 128) ++tmavych;
-    return tmavych > 10;
-}
-
 class UmisteniRv : public TiskPdfTest {};
 
 const int kEdice[] = {2016, 2017, 2018, 2019, 2020};
@@ -341,8 +313,8 @@ TEST_F(UmisteniRv, TheNoticeNamesTheReporterAndMarksTheChoice) {
             EXPECT_EQ(p2.beside(QString::fromUtf8(c.typ)), QString::fromLatin1(c.identifikator));
             EXPECT_EQ(p2.beside(QStringLiteral("Ohlašovací rok:")), QString::number(rok));
             const bool zustat = QLatin1String(c.volba) == QLatin1String("true");
-            EXPECT_EQ(zaskrtnuto(pdf, 2, QStringLiteral("setrvat v Seznamu osob"), dir.path()), zustat);
-            EXPECT_EQ(zaskrtnuto(pdf, 2, QStringLiteral("nesetrvat v Seznamu osob"), dir.path()), !zustat);
+            EXPECT_EQ(obalytest::zaskrtnuto(pdf, 2, QStringLiteral("setrvat v Seznamu osob"), dir.path()), zustat);
+            EXPECT_EQ(obalytest::zaskrtnuto(pdf, 2, QStringLiteral("nesetrvat v Seznamu osob"), dir.path()), !zustat);
         }
 }
 

@@ -15,7 +15,7 @@
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "FacilitiesPdfTest.h"
-#include "ObalyListStrana.h"
+#include "ObalyPdfStrana.h"
 #include "PdfText.h"
 
 QT_BEGIN_NAMESPACE

@@ -1,18 +1,23 @@
-// A material list of the packaging statements' print forms read back from a PDF page:
-// the rows named by the text of their first column, the columns by their headings (and
-// the numbers above them where the form numbers its columns), each amount in the cell it
-// stands in.
+// The pages of the packaging statements' print forms read back from a PDF: a material
+// list with its rows named by the text of their first column, its columns by their
+// headings (and the numbers above them where the form numbers its columns), each amount
+// in the cell it stands in; the "X" that marks a choice; a check box drawn marked.
 //
 //     const obalytest::ListStrana l(nerta::testing::PdfPage(pdf, 2));
 //     EXPECT_EQ(l.hlavicky().value(0), "Výroba v ČR - jednocestné");
 //     EXPECT_EQ(l.radek("Plasty - PET").value(3), "28,5000");   // the fourth cell
 #pragma once
 
+#include <QDir>
+#include <QImage>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "PdfText.h"
 
@@ -29,7 +34,9 @@ using nerta::testing::PdfWord;
 // falls in.
 class ListStrana {
   public:
-    explicit ListStrana(PdfPage p, QString pPrvniRadek = QStringLiteral("Sklo"))
+    // pNad: a line of text between the page's title and the headings (a subtitle) below
+    // which the headings begin; by default they begin below the title.
+    explicit ListStrana(PdfPage p, QString pPrvniRadek = QStringLiteral("Sklo"), const QString& pNad = QString())
         : m_p(std::move(p)), m_prvni(std::move(pPrvniRadek)) {
         const auto& w = m_p.words();
         const QList<int> sklo = m_p.label(m_prvni);
@@ -39,10 +46,12 @@ class ListStrana {
             if (std::abs(x.yc() - s.yc()) < 2 && x.x0 > s.x1) m_sloupce << x.x1 + 2;
         std::sort(m_sloupce.begin(), m_sloupce.end());
         if (m_sloupce.size() < 2) return;
-        // The headings: the words between the page's title line and the first row, right
-        // of the first column's heading.
+        // The headings: the words between the page's title line (or the subtitle) and the
+        // first row, right of the first column's heading.
         double titul = 1e9, material = -1;
         for (const auto& x : w) titul = std::min(titul, x.y1);
+        if (!pNad.isEmpty())
+            for (int i : m_p.label(pNad)) titul = std::max(titul, w[i].y1);
         for (const auto& x : w)
             if (x.text == QStringLiteral("Materiál")) material = x.x1;
         QList<PdfWord> nad;
@@ -102,5 +111,42 @@ class ListStrana {
     QStringList m_hlavicky;
 };
 
+// Whether the check box left of a choice's text is marked: the dark pixels inside the
+// box's frame (the box about 10 points wide, from 18 to 8 points left of the text and as
+// high as the text), the page drawn at two pixels a point.
+inline bool zaskrtnuto(const QString& pdf, int pStrana, const QString& pVolba, const QString& pSlozka) {
+    const PdfPage p(pdf, pStrana);
+    const QList<int> l = p.label(pVolba);
+    if (l.isEmpty()) {
+        ADD_FAILURE() << "no choice " << pVolba.toStdString();
+        return false;
+    }
+    const PdfWord& w = p.words()[l.first()];
+    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("volba-%1").arg(pStrana));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
+                       QStringLiteral("-f"), QString::number(pStrana), QStringLiteral("-l"), QString::number(pStrana),
+                       QStringLiteral("-singlefile"), pdf, zaklad});
+    const QImage img(zaklad + QStringLiteral(".png"));
+    EXPECT_FALSE(img.isNull());
+    int tmavych = 0;
+    for (double y = w.yc() - 3; y <= w.yc() + 3; y += 0.5)
+        for (double x = w.x0 - 16; x <= w.x0 - 10; x += 0.5)
+            if (img.valid(int(2 * x), int(2 * y)) && qGray(img.pixel(int(2 * x), int(2 * y))) < 128) ++tmavych;
+    return tmavych > 10;
+}
+
+// Whether the choice with that text is marked: an "X" stands left of the text on its line.
+inline bool oznaceno(const PdfPage& p, const QString& pVolba) {
+    const QList<int> l = p.label(pVolba);
+    if (l.isEmpty()) {
+        ADD_FAILURE() << "no choice " << pVolba.toStdString();
+        return false;
+    }
+    const PdfWord& w = p.words()[l.first()];
+    for (const PdfWord& x : p.words())
+        if (x.text == QLatin1String("X") && std::abs(x.yc() - w.yc()) < 2 && x.x1 <= w.x0) return true;
+    return false;
+}
 
 }  // namespace obalytest
