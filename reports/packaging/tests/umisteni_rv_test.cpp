@@ -1,10 +1,11 @@
-// Every printed value of the annual packaging statement of the editions 2016 to 2020
+// Every printed value of the annual packaging statement of the editions 2015 to 2020
 // (F_OBL_RV) found where its form puts it: a report file in which each printed field holds
 // a value of its own, printed through the reader into a PDF, each value looked up beside
 // its label, every material row of each annex list under its column heading (the words
 // and their boxes as pdftotext gives them), the choice of the notice in its check box (the
-// page drawn). Amounts in four decimals after a decimal comma, three in 2016; section 1
-// through the take-back forms' filler of each edition.
+// page drawn). Amounts in four decimals after a decimal comma, three in 2016, as written in
+// 2015; section 1 through the take-back forms' filler of each edition, in 2015 from the
+// records of the 2015 section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ QString cesta(int pList, int m) {
     return QString::fromLatin1(pList == P2 ? kMaterialy[m].p2 : pList == P4 ? kMaterialy[m].p4 : kMaterialy[m].p3);
 }
 
-// The columns of each list in the order of the Part's tables; 2016 has its own list 1.
+// The columns of each list in the order of the Parts' tables; 2015 and 2016 have their own
+// list 1.
 const QStringList kP2 = {"vyroba", "dovozAPreshranicniPreprava", "vyvoz", "uvedenoNaTrhCR", "uvedenoDoObehuVCR",
                          "zpetneOdebrano", "opakovanePouzito", "vyrazenoZObehu", "recyklaceCelkem",
                          "organickaRecyklace", "energetickyVyuzito",
@@ -98,8 +100,9 @@ int desetinne(int m, int i) { return (m + i) % 9 + 1; }
 QString mnozstvi(int pList, int m, int i) {
     return QString::number(cele(pList, m, i)) + QLatin1Char('.') + QString::number(desetinne(m, i));
 }
-// As the edition prints it: four decimals after a comma, three in 2016.
+// As the edition prints it: four decimals after a comma, three in 2016; in 2015 as written.
 QString tisknuto(int pRok, int pList, int m, int i) {
+    if (pRok <= 2015) return mnozstvi(pList, m, i);
     return QString::number(cele(pList, m, i)) + QLatin1Char(',') + QString::number(desetinne(m, i)) +
            (pRok <= 2016 ? QStringLiteral("00") : QStringLiteral("000"));
 }
@@ -141,7 +144,7 @@ QString rv(int pRok, const QString& pPriloha) {
                "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Obaly Morava s.r.o.</nazev><ic>87654321</ic>"
                "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><ulice>Lipová"
                "</ulice><cisloPopisne>23</cisloPopisne><cisloOrientacni>7</cisloOrientacni><psc>60200</psc>"
-               "<zujNazev>Brno</zujNazev><zujKod>582786</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+               "<zujNazev>Brno</zujNazev><zujKod>582786</zujKod><iczujKod>500054</iczujKod></adresaCr></adresaNonIszr></adresaVyber></adresa>"
                "</ohlasovatel><hlaseniVyplnil><jmeno>Jana</jmeno><prijmeni>Dvořáková</prijmeni><kontakt>"
                "<email>jana@example.cz</email><telefon><predvolba>+420</predvolba><cislo>541222333</cislo>"
                "</telefon><fax><predvolba>+421</predvolba><cislo>541999888</cislo></fax></kontakt>"
@@ -163,8 +166,8 @@ QString kombinovana(int pRok) {
              list("priloha3list2", P3L2, pRok));
 }
 
-// The column headings of each list in the order of its columns; list 1 of 2016 with the
-// column of the obligation met through a company and without the stock columns.
+// The column headings of each list in the order of its columns; list 1 of 2015 and 2016
+// with the column of the obligation met through a company and without the stock columns.
 const QStringList kHlavickyP2 = {"Výroba", "Dovoz a přeshraniční přeprava", "Vývoz", "Uvedeno na trh v ČR",
                                  "Uvedeno do oběhu v ČR", "Zpětně odebráno", "Opakovaně použito", "Vyřazeno z oběhu",
                                  "Recyklace celkem", "Z toho organická recyklace", "Energeticky využito",
@@ -213,35 +216,39 @@ QString bezMezer(const PdfPage& p, const char* pLabel) {
     return p.row(QString::fromUtf8(pLabel)).join(QString()).remove(QLatin1Char(' '));
 }
 
-// Page 1 of every statement.
+// Page 1 of every statement: 2015 with its own labels, the street and house number
+// parted by a comma, the ZÚJ from "iczujKod", the telephone without its prefix and the
+// date in boxes; from 2016 through the take-back forms' filler.
 void overStranu1(const QString& pdf, int pRok) {
     const PdfPage p1(pdf, 1);
+    const bool r2015 = pRok <= 2015;
     const struct {
         const char* label;
         QString value;
     } vedle[] = {
         {"Ohlašovací rok:", QString::number(pRok)},
-        {"Identifikační číslo dle Seznamu osob:", QStringLiteral("SO-0042")},
+        {r2015 ? "Registrační číslo dle Seznamu osob:" : "Identifikační číslo dle Seznamu osob:",
+         QStringLiteral("SO-0042")},
         {"IČO:", QStringLiteral("87654321")},
-        {"Obchodní firma/název:", QStringLiteral("Obaly Morava s.r.o.")},
-        {"Ulice, č.p.:", QStringLiteral("Lipová 23/7")},
+        {r2015 ? "Osoba:" : "Obchodní firma/název:", QStringLiteral("Obaly Morava s.r.o.")},
+        {r2015 ? "Ulice, číslo:" : "Ulice, č.p.:", r2015 ? QStringLiteral("Lipová, 23") : QStringLiteral("Lipová 23/7")},
         {"Obec:", QStringLiteral("Brno")},
         {"Hlášení vyplnil:", QStringLiteral("Jana Dvořáková")},
-        {"Telefon:", QStringLiteral("+420 541222333")},
-        {"Fax:", QStringLiteral("+421 541999888")},
+        {"Telefon:", r2015 ? QStringLiteral("541222333") : QStringLiteral("+420 541222333")},
+        {"Fax:", r2015 ? QStringLiteral("541999888") : QStringLiteral("+421 541999888")},
         {"E-mail:", QStringLiteral("jana@example.cz")},
-        {"Datum vyhotovení:", QStringLiteral("15.02.2021")},
         {"Za správnost odpovídá:", QStringLiteral("Ing. Karel Veselý")},
     };
     for (const auto& b : vedle)
         EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
     EXPECT_EQ(bezMezer(p1, "PSČ:"), QStringLiteral("60200"));
-    EXPECT_EQ(bezMezer(p1, "IČZÚJ:"), QStringLiteral("582786"));
+    EXPECT_EQ(bezMezer(p1, "IČZÚJ:"), r2015 ? QStringLiteral("500054") : QStringLiteral("582786"));
+    EXPECT_EQ(bezMezer(p1, "Datum vyhotovení:"), QStringLiteral("15.02.2021"));
 }
 
 class UmisteniRv : public TiskPdfTest {};
 
-const int kEdice[] = {2016, 2017, 2018, 2019, 2020};
+const int kEdice[] = {2015, 2016, 2017, 2018, 2019, 2020};
 
 }  // namespace
 
@@ -323,7 +330,7 @@ TEST_F(UmisteniRv, TheNoticeNamesTheReporterAndMarksTheChoice) {
 // amount print as empty cells, the plastics total of list 2 written in the wrapper itself
 // (not in its row) prints empty.
 TEST_F(UmisteniRv, MissingAmountsAndUnusedAttachmentsPrintNothing) {
-    for (int rok : {2016, 2020}) {
+    for (int rok : {2015, 2016, 2020}) {
         SCOPED_TRACE(rok);
         const QString plny = rv(rok, QStringLiteral("<jednocestneObaly>%1%2<poznamkaP3>Jen P3.</poznamkaP3>"
                                                     "</jednocestneObaly>")
