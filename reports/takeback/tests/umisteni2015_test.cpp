@@ -1,0 +1,182 @@
+// Every printed value of the take-back reports of the 2015 design found where its form
+// puts it: a report file in which each printed field holds a value of its own, printed
+// through the reader into a PDF, each value looked up beside its label, in its column or
+// in its numbered table column (the words and their boxes as pdftotext gives them). The
+// 2015 forms print their amounts as written.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "OdberTestUtil.h"
+#include "PdfText.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+using namespace odbertest;
+using nerta::testing::PdfPage;
+
+namespace {
+
+// Section 1 of the 2015 design, shared by the take-back reports of that year.
+QString sekce1() {
+    return QStringLiteral(
+        "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>2015</rok>"
+        "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Pneuservis Žluťoučký a.s.</nazev>"
+        "<ic>25678</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr>"
+        "<adresaCr><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><cisloOrientacni>3</cisloOrientacni>"
+        "<psc>11000</psc><zujNazev>Praha</zujNazev><zujKod>554782</zujKod><iczujKod>500054</iczujKod></adresaCr>"
+        "</adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+        "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt>"
+        "<email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789</cislo>"
+        "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>"
+        "<datumVyplneni>2016-03-05</datumVyplneni></hlaseniVyplnil>"
+        "<poznamky>Řádek jedna</poznamky></sekce1>");
+}
+
+QString pneu() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_PNEU version=\"2015\" revision=\"1\">%1"
+               "<sekce2><tabulka1a2><tabulka1>"
+               "<mnozstviPneumatikUvedenychNaTrhVTunach>1234.5</mnozstviPneumatikUvedenychNaTrhVTunach>"
+               "<celkoveMnozstviZpetneOdebranychPneumatik><obec>10.25</obec><prumysl>20</prumysl>"
+               "<obchod>30.5</obchod><celkem>60.75</celkem><urovenZpetnehoOdberu>85.1</urovenZpetnehoOdberu>"
+               "</celkoveMnozstviZpetneOdebranychPneumatik>"
+               "<zpusobNakladaniSeZpetneOdebranymiPneumatikami>"
+               "<prevodZeSkladuK31ProsinciPredchozihoObdobi>5.5</prevodZeSkladuK31ProsinciPredchozihoObdobi>"
+               "<opetovnePouziti>1</opetovnePouziti>"
+               "<materialoveVyuziti>2</materialoveVyuziti><energetickeVyuziti>3</energetickeVyuziti>"
+               "<odstraneniSpalovanim>4</odstraneniSpalovanim><jinyZpusobNakladani>7</jinyZpusobNakladani>"
+               "<zustatekNaSkladuK31ProsinciVykazovanehoRoku>6.125</zustatekNaSkladuK31ProsinciVykazovanehoRoku>"
+               "</zpusobNakladaniSeZpetneOdebranymiPneumatikami></tabulka1>"
+               "<tabulka2>"
+               "<tabulka2Seq><kodZpusobNakladani>R3</kodZpusobNakladani><predaneMnozstvi>1234.5</predaneMnozstvi>"
+               "<partner><subjekt><ic>12345678</ic><cisloProvozu>PR-7</cisloProvozu>"
+               "<nazev>Recyklace Ústí s.r.o.</nazev>"
+               "<ulice>Průmyslová</ulice><cisloPopisne>12</cisloPopisne><cisloOrientacni>3a</cisloOrientacni>"
+               "<iczuj>554791</iczuj><obecNazev>Ústí nad Labem</obecNazev><psc>40001</psc></subjekt></partner>"
+               "</tabulka2Seq>"
+               "<tabulka2Seq><kodZpusobNakladani>R1</kodZpusobNakladani><predaneMnozstvi>12345</predaneMnozstvi>"
+               "<partner><zahranicniSubjekt><statKod>DE</statKod><statNazev>Německo</statNazev></zahranicniSubjekt>"
+               "</partner></tabulka2Seq>"
+               "</tabulka2></tabulka1a2></sekce2><sekce3>"
+               "<priloha1><url>https://example.cz/1</url><soubor><fileName>p1.pdf</fileName></soubor></priloha1>"
+               "<priloha2><url>https://example.cz/2</url><soubor><fileName>p2.pdf</fileName></soubor></priloha2>"
+               "<priloha3><url>https://example.cz/3</url><soubor><fileName>p3.pdf</fileName></soubor></priloha3>"
+               "<priloha4><url>https://example.cz/4</url><soubor><fileName>p4.pdf</fileName></soubor></priloha4>"
+               "<komentar>Komentář ke zprávě</komentar></sekce3></F_ODPRZ_PNEU>")
+        .arg(sekce1());
+}
+
+// The cells of a label's line up to the next label of the line, one character a box,
+// joined.
+QString boxy(const PdfPage& p, const char* label, const char* next = nullptr) {
+    QString out;
+    for (const QString& c : p.row(QString::fromUtf8(label))) {
+        if (next && c.startsWith(QString::fromUtf8(next))) break;
+        out += QString(c).remove(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The number of the "(tuny)" column (1 or 2) a row's value stands under: the heading
+// whose middle is nearer to the value's; 0 when the row has no value.
+int sloupecTun(const PdfPage& p, const char* pLabel) {
+    QList<double> tuny;
+    for (const auto& w : p.words())
+        if (w.text == QLatin1String("(tuny)")) tuny << w.xc();
+    const QList<int> l = p.label(QString::fromUtf8(pLabel));
+    if (tuny.size() != 2 || l.isEmpty()) return -1;
+    const auto& k = p.words()[l.last()];
+    for (const auto& w : p.words())
+        if (std::abs(w.yc() - k.yc()) < 2 && w.x0 > k.x1)
+            return std::abs(w.xc() - tuny[0]) < std::abs(w.xc() - tuny[1]) ? 1 : 2;
+    return 0;
+}
+
+class Umisteni2015 : public TOdberTest {};
+
+}  // namespace
+
+// The tyre report of 2015: section 1 from the records of the 2015 section (the street and
+// house number parted by a comma, the telephone and fax without their prefixes, the IČO
+// filled up to eight digits, the ZÚJ code, the date day, month and the year's last two
+// digits in boxes), table 1 as written, each value in its column, table 2 in its numbered
+// columns with the partner in three lines, the four attachments and the comment.
+TEST_F(Umisteni2015, EveryValueOfTheTyreReportStandsBesideItsLabelOrInItsColumn) {
+    QTemporaryDir out;
+    QString pdf;
+    tiskBezHlaseni(TXmlFixture(pneu()).write(dir, QStringLiteral("pneu2015.xml")), out, &pdf);
+    ASSERT_EQ(pdfPageCount(pdf), 3);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+        int sloupec;  // the "(tuny)" column of a table-1 row; 0 outside the table
+    } vedle[] = {
+        {"Vykazovaný rok", "2015", 0},
+        {"Počet listů roční zprávy celkem", "3", 0},
+        {"Povinná osoba:", "Pneuservis Žluťoučký a.s.", 0},
+        {"Ulice, č.p. :", "Dlouhá, 12", 0},
+        {"Obec:", "Praha", 0},
+        {"Hlášení vyplnil:", "Jan Novák", 0},
+        {"Telefon:", "123456789", 0},
+        {"E-mail:", "jan@example.cz", 0},
+        {"Fax:", "987654321", 0},
+        {"Poznámky:", "Řádek jedna", 0},
+        {"Množství pneumatik uvedených na trh v tunách:", "1234.5", 1},
+        {"- obec", "10.25", 1},
+        {"- průmysl", "20", 1},
+        {"- obchod", "30.5", 1},
+        {"Celkem", "60.75", 1},
+        {"Úroveň zpětného odběru (%)", "85.1", 1},
+        {"- převod ze skladu k 31. prosinci předchozího roku (C00)", "5.5", 2},
+        {"- opětovné použití (N8, N15)", "1", 2},
+        {"- materiálové využití (R3, R4, R5, R8, R11, N1, N7, N10, N17)", "2", 2},
+        {"- energetické využití (R1)", "3", 2},
+        {"- odstranění spalováním (D10)", "4", 2},
+        {"- jiný způsob nakládání (N11, N12)", "7", 2},
+        {"- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)", "6.125", 2},
+    };
+    for (const auto& b : vedle) {
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+        if (b.sloupec) {
+            EXPECT_EQ(sloupecTun(p1, b.label), b.sloupec) << b.label;
+        }
+    }
+    EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+    EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+    EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("554782"));
+    EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050316"));
+
+    const PdfPage p2(pdf, 2);
+    EXPECT_EQ(boxy(p2, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+    EXPECT_EQ(boxy(p2, "IČZÚJ:", "List"), QStringLiteral("554782"));
+    const nerta::testing::PdfTable t = p2.table(3);
+    ASSERT_TRUE(t.found());
+    EXPECT_EQ(t.rowKeys(), (QStringList{"R3", "R1"}));
+    EXPECT_EQ(t.cell(QStringLiteral("R3"), 2), QStringLiteral("1234.5"));
+    EXPECT_EQ(t.cell(QStringLiteral("R3"), 3),
+              QStringLiteral("12345678, PR-7, Recyklace Ústí s.r.o. Průmyslová, 12 554791, Ústí nad Labem, 40001"));
+    EXPECT_EQ(t.cell(QStringLiteral("R1"), 2), QStringLiteral("12345"));
+    EXPECT_EQ(t.cell(QStringLiteral("R1"), 3), QStringLiteral("DE Německo"));
+
+    const PdfPage p3(pdf, 3);
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(p3.row(QStringLiteral("https://example.cz/%1").arg(n)), QStringList{QStringLiteral("p%1.pdf").arg(n)});
+    }
+    // Each attachment in the row of its number.
+    const QString text = nerta::testing::pdfText(pdf, 3);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1 Seznam míst zpětného odběru odpadních pneumatik +"
+                                                                "https://example.cz/1 +p1.pdf"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("3 Seznam sdružených povinných osob +"
+                                                                "https://example.cz/3 +p3.pdf"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("4 Jiné přílohy +https://example.cz/4 +p4.pdf"))));
+    EXPECT_EQ(p3.beside(QStringLiteral("Komentář:")), QStringLiteral("Komentář ke zprávě"));
+}
