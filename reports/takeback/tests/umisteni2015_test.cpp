@@ -73,6 +73,55 @@ QString pneu() {
         .arg(sekce1());
 }
 
+// The vehicle report of 2015: two makes in the order 2, 1, every quantity its own number
+// (make m: pieces m*1000 + 1 on, tonnes m*100 + 2 on with a quarter), the first make with
+// two export countries and the total row, the second with the total row alone.
+const char* const kVozTab1[] = {"mnozstviVybranychVozidelUvedenychNaTrh", "zTohoCelkem", "zTohoZpracovanoVCR",
+                                "zTohoPrepravenoDoClenskehoStatuEUzCR",
+                                "zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU"};
+const char* const kVozNakladani[] = {"prevodZeSkladu",     "opetovnePouziti", "materialoveVyuziti",
+                                     "energetickeVyuziti", "odstraneni",
+                                     "zustatekNaSkladuK31ProsinciVykazovanehoRoku"};
+QString ctvrt(int n) { return QStringLiteral("%1.25").arg(n); }
+
+QString vozZeme(const QString& pNazev, int n) {
+    return QStringLiteral("<celkovaHmotnost>%1</celkovaHmotnost><materialoveVyuziti>%2</materialoveVyuziti>"
+                          "<energetickeVyuziti>%3</energetickeVyuziti><odstraneni>%4</odstraneni>")
+        .arg(ctvrt(n), ctvrt(n + 1), ctvrt(n + 2), ctvrt(n + 3))
+        .prepend(pNazev.isEmpty() ? QString()
+                                  : QStringLiteral("<zemeVyvozuNazev>%1</zemeVyvozuNazev>").arg(pNazev));
+}
+
+QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
+    QString t1 = QStringLiteral("<tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>")
+                     .arg(m)
+                     .arg(QString::fromUtf8(pZnacka));
+    for (int i = 0; i < 5; ++i)
+        t1 += QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>")
+                  .arg(QLatin1String(kVozTab1[i]))
+                  .arg(m * 1000 + 1 + 2 * i)
+                  .arg(ctvrt(m * 100 + 2 + 2 * i));
+    for (int i = 0; i < 6; ++i)
+        t1 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kVozNakladani[i]), ctvrt(m * 100 + 31 + i));
+    t1 += QStringLiteral("<dalsiSdeleni>Sdělení %1</dalsiSdeleni></tabulka1>").arg(QString::fromUtf8(pZnacka));
+    QString t2 = QStringLiteral("<tabulka2>");
+    if (pZeme)
+        t2 += QStringLiteral("<tabulka2Seq>%1</tabulka2Seq><tabulka2Seq>%2</tabulka2Seq>")
+                  .arg(vozZeme(QStringLiteral("Německo"), m * 100 + 51), vozZeme(QStringLiteral("Polsko"), m * 100 + 61));
+    t2 += QStringLiteral("<tabulka2Celkem>%1</tabulka2Celkem></tabulka2>").arg(vozZeme(QString(), m * 100 + 71));
+    return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
+}
+
+QString voz() {
+    const QString s1 = sekce1().replace(
+        QStringLiteral("<hlaseniVyplnil>"),
+        QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>VYROBCE"
+                       "</vyrobceNeboAkreditovanyZastupceVyberVycet></ohlasovatelOstatni><hlaseniVyplnil>"));
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"2015\" revision=\"1\">"
+                          "%1<sekce2>%2%3</sekce2></F_ODPRZ_VOZ>")
+        .arg(s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
+}
+
 // The cells of a label's line up to the next label of the line, one character a box,
 // joined.
 QString boxy(const PdfPage& p, const char* label, const char* next = nullptr) {
@@ -179,4 +228,87 @@ TEST_F(Umisteni2015, EveryValueOfTheTyreReportStandsBesideItsLabelOrInItsColumn)
                                                                 "https://example.cz/3 +p3.pdf"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("4 Jiné přílohy +https://example.cz/4 +p4.pdf"))));
     EXPECT_EQ(p3.beside(QStringLiteral("Komentář:")), QStringLiteral("Komentář ke zprávě"));
+}
+
+// The vehicle report of 2015: page 1 from the records of the 2015 section, a page for
+// each make in the document's order with table 1 (pieces and tonnes in their columns, the
+// handling in tonnes) and table 2 (the export countries, then the total row), every
+// quantity as written.
+TEST_F(Umisteni2015, EveryValueOfTheVehicleReportStandsBesideItsLabelOrInItsColumn) {
+    QTemporaryDir out;
+    QString pdf;
+    tiskBezHlaseni(TXmlFixture(voz()).write(dir, QStringLiteral("voz2015.xml")), out, &pdf);
+    ASSERT_EQ(pdfPageCount(pdf), 3);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {
+        {"Vykazovaný rok:", "2015"},
+        {"Počet listů roční zprávy celkem", "3"},
+        {"Výrobce / akreditovaný zástupce:", "Pneuservis Žluťoučký a.s."},
+        {"Ulice, č.p.:", "Dlouhá, 12"},
+        {"Obec:", "Praha"},
+        {"Hlášení vyplnil:", "Jan Novák"},
+        {"Telefon:", "123456789"},
+        {"E-mail:", "jan@example.cz"},
+        {"Fax:", "987654321"},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+    EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+    EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+    EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("554782"));
+    EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050316"));
+
+    const char* const tab1[] = {"Množství vybraných vozidel uvedených na trh", "Celkem sebraných vybraných autovraků",
+                                "- z toho zpracováno v ČR", "- z toho přepraveno do členského státu EU z ČR",
+                                "- z toho vyvezeno do státu, který není členským státem EU"};
+    const char* const nakladani[] = {"Převod ze skladu",    "Opětovné použití", "Materiálové využití",
+                                     "Energetické využití", "Odstranění",
+                                     "Zůstatek na skladu k 31. prosinci vykazovaného roku"};
+    const struct {
+        int cislo;
+        const char* znacka;
+        QStringList zeme;
+    } znacky[] = {{2, "Škoda", {QStringLiteral("Německo"), QStringLiteral("Polsko")}}, {1, "Tatra", {}}};
+    int strana = 2;
+    for (const auto& z : znacky) {
+        SCOPED_TRACE(z.znacka);
+        const PdfPage p(pdf, strana++);
+        const int m = z.cislo;
+        EXPECT_EQ(p.beside(QStringLiteral("Výrobní značka:")), QString::fromUtf8(z.znacka));
+        EXPECT_EQ(p.beside(QStringLiteral("Pořadové číslo:")), QString::number(m));
+        EXPECT_EQ(boxy(p, "IČO:"), QStringLiteral("00025678"));
+        // Pieces under "ks", tonnes under "t".
+        const auto stred = [&](const char* pText) {
+            const QList<int> l = p.label(QString::fromLatin1(pText));
+            return l.isEmpty() ? -1e9 : p.words()[l.last()].xc();
+        };
+        const double ks = stred("ks"), t = stred("t");
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(tab1[i]);
+            const QString kusu = QString::number(m * 1000 + 1 + 2 * i), tun = ctvrt(m * 100 + 2 + 2 * i);
+            EXPECT_EQ(p.row(QString::fromUtf8(tab1[i])), (QStringList{kusu, tun}));
+            for (const auto& w : p.words()) {
+                if (w.text == kusu) {
+                    EXPECT_LT(std::abs(w.xc() - ks), std::abs(w.xc() - t));
+                }
+                if (w.text == tun) {
+                    EXPECT_LT(std::abs(w.xc() - t), std::abs(w.xc() - ks));
+                }
+            }
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(p.row(QString::fromUtf8(nakladani[i])), QStringList{ctvrt(m * 100 + 31 + i)}) << nakladani[i];
+        EXPECT_EQ(p.beside(QStringLiteral("Další sdělení:")), QStringLiteral("Sdělení ") + QString::fromUtf8(z.znacka));
+        const auto radek = [&](int n) { return QStringList{ctvrt(n), ctvrt(n + 1), ctvrt(n + 2), ctvrt(n + 3)}; };
+        for (int k = 0; k < z.zeme.size(); ++k)
+            EXPECT_EQ(p.row(z.zeme[k]), radek(m * 100 + 51 + 10 * k)) << z.zeme[k].toStdString();
+        EXPECT_EQ(p.row(QStringLiteral("Celkem"), 1), radek(m * 100 + 71));
+        EXPECT_TRUE(p.label(QStringLiteral("Celkem"), 2).isEmpty());
+        if (z.zeme.isEmpty()) {
+            EXPECT_TRUE(p.label(QStringLiteral("Německo")).isEmpty());
+        }
+    }
 }
