@@ -122,6 +122,98 @@ QString voz() {
         .arg(s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
 }
 
+// The battery report of 2015 with all three groups: every value its own number n,
+// written "n.5" (as written it prints); table 2 from 201, table 3 301 to 304, table 4 of
+// group g from g*1000 + 401, table 5 of group g a Czech partner with g*1000 + 501 and a
+// foreign one with g*1000 + 502, table 6 of group g from g*1000 + 601 (type t: + 10*(t-1)
+// + 0, 1, 2).
+const char* const kBatTab2Sk1[][2] = {{"primarni", "alkalicke"},    {"primarni", "zinkove"},
+                                      {"primarni", "lithiove"},     {"primarni", "knoflikove"},
+                                      {"primarni", "jine"},         {"primarni", "celkem"},
+                                      {"sekundarni", "niklKadmiove"}, {"sekundarni", "niklMetalhydridove"},
+                                      {"sekundarni", "liIonLiPol"}, {"sekundarni", "olovene"},
+                                      {"sekundarni", "jine"},       {"sekundarni", "celkem"}};
+const char* const kBatTab2Sk2[] = {"olovene", "niklKadmiove", "jine", "celkem"};
+const char* const kBatTab2Sk3[] = {"olovene", "jine", "celkem"};
+// Table 4 of 2015, in the order of its rows.
+const char* const kBatTab4[] = {"mnozstviOdObci",
+                                "mnozstviUPoslednichProdejcu",
+                                "mnozstviJinyZpusobZajisteni",
+                                "mnozstviOdZpracovateluEl",
+                                "mnozstviOdZpracovateluAV",
+                                "mnozstvi",
+                                "mnozstviSkladoveZasoby",
+                                "zpusobNakladaniMaterVyuziti",
+                                "zpusobNakladaniEnergVyuziti",
+                                "zpusobNakladaniOdstraneni",
+                                "zpusobNakladaniSpalovani",
+                                "zpusobNakladaniNaSkladu",
+                                "zpusobNakladaniVyvozDoEU",
+                                "zpusobNakladaniVyvozMimoEU",
+                                "DosazenaUrovenZpetOdberu"};
+const char* const kBatTab6[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
+QString pul(int n) { return QStringLiteral("%1.5").arg(n); }
+
+QString bat() {
+    QString s2 = QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>true</vyber2><vyber3>true</vyber3><skupina1>");
+    QString pri, sek;
+    for (int i = 0; i < 12; ++i)
+        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk1[i][1]), pul(201 + i));
+    s2 += QStringLiteral("<primarni>%1</primarni><sekundarni>%2</sekundarni></skupina1><skupina2>").arg(pri, sek);
+    for (int i = 0; i < 4; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk2[i]), pul(221 + i));
+    s2 += QStringLiteral("</skupina2><skupina3>");
+    for (int i = 0; i < 3; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk3[i]), pul(231 + i));
+    s2 += QStringLiteral("</skupina3></sekce2>");
+    QString skupiny;
+    for (int g = 1; g <= 3; ++g) {
+        QString sk = QStringLiteral("<skupina%1>").arg(g);
+        if (g == 1)
+            sk += QStringLiteral("<sekce3><obdobiX1>%1</obdobiX1><obdobiX2>%2</obdobiX2><obdobiX3>%3</obdobiX3>"
+                                 "<celkem>%4</celkem></sekce3>")
+                      .arg(pul(301), pul(302), pul(303), pul(304));
+        sk += QStringLiteral("<sekce4>");
+        for (int i = 0; i < 15; ++i)
+            sk += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab4[i]), pul(g * 1000 + 401 + i));
+        sk += QStringLiteral("</sekce4><sekce5>");
+        sk += QStringLiteral("<zaznam><zpusobNakladaniKod>R%1</zpusobNakladaniKod><predaneMnozstvi>%2</predaneMnozstvi>"
+                             "<partner><subjekt><ic>1234567%1</ic><cisloProvozu>P%1</cisloProvozu>"
+                             "<nazev>Recyklace %1 a.s.</nazev><ulice>Dlouhá</ulice><cisloPopisne>1%1</cisloPopisne>"
+                             "<cisloOrientacni>%1b</cisloOrientacni><psc>1100%1</psc><obecNazev>Praha</obecNazev>"
+                             "<iczuj>55478%1</iczuj></subjekt></partner></zaznam><zaznam><zpusobNakladaniKod>D1%1"
+                             "</zpusobNakladaniKod><predaneMnozstvi>%3</predaneMnozstvi><partner><zahranicniSubjekt>"
+                             "<statKod>D%1</statKod><statNazev>Země %1</statNazev></zahranicniSubjekt></partner>"
+                             "</zaznam>")
+                  .arg(g)
+                  .arg(pul(g * 1000 + 501), pul(g * 1000 + 502));
+        sk += QStringLiteral("</sekce5><sekce6>");
+        for (int t = 0; t < 4; ++t)
+            sk += QStringLiteral("<%1><zpracovavaneMnozstvi>%2</zpracovavaneMnozstvi><materialoveVyuziti>%3"
+                                 "</materialoveVyuziti><ucinnost>%4</ucinnost></%1>")
+                      .arg(QLatin1String(kBatTab6[t]), pul(g * 1000 + 601 + 10 * t), pul(g * 1000 + 602 + 10 * t),
+                           pul(g * 1000 + 603 + 10 * t));
+        skupiny += sk + QStringLiteral("</sekce6></skupina%1>").arg(g);
+    }
+    QString s8;
+    for (int n = 1; n <= 8; ++n)
+        s8 += QStringLiteral("<priloha%1><url>https://example.cz/%1</url><soubor><fileName>p%1.pdf</fileName></soubor>"
+                             "</priloha%1>")
+                  .arg(n);
+    const QString s1 = sekce1().replace(
+        QStringLiteral("<hlaseniVyplnil>"),
+        QStringLiteral("<ohlasovatelOstatni><zpusobPlneniPovinnostiVyberVycet>INDIVIDUALNI"
+                       "</zpusobPlneniPovinnostiVyberVycet></ohlasovatelOstatni><hlaseniVyplnil>"))
+                           .replace(QStringLiteral("<poznamky>"),
+                                    QStringLiteral("<zaSpravnost><jmeno>Petr</jmeno><prijmeni>Dvořák</prijmeni>"
+                                                   "</zaSpravnost><poznamky>"));
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_BAT version=\"2015\" revision=\"1\">%1%2%3"
+               "<sekce7><zaznam><cislo>1</cislo><vyrobce>Baterie s.r.o.</vyrobce><ico>1234</ico></zaznam>"
+               "<zaznam><cislo>2</cislo><vyrobce>Články a.s.</vyrobce><ico>7654321</ico></zaznam></sekce7>"
+               "<sekce8>%4<poznamky>Poznámka k zprávě</poznamky><soubor><fileName>prvni.pdf</fileName></soubor>"
+               "<soubor><fileName>druhy.pdf</fileName></soubor></sekce8></F_ODPRZ_BAT>")
+        .arg(s1, s2, skupiny, s8);
+}
+
 // The cells of a label's line up to the next label of the line, one character a box,
 // joined.
 QString boxy(const PdfPage& p, const char* label, const char* next = nullptr) {
@@ -311,4 +403,169 @@ TEST_F(Umisteni2015, EveryValueOfTheVehicleReportStandsBesideItsLabelOrInItsColu
             EXPECT_TRUE(p.label(QStringLiteral("Německo")).isEmpty());
         }
     }
+}
+
+// The battery report of 2015 with all three groups: page 1 (the 2015 section's records,
+// the ZÚJ from "iczujKod", the way of meeting the obligation, who answers for it, table 2
+// as written), for each group table 4 (group 1 with table 3 before it), table 5 (a Czech
+// partner in the 2015 form, a foreign one) and table 6 on pages of their own, table 7 and
+// table 8.
+TEST_F(Umisteni2015, EveryValueOfTheBatteryReportStandsBesideItsLabelOrInItsColumn) {
+    QTemporaryDir out;
+    QString pdf;
+    tiskBezHlaseni(TXmlFixture(bat()).write(dir, QStringLiteral("bat2015.xml")), out, &pdf);
+    ASSERT_EQ(pdfPageCount(pdf), 12);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        int nth;
+        QString value;
+    } vedle[] = {
+        {"Vykazovaný rok", 0, QStringLiteral("2015")},
+        {"Počet listů roční zprávy celkem", 0, QStringLiteral("12")},
+        {"Výrobce / provozovatel kolektivního systému:", 0, QStringLiteral("Pneuservis Žluťoučký a.s.")},
+        {"Ulice, č.p.:", 0, QStringLiteral("Dlouhá, 12")},
+        {"Obec:", 0, QStringLiteral("Praha")},
+        {"Hlášení vyplnil:", 0, QStringLiteral("Jan Novák")},
+        {"Telefon:", 0, QStringLiteral("123456789")},
+        {"E-mail:", 0, QStringLiteral("jan@example.cz")},
+        {"Fax:", 0, QStringLiteral("987654321")},
+        {"Způsob plnění povinnosti:", 0, QStringLiteral("Individuální")},
+        {"Za správnost údajů odpovídá:", 0, QStringLiteral("Petr Dvořák")},
+        // Table 2 in the order of its rows.
+        {"Skupina 1 - primární: alkalické", 0, pul(201)},
+        {"- zinkové", 0, pul(202)},
+        {"- lithiové", 0, pul(203)},
+        {"- knoflíkové", 0, pul(204)},
+        {"- jiné", 0, pul(205)},
+        {"- primární celkem", 0, pul(206)},
+        {"Skupina 1 - sekundární: nikl-kadmiové", 0, pul(207)},
+        {"- nikl-metalhydridové", 0, pul(208)},
+        {"- Li-Ion, Li-Pol", 0, pul(209)},
+        {"- olověné", 0, pul(210)},
+        {"- jiné", 1, pul(211)},
+        {"- sekundární celkem", 0, pul(212)},
+        {"Skupina 2: olověné", 0, pul(221)},
+        {"- nikl-kadmiové", 0, pul(222)},
+        {"- jiné", 2, pul(223)},
+        {"Skupina 2 celkem", 0, pul(224)},
+        {"Skupina 3: olověné", 0, pul(231)},
+        {"- jiné", 3, pul(232)},
+        {"Skupina 3 celkem", 0, pul(233)},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label), b.nth), b.value)
+            << "page 1, beside " << b.label << " (" << b.nth << ")";
+    EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
+    EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+    EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("500054"));
+    EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050316"));
+
+    // Table 3: the three years before and including the reported one.
+    const PdfPage p2(pdf, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(p2.beside(QStringLiteral("Rok %1").arg(2013 + i)), pul(301 + i)) << 2013 + i;
+    EXPECT_EQ(p2.beside(QStringLiteral("Celkem")), pul(304));
+    const char* const tab4[] = {"Zpětně odebráno nebo odděleně sebráno - od obcí",
+                                "- u posledních prodejců",
+                                "- jiným způsobem zajištění",
+                                "- od zpracovatelů elektrozařízení",
+                                "- od zpracovatelů autovraků",
+                                "Celkem",
+                                "Převod ze skladu",
+                                "Způsob nakládání - materiálové využití",
+                                "- energetické využití",
+                                "- odstranění",
+                                "- spalování",
+                                "- na skladu",
+                                "- vývoz do EU",
+                                "- vývoz mimo EU",
+                                "Dosažená úroveň zpětného odběru (%)"};
+    const char* const tab6[] = {"Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"};
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE(g);
+        const int prvni = 2 + 3 * (g - 1);  // the group's page of table 4
+        const PdfPage t4(pdf, prvni), t5(pdf, prvni + 1), t6(pdf, prvni + 2);
+        for (int i = 0; i < 15; ++i) {
+            // On group 1's page "Celkem" of table 3 comes first.
+            const int nth = g == 1 && i == 5 ? 1 : 0;
+            EXPECT_EQ(t4.beside(QString::fromUtf8(tab4[i]), nth), pul(g * 1000 + 401 + i)) << tab4[i];
+        }
+        EXPECT_EQ(t5.row(QStringLiteral("R%1").arg(g)).join(QLatin1Char(' ')),
+                  QStringLiteral("%1 (Firma) 1234567%2, Recyklace %2 a.s., P%2, Dlouhá, 1%2, 1100%2, Praha, 55478%2")
+                      .arg(pul(g * 1000 + 501))
+                      .arg(g));
+        EXPECT_EQ(t5.row(QStringLiteral("D1%1").arg(g)).join(QLatin1Char(' ')),
+                  QStringLiteral("%1 (Zahraniční subjekt) D%2 Země %2").arg(pul(g * 1000 + 502)).arg(g));
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(t6.row(QString::fromUtf8(tab6[t])),
+                      (QStringList{pul(g * 1000 + 601 + 10 * t), pul(g * 1000 + 602 + 10 * t),
+                                   pul(g * 1000 + 603 + 10 * t)}))
+                << tab6[t];
+    }
+
+    // Table 7: each producer with its number left of it and its IČO filled up to eight
+    // digits in the boxes right of it.
+    const PdfPage p11(pdf, 11);
+    const auto cisloVlevo = [&](const char* pVyrobce) {
+        const QList<int> l = p11.label(QString::fromUtf8(pVyrobce));
+        if (l.isEmpty()) return QStringLiteral("<no producer>");
+        const auto& k = p11.words()[l.first()];
+        QString out;
+        for (const auto& w : p11.words())
+            if (std::abs(w.yc() - k.yc()) < 2 && w.x1 < k.x0) out += w.text;
+        return out;
+    };
+    EXPECT_EQ(cisloVlevo("Baterie s.r.o."), QStringLiteral("1"));
+    EXPECT_EQ(boxy(p11, "Baterie s.r.o."), QStringLiteral("00001234"));
+    EXPECT_EQ(cisloVlevo("Články a.s."), QStringLiteral("2"));
+    EXPECT_EQ(boxy(p11, "Články a.s."), QStringLiteral("07654321"));
+
+    // Table 8: each attachment's address and document in the row of its number.
+    const PdfPage p12(pdf, 12);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const QString url = QStringLiteral("https://example.cz/%1").arg(n);
+        EXPECT_EQ(p12.row(url), QStringList{QStringLiteral("p%1.pdf").arg(n)});
+        const QList<int> u = p12.label(url);
+        ASSERT_FALSE(u.isEmpty());
+        const auto& w = p12.words()[u.first()];
+        // The row's number: the leftmost word of the address's line.
+        QString cislo;
+        double vlevo = 1e9;
+        for (const auto& x : p12.words())
+            if (std::abs(x.yc() - w.yc()) < 2 && x.x0 < vlevo) {
+                vlevo = x.x0;
+                cislo = x.text;
+            }
+        EXPECT_EQ(cislo, QString::number(n));
+    }
+    EXPECT_EQ(p12.beside(QStringLiteral("Poznámky:")), QStringLiteral("Poznámka k zprávě"));
+    EXPECT_EQ(p12.beside(QStringLiteral("Soubor:")), QStringLiteral("prvni.pdf"));
+}
+
+// The reporter's ZÚJ boxes on page 1 of the 2015 electrical-equipment report hold the
+// IČZÚJ ("iczujKod") of its Czech address, as the battery report's do (the tyre and
+// vehicle reports print its "zujKod").
+TEST_F(Umisteni2015, TheElectricalEquipmentReportPrintsTheReportersIczuj) {
+    QTemporaryDir out;
+    QString pdf;
+    // Table 1 with every group of 2015 not chosen (the choice is a strict Boolean).
+    QString skupiny;
+    for (const char* g : {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"})
+        skupiny += QStringLiteral("<skupina%1><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina%1>")
+                       .arg(QString::fromLatin1(g));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_EL version=\"2015\" "
+                                       "revision=\"1\">%1<sekce2>%2</sekce2></F_ODPRZ_EL>")
+                            .arg(sekce1().replace(QStringLiteral("<hlaseniVyplnil>"),
+                                                  QStringLiteral("<provozovna><evidencniCislo><evidencniCisloVyrobce>EV-1"
+                                                                 "</evidencniCisloVyrobce></evidencniCislo></provozovna>"
+                                                                 "<ohlasovatelOstatni><orp>1100</orp><cznace>38.21"
+                                                                 "</cznace></ohlasovatelOstatni><hlaseniVyplnil>")),
+                                 skupiny);
+    tiskBezHlaseni(TXmlFixture(xml).write(dir, QStringLiteral("el2015.xml")), out, &pdf);
+    ASSERT_GE(pdfPageCount(pdf), 1);
+    const PdfPage p1(pdf, 1);
+    EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("500054"));
+    EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
 }
