@@ -1,0 +1,292 @@
+// Every printed value of the print forms of the 2008 to 2014 reports (the templates of
+// 2012) found where the form puts it: an envelope whose files give each printed field a
+// value of its own, printed through the reader into a PDF, each value looked up beside its
+// label or under its column's heading (the words and their boxes as pdftotext gives them).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ObalkaGenerator.h"
+#include "PdfText.h"
+#include "ReaderTestUtil.h"
+#include "RIdiro.h"
+#include "TestRoot.h"
+#include "uCteckaHlaseni.h"
+#include "uCteckaHlaseni2012.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+using nerta::testing::PdfPage;
+using obalka::Radek;
+
+namespace {
+
+const QString kIc = QStringLiteral("00012345");
+const QString kZuj = QStringLiteral("599999");
+
+std::vector<QByteArray> firmy() {
+    std::vector<QByteArray> out;
+    out.push_back(obalka::radek(2, {{"FIR_KOD", kIc}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+                                    {"FIR_NAZEV", "Alfa s.r.o."}, {"FIR_ULICE", "Dlouhá 12"},
+                                    {"FIR_OBEC", "Trojanovice"}, {"FIR_PSC", "74401"}, {"FIR_ORP", "8105"},
+                                    {"FIR_OKEC", "38110"}, {"FIR_POCET", "2"}}));
+    out.push_back(obalka::radek(3, {{"FIR_KOD", kIc}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "7"}, {"FIR_TYP", "1"},
+                                    {"FIR_NAZEV", "Provozovna Beta"}, {"FIR_ULICE", "Krátká 3"},
+                                    {"FIR_OBEC", "Frenštát"}, {"FIR_PSC", "74411"}, {"FIR_ORP", "8106"},
+                                    {"FIR_OSOBA", "Jan Novák"}, {"FIR_TEL", "556111222"}, {"FIR_FAX", "556333444"},
+                                    {"FIR_EMAIL", "beta@example.cz"}, {"FIR_ZAPOJ", "1"}, {"FIR_PROCENT", "035"},
+                                    {"FIR_POZN", "Poznámka provozovny"}}));
+    out.push_back(obalka::radek(2, {{"FIR_KOD", "00099999"}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+                                    {"FIR_NAZEV", "Gama a.s."}, {"FIR_ULICE", "Polní 9"}, {"FIR_OBEC", "Kopřivnice"},
+                                    {"FIR_PSC", "74221"}, {"FIR_ORP", "8107"}}));
+    return out;
+}
+
+Radek odpad(const QString& kod, const QString& ktg, const QString& mn, const QString& nakl) {
+    return {{"ODP_EVIDKOD", kIc}, {"ODP_EVIDZUJ", kZuj}, {"ODP_EVIDPRO", "7"}, {"ODP_ROK", "2009"},
+            {"ODP_KOD", kod},     {"ODP_KTG", ktg},      {"ODP_MNPLUS", mn},  {"ODP_ZPNAKL", nakl}};
+}
+
+QByteArray kal() {
+    return obalka::radek(11, {{"KAL_FIRKOD", kIc},       {"KAL_FIRZUJ", kZuj},      {"KAL_FIRPRO", "7"},
+                              {"KAL_ROK", "2009"},       {"KAL_SUSINA", "25.5"},    {"KAL_PH", "7.1"},
+                              {"KAL_CD", "1.2"},         {"KAL_CU", "2.3"},         {"KAL_HG", "3.4"},
+                              {"KAL_PB", "4.5"},         {"KAL_ZN", "5.6"},         {"KAL_AS", "6.7"},
+                              {"KAL_CR", "7.8"},         {"KAL_NI", "8.9"},         {"KAL_AOX", "9.1"},
+                              {"KAL_PCB", "0.12"},       {"KAL_ENTMIN", "10"},      {"KAL_ENTMAX", "20"},
+                              {"KAL_TKBMIN", "30"},      {"KAL_TKBMAX", "40"},      {"KAL_SALPOZITIV", "1"},
+                              {"KAL_SALNEGATIV", "5"}});
+}
+
+QByteArray skladka(const QString& vice) {
+    return obalka::radek(8, {{"SKA_IDENT", "SKL0000001"}, {"SKA_FIRKOD", kIc},     {"SKA_FIRZUJ", kZuj},
+                             {"SKA_FIRPRO", "7"},         {"SKA_ROK", "2009"},      {"SKA_MAJKOD", kIc},
+                             {"SKA_MAJZUJ", kZuj},        {"SKA_MAJPRO", "7"},      {"SKA_ZUJ", "536491"},
+                             {"SKA_KOD", "S-O"},          {"SKA_SKUPVICE", vice},   {"SKA_SKUP1", "S-IO"},
+                             {"SKA_KAPVOLN1", "1200"},    {"SKA_SKUP2", "S-OO"},    {"SKA_KAPVOLN2", "2300"},
+                             {"SKA_SKUP3", "S-NO"},       {"SKA_KAPVOLN3", "3400"}, {"SKA_FINREZ", "150000.5"}});
+}
+
+obalka::Obalka envelope(const QString& kod, const obalka::Soubory& files) {
+    obalka::Obalka o;
+    o.styl = 2009;
+    o.ohlasovatele = {{kod, kIc, kZuj, QStringLiteral("7"), QStringLiteral("Provozovna Beta"), QStringLiteral("2009")}};
+    o.archiv = obalka::zip(files);
+    return o;
+}
+
+// The cells of a row of a list (found by the text of its first cell), each checked to
+// begin under the first word of its column's heading, within a few points.
+void overRadek(const PdfPage& p, const char* pKlic, const QList<std::pair<const char*, const char*>>& pBunky) {
+    SCOPED_TRACE(pKlic);
+    const QStringList cells = p.row(QString::fromUtf8(pKlic));
+    QStringList expected;
+    for (const auto& b : pBunky) expected << QString::fromUtf8(b.second);
+    EXPECT_EQ(cells, expected);
+    const QList<int> k = p.label(QString::fromUtf8(pKlic));
+    if (k.isEmpty()) return;
+    const double y = p.words()[k.first()].yc();
+    for (const auto& b : pBunky) {
+        const QList<int> h = p.label(QString::fromUtf8(b.first));
+        ASSERT_FALSE(h.isEmpty()) << b.first;
+        const double x = p.words()[h.first()].x0;
+        const QString prvni = QString::fromUtf8(b.second).section(QLatin1Char(' '), 0, 0);
+        bool pod = false;
+        for (const auto& w : p.words())
+            if (std::abs(w.yc() - y) < 2 && std::abs(w.x0 - x) < 3 && w.text == prvni) pod = true;
+        EXPECT_TRUE(pod) << b.second << " under " << b.first;
+    }
+}
+
+class Umisteni2012 : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
+        TCteckaHlaseni2012::Install();
+    }
+    static void TearDownTestSuite() {
+        TCteckaHlaseni::StarsiCtecka = nullptr;
+        delete s_env;
+        s_env = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
+    }
+    // The envelope printed into a PDF through the reader; its path.
+    QString tisk(const obalka::Obalka& o, const QString& name) {
+        const QString p = in.filePath(name + QStringLiteral(".xml"));
+        readertest::writeFile(p, obalka::xml(o));
+        QStringList shown;
+        RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString&, int flags) {
+            shown << t;
+            return RIdiro::DA_DefaultAnswer(flags);
+        };
+        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
+        QString chosen = out.path();
+        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(p, TDSFormat::frmtPdf, chosen));
+        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
+        RIdiro::DA_MessageBoxHook = nullptr;
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
+        EXPECT_TRUE(QFile::exists(pdf)) << QDir(out.path()).entryList().join(QLatin1Char('|')).toStdString();
+        return pdf;
+    }
+    static inline QTemporaryDir* s_tmp = nullptr;
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
+    QTemporaryDir in, out;
+};
+
+}  // namespace
+
+// The production form of the 2008 to 2014 reports (an envelope of 2009): list 1 with
+// the premises, the header's ORP, the originator from the seat row and the envelope's
+// date; list 2 with each waste in the columns of its heading (the rows in the order of the
+// waste codes, the category "catalogue/reported" where they differ, the partner's text);
+// list 3 with the sludge; list 4 with a multi-group landfill, then a single-group one.
+TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsColumn) {
+    Radek sPartnerem = odpad("150101", "N", "3.25", "B00");
+    sPartnerem["ODP_PARTKOD"] = QStringLiteral("00099999");
+    sPartnerem["ODP_PARTZUJ"] = kZuj;
+    sPartnerem["ODP_PARTPRO"] = QStringLiteral("0");
+    const obalka::Soubory soubory = {{"firma.txt", firmy()},
+                                     {"odpad.txt", {obalka::radek(4, odpad("200301", "O", "12.5", "A00")),
+                                                    obalka::radek(4, sPartnerem)}},
+                                     {"kaly.txt", {kal()}},
+                                     {"skladka.txt", {skladka("1")}}};
+    const QString pdf = tisk(envelope(QStringLiteral("ODP-20-383-2001"), soubory), QStringLiteral("prod2009"));
+    ASSERT_EQ(nerta::testing::pdfPages(pdf), 4);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {
+        {"Rok:", "2009"},
+        {"ORP:", "Beroun"},  // the envelope header's ORP 2102 wins over the premises' 8106
+        {"Číslo provozovny:", "7"},
+        {"Název provozovny:", "Provozovna Beta"},
+        {"Ulice:", "Krátká 3"},
+        {"Obec:", "Frenštát"},
+        {"PSČ:", "74411"},
+        {"ORP provozovny:", "2102"},
+        {"ZÚJ:", "599999"},
+        {"Vyplnil:", "Jan Novák"},
+        {"Telefon:", "556111222"},
+        {"Fax:", "556333444"},
+        {"E-mail:", "beta@example.cz"},
+        {"Zapojen do systému obce - ano:", "X"},
+        {"Zapojen do systému obce - ne:", ""},
+        {"Podíl obyvatel:", "035"},
+        {"Poznámka:", "Poznámka provozovny"},
+        {"IČ původce:", "00012345"},
+        {"Původce:", "Alfa s.r.o."},
+        {"Ulice sídla:", "Dlouhá 12"},
+        {"Obec sídla:", "Trojanovice"},
+        {"PSČ sídla:", "74401"},
+        {"ORP sídla:", "8105"},
+        {"ZÚJ sídla:", "599999"},
+        {"Počet provozoven:", "2"},
+        {"OKEČ:", "38110"},
+        {"Datum:", "2010-02-15"},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+
+    // The rows by their codes, in the order of the codes, each with its ordinal left of it.
+    const PdfPage p2(pdf, 2);
+    overRadek(p2, "150101",
+              {{"Kat.", "O/N"}, {"Název odpadu", "Papírové a lepenkové obaly"}, {"Množství +", "3,25"},
+               {"Způsob", "B00"}, {"Partner", "00099999, Gama a.s., Polní 9, Kopřivnice, 74221, 8107,"}});
+    // The partner's text runs on in its cell: the words under "Partner" from the row's
+    // line down to the next row, in lines.
+    {
+        const auto y = [&](const char* pText) {
+            const QList<int> l = p2.label(QString::fromUtf8(pText));
+            return l.isEmpty() ? -1.0 : p2.words()[l.first()].yc();
+        };
+        const QList<int> h = p2.label(QStringLiteral("Partner"));
+        ASSERT_FALSE(h.isEmpty());
+        const double x = p2.words()[h.first()].x0, od = y("150101"), po = y("200301");
+        QList<nerta::testing::PdfWord> bunka;
+        for (const auto& w : p2.words())
+            if (w.x0 >= x - 3 && w.yc() > od - 2 && w.yc() < po - 2) bunka << w;
+        std::stable_sort(bunka.begin(), bunka.end(), [](const auto& a, const auto& b) {
+            if (std::abs(a.yc() - b.yc()) > 2) return a.yc() < b.yc();
+            return a.x0 < b.x0;
+        });
+        QStringList text;
+        for (const auto& w : bunka) text << w.text;
+        EXPECT_EQ(text.join(QLatin1Char(' ')), QStringLiteral("00099999, Gama a.s., Polní 9, Kopřivnice, 74221, 8107, 599999"));
+    }
+    overRadek(p2, "200301",
+              {{"Kat.", "O"}, {"Název odpadu", "Směsný komunální odpad"}, {"Množství +", "12,5"}, {"Způsob", "A00"}});
+    const auto poradi = [&](const char* pKod) {
+        const QList<int> l = p2.label(QString::fromLatin1(pKod));
+        if (l.isEmpty()) return QStringLiteral("<no row>");
+        const auto& k = p2.words()[l.first()];
+        QString out;
+        for (const auto& w : p2.words())
+            if (std::abs(w.yc() - k.yc()) < 2 && w.x1 < k.x0) out += w.text;
+        return out;
+    };
+    EXPECT_EQ(poradi("150101"), QStringLiteral("1"));
+    EXPECT_EQ(poradi("200301"), QStringLiteral("2"));
+    const QString t2 = nerta::testing::pdfText(pdf, 2);
+    EXPECT_LT(t2.indexOf(QStringLiteral("150101")), t2.indexOf(QStringLiteral("200301")));
+
+    const PdfPage p3(pdf, 3);
+    const struct {
+        const char* label;
+        const char* value;
+    } kal[] = {{"Sušina:", "25,5"},
+               {"pH:", "7,1"},
+               {"Cd:", "1,2"},
+               {"Cu:", "2,3"},
+               {"Hg:", "3,4"},
+               {"Pb:", "4,5"},
+               {"Zn:", "5,6"},
+               {"As:", "6,7"},
+               {"Cr:", "7,8"},
+               {"Ni:", "8,9"},
+               {"AOX:", "9,1"},
+               {"PCB:", "0,12"},
+               {"Enterokoky min:", "10"},
+               {"Enterokoky max:", "20"},
+               {"Termotolerantní koliformní bakterie min:", "30"},
+               {"Termotolerantní koliformní bakterie max:", "40"},
+               {"Salmonella pozitivní:", "1"},
+               {"Salmonella negativní:", "5"}};
+    for (const auto& b : kal)
+        EXPECT_EQ(p3.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 3, beside " << b.label;
+
+    // A multi-group landfill: each group with its free capacity, no single designation.
+    const struct {
+        const char* label;
+        const char* vice;
+        const char* jedna;
+    } skladky[] = {
+        {"Označení skupiny:", "", "S-IO"}, {"Volná kapacita:", "", "1200"}, {"Skupina 1:", "S-IO", ""},
+        {"Kapacita 1:", "1200", ""},       {"Skupina 2:", "S-OO", ""},      {"Kapacita 2:", "2300", ""},
+        {"Skupina 3:", "S-NO", ""},        {"Kapacita 3:", "3400", ""},     {"Finanční rezerva:", "150000,5", "150000,5"},
+    };
+    const PdfPage p4(pdf, 4);
+    for (const auto& b : skladky)
+        EXPECT_EQ(p4.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.vice)) << "multi-group, beside " << b.label;
+    // A single-group one: the first group's designation and capacity, the group rows empty.
+    obalka::Soubory jedna = soubory;
+    jedna[3] = {"skladka.txt", {skladka("0")}};
+    const QString pdf1 = tisk(envelope(QStringLiteral("ODP-20-383-2001"), jedna), QStringLiteral("prod2009j"));
+    ASSERT_EQ(nerta::testing::pdfPages(pdf1), 4);
+    const PdfPage q4(pdf1, 4);
+    for (const auto& b : skladky)
+        EXPECT_EQ(q4.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.jedna)) << "single group, beside " << b.label;
+}
