@@ -74,7 +74,14 @@ QByteArray skladka(const QString& vice) {
                              {"SKA_MAJZUJ", kZuj},        {"SKA_MAJPRO", "7"},      {"SKA_ZUJ", "536491"},
                              {"SKA_KOD", "S-O"},          {"SKA_SKUPVICE", vice},   {"SKA_SKUP1", "S-IO"},
                              {"SKA_KAPVOLN1", "1200"},    {"SKA_SKUP2", "S-OO"},    {"SKA_KAPVOLN2", "2300"},
-                             {"SKA_SKUP3", "S-NO"},       {"SKA_KAPVOLN3", "3400"}, {"SKA_FINREZ", "150000.5"}});
+                             {"SKA_SKUP3", "S-NO"},       {"SKA_KAPVOLN3", "3400"}, {"SKA_FINREZ", "150000.5"},
+                             {"SKA_ROKZAHAJ", "1995"},    {"SKA_ROKUKONC", "2040"}, {"SKA_NAZEV", "Skládka Pod Lesem"},
+                             {"SKA_PLYNCERP", "1"},       {"SKA_PLYNVYUZ", "Kogenerace"}, {"SKA_REKPROB", "1"},
+                             {"SKA_DATUKONCREK", "31.12.2030"}, {"SKA_DATZNOVA", "01.03.2009"},
+                             {"SKA_KAPPROJ1", "5100"},    {"SKA_KAPPLAN1", "5200"}, {"SKA_KAPPROJ2", "6100"},
+                             {"SKA_KAPPLAN2", "6200"},    {"SKA_KAPPROJ3", "7100"}, {"SKA_KAPPLAN3", "7200"},
+                             {"SKA_SKUPO", "S-OS"},       {"SKA_KAPPROJO", "8100"}, {"SKA_KAPVOLNO", "8300"},
+                             {"SKA_KAPPLANO", "8200"}});
 }
 
 obalka::Obalka envelope(const QString& kod, const obalka::Soubory& files) {
@@ -289,4 +296,135 @@ TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsCol
     const PdfPage q4(pdf1, 4);
     for (const auto& b : skladky)
         EXPECT_EQ(q4.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.jedna)) << "single group, beside " << b.label;
+}
+
+// The facility, landfill and store forms of an envelope of 2009: the premises, the
+// facility's municipality, the owner (another firm for the facility, the premises
+// themselves for the landfill and the store), the originator from the seat row, and each
+// form's own fields beside their labels; the facility's permitted wastes on page 2.
+TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideItsLabel) {
+    const QByteArray zarizeni = obalka::radek(
+        6, {{"ZAR_IDENT", "CZT0000001"}, {"ZAR_FIRKOD", kIc},         {"ZAR_FIRZUJ", kZuj},
+            {"ZAR_FIRPRO", "7"},         {"ZAR_ROK", "2009"},         {"ZAR_MAJKOD", "00099999"},
+            {"ZAR_MAJZUJ", kZuj},        {"ZAR_MAJPRO", "0"},         {"ZAR_ZUJ", "536491"},
+            {"ZAR_KOD", "B"},            {"ZAR_MOBILNI", "1"},        {"ZAR_TECHPOP", "Drtič stavebních odpadů"},
+            {"ZAR_TECHVYR", "Stroje Hranice"}, {"ZAR_DATPOVOL", "01.02.2005"}, {"ZAR_DATZAHAJ", "03.04.2006"},
+            {"ZAR_ROKUKONC", "2030"},    {"ZAR_KAPACITA", "2500"},    {"ZAR_DATZNOVA", "05.06.2007"}});
+    const QByteArray sklad = obalka::radek(
+        9, {{"SKD_IDENT", "SKD0000001"}, {"SKD_FIRKOD", kIc},    {"SKD_FIRZUJ", kZuj},   {"SKD_FIRPRO", "7"},
+            {"SKD_ROK", "2009"},         {"SKD_MAJKOD", kIc},    {"SKD_MAJZUJ", kZuj},   {"SKD_MAJPRO", "7"},
+            {"SKD_ZUJ", "536491"},       {"SKD_KOD", "S"},       {"SKD_DATZAHAJ", "01.01.2008"},
+            {"SKD_DATUKONC", "31.12.2020"}, {"SKD_KAPACITA", "50.5"}});
+    using Vedle = QList<std::pair<const char*, const char*>>;
+    const Vedle spolecne = {
+        {"Rok:", "2009"},
+        {"Číslo provozovny:", "7"},
+        {"Název provozovny:", "Provozovna Beta"},
+        {"Ulice:", "Krátká 3"},
+        {"Obec:", "Frenštát"},
+        {"PSČ:", "74411"},
+        {"ORP:", "8106"},
+        {"ZÚJ:", "599999"},
+        {"Vyplnil:", "Jan Novák"},
+        {"Telefon:", "556111222"},
+        {"Fax:", "556333444"},
+        {"E-mail:", "beta@example.cz"},
+        {"Obec zařízení:", "Předměřice nad Jizerou"},
+        {"ZÚJ zařízení:", "536491"},
+        {"IČ původce:", "00012345"},
+        {"Původce:", "Alfa s.r.o."},
+        {"Ulice sídla:", "Dlouhá 12"},
+        {"Obec sídla:", "Trojanovice"},
+        {"PSČ sídla:", "74401"},
+        {"ORP sídla:", "8105"},
+        {"ZÚJ sídla:", "599999"},
+        {"OKEČ:", "38110"},
+        {"Datum:", "2010-02-15"},
+    };
+    const char* const sebou = "00012345, Provozovna Beta, Krátká 3, Frenštát, 74411, 8106, 599999";
+    const struct {
+        const char* kod;
+        obalka::Soubory soubory;
+        int stran;
+        Vedle vlastni;
+        QStringList povoleny;  // page 2: a permitted waste's code, category and name
+    } formy[] = {
+        {"ODP-22-383-2001",
+         {{"firma.txt", firmy()},
+          {"zarizeni.txt", {zarizeni}},
+          {"povodpzar.txt", {obalka::radek(7, {{"POZ_KOD", "200301"}, {"POZ_KTG", "O"}})}}},
+         2,
+         {{"Majitel:", "00099999, Gama a.s., Polní 9, Kopřivnice, 74221, 8107, 599999"},
+          {"Kód zařízení:", "B"},
+          {"Identifikační číslo:", "CZT0000001"},
+          {"Mobilní - ano:", "X"},
+          {"Mobilní - ne:", ""},
+          {"Popis technologie:", "Drtič stavebních odpadů"},
+          {"Výrobce technologie:", "Stroje Hranice"},
+          {"Povolení provozu:", "01.02.2005"},
+          {"Zahájení provozu:", "03.04.2006"},
+          {"Předpokládané ukončení:", "2030"},
+          {"Projektovaná kapacita:", "2500"},
+          {"Dočasné odstavení:", "05.06.2007"}},
+         {"200301", "O", "Směsný komunální odpad"}},
+        {"ODP-23-383-2001",
+         {{"firma.txt", firmy()}, {"skladka.txt", {skladka("1")}}},
+         1,
+         {{"Majitel:", sebou},
+          {"Kód skládky:", "S-O"},
+          {"Identifikační číslo:", "SKL0000001"},
+          {"Rok zahájení:", "1995"},
+          {"Rok ukončení:", "2040"},
+          {"Místní název:", "Skládka Pod Lesem"},
+          {"Odčerpávání plynu:", "ano"},
+          {"Využití plynu:", "Kogenerace"},
+          {"Probíhá rekultivace:", "ANO (předpokládaný termín ukončení rekultivace je 31.12.2030)"},
+          {"Dočasné uzavření:", "01.03.2009"},
+          {"Finanční rezerva:", "150000,5"},
+          {"Více skupin:", "ANO"},
+          {"Skupina:", ""},
+          {"Skupina 1:", "S-IO"},
+          {"Projektovaná kapacita 1:", "5100"},
+          {"Volná kapacita 1:", "1200"},
+          {"Plánovaná kapacita 1:", "5200"},
+          {"Skupina 2:", "S-OO"},
+          {"Projektovaná kapacita 2:", "6100"},
+          {"Volná kapacita 2:", "2300"},
+          {"Plánovaná kapacita 2:", "6200"},
+          {"Skupina 3:", "S-NO"},
+          {"Projektovaná kapacita 3:", "7100"},
+          {"Volná kapacita 3:", "3400"},
+          {"Plánovaná kapacita 3:", "7200"},
+          {"Skupina O:", "S-OS"},
+          {"Projektovaná kapacita O:", "8100"},
+          {"Volná kapacita O:", "8300"},
+          {"Plánovaná kapacita O:", "8200"}},
+         {}},
+        {"ODP-24-383-2001",
+         {{"firma.txt", firmy()},
+          {"sklad.txt", {sklad}},
+          {"povodpskd.txt", {obalka::radek(10, {{"POZ_KOD", "160104"}, {"POZ_KTG", "N"}})}}},
+         2,
+         {{"Majitel:", sebou},
+          {"Kód skladu:", "S"},
+          {"Identifikační číslo:", "SKD0000001"},
+          {"Zahájení provozu:", "01.01.2008"},
+          {"Ukončení provozu:", "31.12.2020"},
+          {"Kapacita:", "50,5"},
+          {"Jednotka:", "[t]"}},
+         {"160104", "N", "Autovraky"}},
+    };
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.kod);
+        const QString pdf = tisk(envelope(QString::fromLatin1(f.kod), f.soubory), QString::fromLatin1(f.kod));
+        ASSERT_EQ(nerta::testing::pdfPages(pdf), f.stran);
+        const PdfPage p1(pdf, 1);
+        for (const Vedle* v : {&spolecne, &f.vlastni})
+            for (const auto& [label, value] : *v)
+                EXPECT_EQ(p1.beside(QString::fromUtf8(label)), QString::fromUtf8(value)) << "page 1, beside " << label;
+        if (!f.povoleny.isEmpty()) {
+            const PdfPage p2(pdf, 2);
+            EXPECT_EQ(p2.row(f.povoleny[0]), f.povoleny.mid(1));
+        }
+    }
 }
