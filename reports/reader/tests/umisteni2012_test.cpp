@@ -115,6 +115,48 @@ void overRadek(const PdfPage& p, const char* pKlic, const QList<std::pair<const 
     }
 }
 
+// List 1 of the production forms (production, electrical equipment, vehicles): the
+// premises, the envelope header's ORP (2102, Beroun) in place of the premises' 8106, the
+// originator from the seat row, the envelope's date as it stands.
+void overHlavickuProdukce(const QString& pdf) {
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {
+        {"Rok:", "2009"},
+        {"ORP:", "Beroun"},
+        {"Číslo provozovny:", "7"},
+        {"Název provozovny:", "Provozovna Beta"},
+        {"Ulice:", "Krátká 3"},
+        {"Obec:", "Frenštát"},
+        {"PSČ:", "74411"},
+        {"ORP provozovny:", "2102"},
+        {"ZÚJ:", "599999"},
+        {"Vyplnil:", "Jan Novák"},
+        {"Telefon:", "556111222"},
+        {"Fax:", "556333444"},
+        {"E-mail:", "beta@example.cz"},
+        {"Zapojen do systému obce - ano:", "X"},
+        {"Zapojen do systému obce - ne:", ""},
+        {"Podíl obyvatel:", "035"},
+        {"Poznámka:", "Poznámka provozovny"},
+        {"IČ původce:", "00012345"},
+        {"Původce:", "Alfa s.r.o."},
+        {"Ulice sídla:", "Dlouhá 12"},
+        {"Obec sídla:", "Trojanovice"},
+        {"PSČ sídla:", "74401"},
+        {"ORP sídla:", "8105"},
+        {"ZÚJ sídla:", "599999"},
+        {"Počet provozoven:", "2"},
+        {"OKEČ:", "38110"},
+        {"Datum:", "2010-02-15"},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+
+}
+
 class Umisteni2012 : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -172,41 +214,7 @@ TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsCol
                                      {"skladka.txt", {skladka("1")}}};
     const QString pdf = tisk(envelope(QStringLiteral("ODP-20-383-2001"), soubory), QStringLiteral("prod2009"));
     ASSERT_EQ(nerta::testing::pdfPages(pdf), 4);
-    const PdfPage p1(pdf, 1);
-    const struct {
-        const char* label;
-        const char* value;
-    } vedle[] = {
-        {"Rok:", "2009"},
-        {"ORP:", "Beroun"},  // the envelope header's ORP 2102 wins over the premises' 8106
-        {"Číslo provozovny:", "7"},
-        {"Název provozovny:", "Provozovna Beta"},
-        {"Ulice:", "Krátká 3"},
-        {"Obec:", "Frenštát"},
-        {"PSČ:", "74411"},
-        {"ORP provozovny:", "2102"},
-        {"ZÚJ:", "599999"},
-        {"Vyplnil:", "Jan Novák"},
-        {"Telefon:", "556111222"},
-        {"Fax:", "556333444"},
-        {"E-mail:", "beta@example.cz"},
-        {"Zapojen do systému obce - ano:", "X"},
-        {"Zapojen do systému obce - ne:", ""},
-        {"Podíl obyvatel:", "035"},
-        {"Poznámka:", "Poznámka provozovny"},
-        {"IČ původce:", "00012345"},
-        {"Původce:", "Alfa s.r.o."},
-        {"Ulice sídla:", "Dlouhá 12"},
-        {"Obec sídla:", "Trojanovice"},
-        {"PSČ sídla:", "74401"},
-        {"ORP sídla:", "8105"},
-        {"ZÚJ sídla:", "599999"},
-        {"Počet provozoven:", "2"},
-        {"OKEČ:", "38110"},
-        {"Datum:", "2010-02-15"},
-    };
-    for (const auto& b : vedle)
-        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+    overHlavickuProdukce(pdf);
 
     // The rows by their codes, in the order of the codes, each with its ordinal left of it.
     const PdfPage p2(pdf, 2);
@@ -426,5 +434,46 @@ TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideIts
             const PdfPage p2(pdf, 2);
             EXPECT_EQ(p2.row(f.povoleny[0]), f.povoleny.mid(1));
         }
+    }
+}
+
+// The electrical-equipment and vehicle forms of an envelope of 2009: list 1 as the
+// production form's, the electrical waste with its equipment group, the selected vehicles
+// (make and number of pieces) on list 2 and the other wastes on list 3 of the vehicle
+// form, each cell under its heading.
+TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsColumn) {
+    Radek el = odpad("200121", "N", "0.5", "A00");
+    el["ODP_ELSKUP"] = QStringLiteral("5");
+    Radek av = odpad("160104", "N", "2", "A00");
+    av["ODP_VRKKTG"] = QStringLiteral("V");
+    av["ODP_VRKPOCET"] = QStringLiteral("17");
+    av["ODP_UPRES"] = QStringLiteral("Škoda Felicia");
+    {
+        SCOPED_TRACE("electrical equipment");
+        const QString pdf = tisk(envelope(QStringLiteral("ODP-08-352-2005"),
+                                          {{"firma.txt", firmy()}, {"odpad.txt", {obalka::radek(4, el)}}}),
+                                 QStringLiteral("el2009"));
+        ASSERT_EQ(nerta::testing::pdfPages(pdf), 2);
+        overHlavickuProdukce(pdf);
+        overRadek(PdfPage(pdf, 2), "200121",
+                  {{"Kat.", "N"}, {"Skupina", "5"}, {"Název odpadu", "Zářivky a jiný odpad obsahující rtuť"},
+                   {"Množství +", "0,5"}, {"Způsob", "A00"}});
+    }
+    {
+        SCOPED_TRACE("vehicles");
+        const QString pdf = tisk(envelope(QStringLiteral("ODP-04-352-2008"),
+                                          {{"firma.txt", firmy()},
+                                           {"odpad.txt", {obalka::radek(5, av),
+                                                          obalka::radek(5, odpad("200301", "O", "12.5", "A00"))}}}),
+                                 QStringLiteral("av2009"));
+        ASSERT_EQ(nerta::testing::pdfPages(pdf), 3);
+        overHlavickuProdukce(pdf);
+        overRadek(PdfPage(pdf, 2), "160104",
+                  {{"Kat.", "N"}, {"Název odpadu", "Škoda Felicia"}, {"Počet", "17"}, {"Množství +", "2"},
+                   {"Způsob", "A00"}});
+        overRadek(PdfPage(pdf, 3), "200301",
+                  {{"Kat.", "O"}, {"Název odpadu", "Směsný komunální odpad"}, {"Množství +", "12,5"}, {"Způsob", "A00"}});
+        EXPECT_FALSE(nerta::testing::pdfText(pdf, 3).contains(QStringLiteral("160104")));
+        EXPECT_FALSE(nerta::testing::pdfText(pdf, 2).contains(QStringLiteral("200301")));
     }
 }
