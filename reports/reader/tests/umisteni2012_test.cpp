@@ -34,18 +34,23 @@ namespace {
 const QString kIc = QStringLiteral("00012345");
 const QString kZuj = QStringLiteral("599999");
 
-std::vector<QByteArray> firmy() {
+// The firms of every envelope: the seat, premises 7 of the reporter, and a partner; the
+// transporter's vehicles only where asked for (the seat's and the premises' counts).
+std::vector<QByteArray> firmy(const QString& pVozidelSidla = {}, const QString& pVozidelProvozovny = {}) {
     std::vector<QByteArray> out;
-    out.push_back(obalka::radek(2, {{"FIR_KOD", kIc}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
-                                    {"FIR_NAZEV", "Alfa s.r.o."}, {"FIR_ULICE", "Dlouhá 12"},
-                                    {"FIR_OBEC", "Trojanovice"}, {"FIR_PSC", "74401"}, {"FIR_ORP", "8105"},
-                                    {"FIR_OKEC", "38110"}, {"FIR_POCET", "2"}}));
-    out.push_back(obalka::radek(3, {{"FIR_KOD", kIc}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "7"}, {"FIR_TYP", "1"},
-                                    {"FIR_NAZEV", "Provozovna Beta"}, {"FIR_ULICE", "Krátká 3"},
-                                    {"FIR_OBEC", "Frenštát"}, {"FIR_PSC", "74411"}, {"FIR_ORP", "8106"},
-                                    {"FIR_OSOBA", "Jan Novák"}, {"FIR_TEL", "556111222"}, {"FIR_FAX", "556333444"},
-                                    {"FIR_EMAIL", "beta@example.cz"}, {"FIR_ZAPOJ", "1"}, {"FIR_PROCENT", "035"},
-                                    {"FIR_POZN", "Poznámka provozovny"}}));
+    Radek sidlo{{"FIR_KOD", kIc},        {"FIR_ZUJ", kZuj},       {"FIR_PRO", "0"},       {"FIR_TYP", "1"},
+                {"FIR_NAZEV", "Alfa s.r.o."}, {"FIR_ULICE", "Dlouhá 12"}, {"FIR_OBEC", "Trojanovice"},
+                {"FIR_PSC", "74401"},     {"FIR_ORP", "8105"},     {"FIR_OKEC", "38110"},  {"FIR_POCET", "2"}};
+    if (!pVozidelSidla.isEmpty()) sidlo["FIR_POCVOZ"] = pVozidelSidla;
+    out.push_back(obalka::radek(2, sidlo));
+    Radek provozovna{{"FIR_KOD", kIc},       {"FIR_ZUJ", kZuj},          {"FIR_PRO", "7"},
+                     {"FIR_TYP", "1"},       {"FIR_NAZEV", "Provozovna Beta"}, {"FIR_ULICE", "Krátká 3"},
+                     {"FIR_OBEC", "Frenštát"}, {"FIR_PSC", "74411"},       {"FIR_ORP", "8106"},
+                     {"FIR_OSOBA", "Jan Novák"}, {"FIR_TEL", "556111222"}, {"FIR_FAX", "556333444"},
+                     {"FIR_EMAIL", "beta@example.cz"}, {"FIR_ZAPOJ", "1"}, {"FIR_PROCENT", "035"},
+                     {"FIR_POZN", "Poznámka provozovny"}};
+    if (!pVozidelProvozovny.isEmpty()) provozovna["FIR_POCVOZ"] = pVozidelProvozovny;
+    out.push_back(obalka::radek(3, provozovna));
     out.push_back(obalka::radek(2, {{"FIR_KOD", "00099999"}, {"FIR_ZUJ", kZuj}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
                                     {"FIR_NAZEV", "Gama a.s."}, {"FIR_ULICE", "Polní 9"}, {"FIR_OBEC", "Kopřivnice"},
                                     {"FIR_PSC", "74221"}, {"FIR_ORP", "8107"}}));
@@ -476,4 +481,30 @@ TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsCo
         EXPECT_FALSE(nerta::testing::pdfText(pdf, 3).contains(QStringLiteral("160104")));
         EXPECT_FALSE(nerta::testing::pdfText(pdf, 2).contains(QStringLiteral("200301")));
     }
+}
+
+// The transporters' form of an envelope of 2009: the premises with their vehicles, the
+// originator from the seat row with the seat's vehicles as the total (an envelope carries
+// no total of its own).
+TEST_F(Umisteni2012, EveryValueOfTheTransportersFormStandsBesideItsLabel) {
+    const QString pdf = tisk(envelope(QStringLiteral("ODP-27-383-2001"), {{"firma.txt", firmy(QStringLiteral("9"),
+                                                                                             QStringLiteral("4"))}}),
+                             QStringLiteral("do2009"));
+    ASSERT_EQ(nerta::testing::pdfPages(pdf), 1);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {
+        {"Číslo provozovny:", "7"},        {"Název provozovny:", "Provozovna Beta"}, {"Ulice:", "Krátká 3"},
+        {"Obec:", "Frenštát"},             {"PSČ:", "74411"},                        {"ORP provozovny:", "8106"},
+        {"ZÚJ:", "599999"},                {"Vyplnil:", "Jan Novák"},                {"Telefon:", "556111222"},
+        {"Fax:", "556333444"},             {"E-mail:", "beta@example.cz"},           {"Počet vozidel provozovny:", "4"},
+        {"IČ původce:", "00012345"},       {"Původce:", "Alfa s.r.o."},              {"Ulice sídla:", "Dlouhá 12"},
+        {"Obec sídla:", "Trojanovice"},    {"PSČ sídla:", "74401"},                  {"ORP sídla:", "8105"},
+        {"ZÚJ sídla:", "599999"},          {"OKEČ:", "38110"},                       {"Datum:", "2010-02-15"},
+        {"Počet vozidel celkem:", "9"},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
 }
