@@ -280,3 +280,56 @@ TEST_F(UmisteniAos, AQuarterlyStatementPrintsItsPagesAndLeavesMissingCellsEmpty)
               QStringLiteral("osoby-a.xlsx"));
     EXPECT_EQ(p7.below(QStringLiteral("Poznámka")), QStringLiteral("Poznámka k výkazu"));
 }
+
+// Page 1 of the 2021 statement for each kind of reporter and each kind of address: the
+// kind's text, its name and IČO (none for a foreign person or a legal person without
+// one), the address from the base registers (the address point's code as the ZÚJ), a
+// Czech one or a foreign one (no house number and no ZÚJ), and the period of a quarter.
+TEST_F(UmisteniAos, EveryKindOfReporterAndAddressStandsBesideItsLabels) {
+    const struct {
+        const char* nazev;
+        const char* osoba;
+        const char* adresa;
+        const char* obdobi;
+        QStringList vedle;  // type, name, IČO, street, house number, municipality, postcode, ZÚJ, period, year
+    } pripady[] = {
+        {"self-employed, base registers, Q2",
+         "<fyzickaOsobaPodnikajici><nazev>Jan Kovář - Obaly</nazev><ic>87654</ic><osoba><jmeno>Jan</jmeno>"
+         "</osoba></fyzickaOsobaPodnikajici>",
+         "<adresaIszr><adresaPolozkova><uliceNazev>Nádražní</uliceNazev><cisloDomovni>318</cisloDomovni>"
+         "<cisloOrientacni>4</cisloOrientacni><obecNazev>Kolín</obecNazev><obecKod>533165</obecKod>"
+         "<postaKod>28002</postaKod><adresniMistoKod>21706328</adresniMistoKod></adresaPolozkova></adresaIszr>",
+         "<q2><rok>2022</rok></q2>",
+         {"Fyzická podnikající osoba", "Jan Kovář - Obaly", "87654", "Nádražní", "318", "Kolín", "28002", "21706328",
+          "Q2", "2022"}},
+        {"foreign person, foreign address, Q4",
+         "<zahranicniOsoba><nazev>Verpackung GmbH</nazev></zahranicniOsoba>",
+         "<adresaNonIszr><addressNonCr><addressLine1>Hauptstraße 5</addressLine1><addressLine2>Wien</addressLine2>"
+         "<zipCode>A-1010</zipCode></addressNonCr></adresaNonIszr>",
+         "<q4><rok>2021</rok></q4>",
+         {"Zahraniční osoba", "Verpackung GmbH", "", "Hauptstraße 5", "", "Wien", "A-1010", "", "Q4", "2021"}},
+        {"legal person without IČO, Czech address, Q1",
+         "<pravnickaOsobaBezIc><nazev>Spolek Obalů</nazev></pravnickaOsobaBezIc>",
+         "<adresaNonIszr><adresaCr><ulice>Lesní</ulice><cisloPopisne>77</cisloPopisne><iczujNazev>Tábor"
+         "</iczujNazev><psc>39002</psc><iczujKod>552046</iczujKod></adresaCr></adresaNonIszr>",
+         "<q1><rok>2021</rok></q1>",
+         {"Právnická osoba bez IČ", "Spolek Obalů", "", "Lesní", "77", "Tábor", "39002", "552046", "Q1", "2021"}},
+    };
+    const char* const labels[] = {"Typ ohlašovatele:", "Název:", "IČO:", "Ulice:",           "Číslo popisné:",
+                                  "Obec:",             "PSČ:",   "IČZÚJ:", "Ohlašované období:", "Za rok:"};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Fixture f(aos());
+        f.remove(QStringLiteral("sekce2"))
+            .replace(QStringLiteral("sekce1/ohlasovatel/spolecnostVyber"),
+                     QStringLiteral("<spolecnostVyber>%1</spolecnostVyber>").arg(QString::fromUtf8(c.osoba)))
+            .replace(QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber"),
+                     QStringLiteral("<adresaVyber>%1</adresaVyber>").arg(QString::fromUtf8(c.adresa)))
+            .replace(QStringLiteral("sekce1/ohlasovaneObdobi"),
+                     QStringLiteral("<ohlasovaneObdobi>%1</ohlasovaneObdobi>").arg(QString::fromUtf8(c.obdobi)));
+        const QString pdf = tisk(f, QStringLiteral("umisteniAosOhlasovatel"));
+        ASSERT_EQ(nerta::testing::pdfPages(pdf), 1);
+        const PdfPage p1(pdf, 1);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(p1.beside(QString::fromUtf8(labels[i])), c.vedle[i]) << labels[i];
+    }
+}
