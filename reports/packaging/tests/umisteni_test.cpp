@@ -4,8 +4,8 @@
 // label, each material row's amounts in the order of their column headings (the words and
 // their boxes as pdftotext gives them). Both material blocks (sales packaging for
 // consumers on pages 2 and 3, all packaging on pages 4 and 5) with all nineteen rows, the
-// annual part (page 6) and the quarterly part (page 7). Amounts in four decimals after a
-// decimal comma.
+// annual part (page 6) and the quarterly part (page 7); page 1 for every kind of reporter
+// and address. Amounts in four decimals after a decimal comma.
 #include <gtest/gtest.h>
 
 #include <algorithm>
