@@ -44,7 +44,7 @@ void THlaseniOdpadyBAT2015::p_VyplnReport(report::Report* pReport) {
     const TEdiceBAT& e = DS_EdiceBAT(2015);
     THlaseni::p_InicializujDatasety({FSetTab5[0], FSetTab5[1], FSetTab5[2], FSetTab7});
     const TSekce1OdpadyBat* s = GetSekce1Bat();
-    DS_VyplnSekci1_2015(*FSekce1, pReport, "p1_Ico", "p1_VyrobceIcZuj");
+    DS_VyplnSekci1_2015(*FSekce1, pReport, "p1_Ico", "p1_VyrobceIcZuj", TZujOhlasovatele2015::Iczuj);
     pReport->setVariable(QStringLiteral("p1_TypHlaseni"),
                          THlaseni::QuotedStr(DS_TypHlaseniBAT(s->ZpusobPlneniPovinnosti())));
     pReport->setVariable(QStringLiteral("p1_ZaSpravnost"), THlaseni::QuotedStr(s->ZaSpravnostOdpovida()));

@@ -47,7 +47,7 @@ void THlaseniOdpadyEL2015::p_VyplnReport(report::Report* pReport) {
     if (!pReport || FXmlObjekt.isNull()) return;
     const TEdiceEL& e = DS_EdiceEL(2015);
     THlaseni::p_InicializujDatasety({FSetTab2, FSetTab3, FSetTab4});
-    DS_VyplnSekci1_2015(*FSekce1, pReport);
+    DS_VyplnSekci1_2015(*FSekce1, pReport, "p1_VyrobceIco", "p1_VyrobceZuj", TZujOhlasovatele2015::Iczuj);
     const TSekce1OdpadyEl* s = GetSekce1El();
     const auto set = [&](const char* pName, const QString& pValue) {
         pReport->setVariable(QString::fromLatin1(pName), THlaseni::QuotedStr(pValue));

@@ -11,7 +11,8 @@ bool DS_NactiSekci1_2015(TSekce1* pSekce1, const TXmlElement& pRoot) {
     return true;
 }
 
-void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport, const char* pIco, const char* pZuj) {
+void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport, const char* pIco, const char* pZuj,
+                         TZujOhlasovatele2015 pKod) {
     if (!pReport) return;
     pReport->variables().clear();
     pReport->UnknownNamesEmpty = true;
@@ -26,7 +27,7 @@ void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport, const 
         set("p1_VyrobceUlice", o.AdresaCR.Ulice + QStringLiteral(", ") + o.AdresaCR.CisloPopisne);
         set("p1_VyrobceObec", o.AdresaCR.ZujNazev);
         set("p1_VyrobcePsc", o.AdresaCR.Psc);
-        set(pZuj, o.AdresaCR.ZujKod);
+        set(pZuj, pKod == TZujOhlasovatele2015::Iczuj ? o.AdresaCR.IczujKod : o.AdresaCR.ZujKod);
     } else {
         set("p1_VyrobceUlice", o.AdresaNonCr.Adresa1);
         set("p1_VyrobceObec", o.AdresaNonCr.Adresa2);
