@@ -11,10 +11,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "../../reader/tests/OdhadStranTestUtil.h"
 #include "DAerror.h"
 #include "fixtures/RozpoznaniTest.h"
 #include "RIdiro.h"
+#include "dReporty2012.h"
 #include "uCteckaHlaseni2012.h"
+#include "uCteckaOdhadStran.h"
 #include "uDS2012.h"
 #include "PdfText.h"
 
@@ -687,4 +690,137 @@ TEST_F(CteckaPrevod, TheEstablishmentsOrpOfTheFormsWithoutASeatIsTheOneOfItsPlac
                   std::string(xml == kSkladka ? "3" : "5") + ";582786;6203|0;;")
             << x.left(20).toStdString();
     }
+}
+
+namespace {
+
+// The report with its version and year pRok.
+QString sRokem(QString pXml, int pRok) {
+    pXml.replace(QRegularExpression(QStringLiteral("version=\"\\d+\"")), QStringLiteral("version=\"%1\"").arg(pRok));
+    pXml.replace(QRegularExpression(QStringLiteral("<rok>\\d+</rok>")), QStringLiteral("<rok>%1</rok>").arg(pRok));
+    return pXml;
+}
+
+// The fixture's report of the form with its version and year pRok, its content from
+// <sekce2> on in place of the fixture's: pOdSekce2, up to the root's end.
+QString sVerzi(const char* pXml, int pRok, const QString& pOdSekce2) {
+    const QString x = QString::fromUtf8(pXml);
+    const QString koren = x.section(QLatin1Char(' '), 0, 0).mid(1);
+    return sRokem(x.left(x.indexOf(QLatin1String("<sekce2>"))) + pOdSekce2 + QStringLiteral("</%1>").arg(koren), pRok);
+}
+
+// pRadku balance lines in wastes of 40 lines at most (list pSeznam), every other line naming
+// partner 1 (a text of one line); pVlastnosti the waste's own elements after its category.
+QString odpadySRadky(const QString& pSeznam, int pRadku, const QString& pVlastnosti = {}) {
+    QString out;
+    for (int hotovo = 0, o = 0; hotovo < pRadku; ++o) {
+        const int n = std::min(40, pRadku - hotovo);
+        QString bilance;
+        for (int b = 0; b < n; ++b, ++hotovo)
+            bilance += QStringLiteral("<bilanceSeq><mnozstviOdpadu><celkem>1.5</celkem></mnozstviOdpadu>"
+                                      "<kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>%1</bilanceSeq>")
+                           .arg(hotovo % 2 ? QStringLiteral("<partnerIndex>1</partnerIndex>") : QString());
+        out += QStringLiteral("<%1><katalogoveCisloOdpadu><kod>%2</kod><nazev>Směsný komunální odpad</nazev>"
+                              "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+                              "%3%4</%1>")
+                   .arg(pSeznam)
+                   .arg(200301 + o % 50)
+                   .arg(pVlastnosti, bilance);
+    }
+    return out;
+}
+
+const QString kPartner = QStringLiteral(
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Recyklace a.s.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><psc>11000</psc></subjekt></partner>"
+    "</partnerSeq>");
+
+}  // namespace
+
+// Every form of the data-standard reports of 2012 to 2014 at one line, 60 and 2,000 (2,000 in
+// the version of 2013 alone: the three print on one template) through the reader's own
+// print: the estimate before the conversion at most the pages printed and within a fifth of
+// them. The production report once with its sludge table and landfill, whose pages it
+// prints only with them; the vehicles' lines half wrecks, on the form's two pages of
+// tables; the facility's its permitted wastes.
+TEST_F(CteckaPrevod, TheEstimateOfEveryFormIsWithinAFifthOfThePagesPrinted) {
+    TCteckaHlaseni2012::Install();
+    struct Obnov {
+        ~Obnov() { TCteckaHlaseni::StarsiCtecka = nullptr; }
+    } obnov;
+    const QString sekce4 = QStringLiteral(
+        "<sekce4><tabulka1><stavFinancniRezervy>1500.5</stavFinancniRezervy><skladky><skladkaOdpVyber><standardni>"
+        "<skladkaStandardniVyberVycet>S_OO</skladkaStandardniVyberVycet></standardni></skladkaOdpVyber></skladky>"
+        "</tabulka1></sekce4>");
+    struct Pripad {
+        const char* nazev;
+        TDSMzpKod kod;
+        const char* formular;
+        std::function<QString(int pRok, int pRadku)> xml;
+    };
+    const std::vector<Pripad> pripady = {
+        {"produkce", TDSMzpKod::F_ODP_PROD, "repOdpProd",
+         [](int y, int n) {
+             return sVerzi(kProdukce, y,
+                           QStringLiteral("<sekce2>%1%2</sekce2>").arg(odpadySRadky(QStringLiteral("odpadSeq"), n),
+                                                                      kPartner));
+         }},
+        {"produkce s kaly a skládkou", TDSMzpKod::F_ODP_PROD, "repOdpProd",
+         [&](int y, int n) {
+             return sVerzi(kProdukce, y,
+                           QStringLiteral("<sekce2>%1%2</sekce2>%3%4")
+                               .arg(odpadySRadky(QStringLiteral("odpadSeq"), n), kPartner,
+                                    QString::fromUtf8(kKaly).arg(QString()), sekce4));
+         }},
+        {"elektrozařízení", TDSMzpKod::F_ODP_PROD_EL, "repOdpProdEl",
+         [](int y, int n) {
+             return sVerzi(kElektro, y,
+                           QStringLiteral("<sekce2>%1%2</sekce2>")
+                               .arg(odpadySRadky(QStringLiteral("odpadSeq"), n,
+                                                 QStringLiteral("<oznaceniSkupiny>4</oznaceniSkupiny>")),
+                                    kPartner));
+         }},
+        {"autovraky", TDSMzpKod::F_ODP_PROD_AV, "repOdpProdAv",
+         [](int y, int n) {
+             return sVerzi(kAutovraky, y,
+                           QStringLiteral("<sekce2>%1%2%3</sekce2>")
+                               .arg(odpadySRadky(QStringLiteral("odpadList2Seq"), n / 2,
+                                                 QStringLiteral("<tovarniZnackaAutovraku>SKODA</tovarniZnackaAutovraku>")),
+                                    odpadySRadky(QStringLiteral("odpadList3Seq"), n - n / 2), kPartner));
+         }},
+        {"zařízení", TDSMzpKod::F_ODP_ZAR, "repOdpZar",
+         [](int y, int n) {
+             // The report of the seat (premises 0), which gives the seat's address.
+             QString x = sRokem(QString::fromUtf8(kZarizeni).arg(QStringLiteral("4711")), y);
+             x.replace(QLatin1String("<icp>5</icp>"), QLatin1String("<icp>0</icp>"));
+             QString odpady;
+             for (int i = 0; i < n; ++i)
+                 odpady += QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Beton</nazev>"
+                                          "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O"
+                                          "</kategorieOdpaduVyberVycet></odpadSeq>")
+                               .arg(170101 + i % 7);
+             const qsizetype od = x.indexOf(QLatin1String("<katalogOdpadu>")) + qsizetype(sizeof("<katalogOdpadu>") - 1);
+             const qsizetype po = x.indexOf(QLatin1String("</katalogOdpadu>"));
+             return x.left(od) + odpady + x.mid(po);
+         }},
+    };
+    for (const Pripad& p : pripady)
+        for (const int y : {2012, 2013, 2014}) {
+            const std::string nazev = std::string(p.nazev) + " " + std::to_string(y);
+            const odhadtest::TPripad pripad{
+                nazev.c_str(), p.kod, y, [&p, y](int n) { return p.xml(y, n); },
+                [&p, y](const QString& pSoubor, int) {
+                    // As the reader asks it of the file before its conversion.
+                    TdmReporty2012 reporty;
+                    const report::Report* rep = reporty.Report(QLatin1String(p.formular));
+                    EXPECT_NE(rep, nullptr);
+                    return rep ? DS_NejmeneStranSeznamu(*rep, TCteckaHlaseni::p_RadkySouboru(pSoubor), p.kod, y,
+                                                        pSoubor, 0)
+                               : -1;
+                }};
+            if (y == 2013)
+                odhadtest::ocekavejOdhad(pripad, {1, 60, 2000});
+            else
+                odhadtest::ocekavejOdhad(pripad, {1, 60});
+        }
 }

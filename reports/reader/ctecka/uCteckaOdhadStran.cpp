@@ -116,26 +116,6 @@ const report::MemoView* memoPole(const report::Band& pPas, const QString& pSada,
     return nullptr;
 }
 
-// The pages of pRadku rows of the data set on the band that prints them, added to
-// pVyskou (the rows at the band's height) and pZalomenim (the pages the rows of a master
-// band that starts a new page begin); false, nothing added, without such a band. pPas and
-// pVyska given: the band, and its page's height for rows in units of all its columns.
-bool pridejRadky(const report::Report& pReport, const QString& pSada, qint64 pRadku, double& pVyskou,
-                 double& pZalomenim, const report::Band** pPas = nullptr, double* pVyska = nullptr) {
-    const report::Page* page = nullptr;
-    const report::Band* pas = pasSady(pReport, pSada, &page);
-    if (!pas) return false;
-    const double vyska = DS_VyskaProRadky(*page) * std::max(1, pas->Columns);
-    if (vyska <= 0) return false;
-    pVyskou += double(pRadku) * pas->Height / vyska;
-    // A master band that starts a new page: each of its rows on a page of its own.
-    if (pas->StartNewPage && report::dataLevel(pas->Kind) == 1 && pas->Columns <= 1)
-        pZalomenim += double(pRadku);
-    if (pPas) *pPas = pas;
-    if (pVyska) *pVyska = vyska;
-    return true;
-}
-
 int naCelaCisla(double pStran) {
     return pStran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
                                                               : int(std::floor(pStran));
@@ -438,17 +418,13 @@ bool stranaPlati(const TTiskStrany& pS, const TRadkySouboru& pRadky) {
 // The pages of the report's pages that print: of each, its bands that print once and its
 // lists' rows with their headers and footers, or its groups each from a page of its own.
 double stranTisku(const report::Report& pReport, const QList<TSeznamTisku>& pSeznamy, const TRadkySouboru& pRadky,
-                  TDSMzpKod pKod, int pRok, bool pTexty) {
+                  const QSet<const report::Page*>& pJednou, bool pTexty) {
     TVyskyRadku vysky(pTexty);
     double stran = 0;
     for (int i = 0; i < pReport.pageCount(); ++i) {
         const report::Page* page = pReport.page(i);
         if (!page || page->DataPage || !page->DataSet.isEmpty()) continue;
-        bool jednou = false;
-        for (const TInstalovanaStrana& s : tiskyStran())
-            if (s.Rok == pRok && s.Kod == pKod && s.Strana.Strana.compare(page->Name, Qt::CaseInsensitive) == 0 &&
-                stranaPlati(s.Strana, pRadky))
-                jednou = true;
+        const bool jednou = pJednou.contains(page);
         const double vyska = DS_VyskaProRadky(*page);
         if (vyska <= 0) continue;
         // The groups: of the master band that starts a new page, by its group's path.
@@ -506,6 +482,26 @@ double stranTisku(const report::Report& pReport, const QList<TSeznamTisku>& pSez
     return stran;
 }
 
+// The report's pages that print bands, named in pStrany (in any letter case).
+QSet<const report::Page*> stranyJmenem(const report::Report& pReport, const QStringList& pStrany) {
+    QSet<const report::Page*> out;
+    for (int i = 0; i < pReport.pageCount(); ++i) {
+        const report::Page* page = pReport.page(i);
+        if (page && !page->DataPage && page->DataSet.isEmpty() && pStrany.contains(page->Name, Qt::CaseInsensitive))
+            out.insert(page);
+    }
+    return out;
+}
+
+// The pages the form pKod of the edition pRok prints once for the file (DS_InstalujTiskStrany).
+QSet<const report::Page*> stranyJednou(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod,
+                                       int pRok) {
+    QStringList strany;
+    for (const TInstalovanaStrana& s : tiskyStran())
+        if (s.Rok == pRok && s.Kod == pKod && stranaPlati(s.Strana, pRadky)) strany << s.Strana.Strana;
+    return stranyJmenem(pReport, strany);
+}
+
 }  // namespace
 
 int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& pRadky, TDSMzpKod pKod, int pRok,
@@ -539,7 +535,8 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         if (DS_VyskaProRadky(*page) <= 0) continue;
         seznamy.append({&s, pas, page, radku});
     }
-    const double stran = strankyZaznamu + stranTisku(pReport, seznamy, pRadky, pKod, pRok, false);
+    const QSet<const report::Page*> jednou = stranyJednou(pReport, pRadky, pKod, pRok);
+    const double stran = strankyZaznamu + stranTisku(pReport, seznamy, pRadky, jednou, false);
     // The pages of the rows alone at their bands' heights.
     double radkami = 0;
     for (const TSeznamTisku& s : seznamy)
@@ -581,12 +578,21 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
         });
         for (const auto& [s, texty] : sloupce) s->texty = texty.get();
     }
-    return naCelaCisla(strankyZaznamu + stranTisku(pReport, seznamy, pRadky, pKod, pRok, true));
+    return naCelaCisla(strankyZaznamu + stranTisku(pReport, seznamy, pRadky, jednou, true));
 }
 
-int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad) {
-    double vyskou = 0, zalomenim = 0;
+int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad,
+                         const QStringList& pStranyJednou) {
+    // Each data set's rows as a list of its own, counted page by page as an installed list's.
+    std::vector<TTiskSeznamu> tisky;
+    tisky.reserve(size_t(pRadkySad.size()));
     for (auto it = pRadkySad.cbegin(); it != pRadkySad.cend(); ++it)
-        if (it.value() > 0) pridejRadky(pReport, it.key(), it.value(), vyskou, zalomenim);
-    return naCelaCisla(std::max(vyskou, zalomenim));
+        if (it.value() > 0) tisky.push_back({it.key(), it.key()});
+    QList<TSeznamTisku> seznamy;
+    for (const TTiskSeznamu& t : tisky) {
+        const report::Page* page = nullptr;
+        const report::Band* pas = pasSady(pReport, t.DataSet, &page);
+        if (pas && DS_VyskaProRadky(*page) > 0) seznamy.append({&t, pas, page, pRadkySad.value(t.DataSet)});
+    }
+    return naCelaCisla(stranTisku(pReport, seznamy, TRadkySouboru{}, stranyJmenem(pReport, pStranyJednou), false));
 }

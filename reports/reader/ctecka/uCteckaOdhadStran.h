@@ -35,7 +35,8 @@
 // whatever it does not know (another letter case of a name, a band it cannot find, a band
 // hidden in the template) it counts as nothing.
 // Rows that a reader counts otherwise (an envelope's text tables, line by line in its
-// archive) go by their data set onto the same bands (DS_NejmeneStranRadku).
+// archive) go by their data set onto the same bands, with the pages the reader knows its
+// form prints once, and are counted page by page the same way (DS_NejmeneStranRadku).
 #pragma once
 
 #include <QHash>
@@ -223,7 +224,10 @@ int DS_NejmeneStranSeznamu(const report::Report& pReport, const TRadkySouboru& p
 
 // The least number of pages of rows that no list of a document gives (an envelope's text
 // tables, counted by its reader): pRadkySad the rows by the data set whose band prints
-// them, each row at least one row of that band, as DS_NejmeneStranSeznamu counts the rows
-// of an installed list at their band's height (a row of a master band that starts a new
-// page beginning a page; a data set without a band counting nothing).
-int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad);
+// them, pStranyJednou the report's pages (by name) that print once for the document. Each
+// page counted as DS_NejmeneStranSeznamu counts a page of installed lists: its bands that
+// print once, each data set's rows at least one row of its band with its header and
+// footer, the whole pages of them, one page at least when named (a row of a master band
+// that starts a new page beginning a page; a data set without a band counting nothing).
+int DS_NejmeneStranRadku(const report::Report& pReport, const QHash<QString, qint64>& pRadkySad,
+                         const QStringList& pStranyJednou);

@@ -95,11 +95,28 @@ TCteckaHlaseni2012::~TCteckaHlaseni2012() {
 
 void TCteckaHlaseni2012::Install() {
     // The rows of its work tables that a data-standard report of 2012 to 2015 gives, on the
-    // bands that print them (the partner's text made by the conversion, not measured).
+    // bands that print them (the partner's text made by the conversion, not measured), and
+    // the pages its forms print once: the head, the wastes' pages (their titles and headers
+    // print with no line; the facility's page of permitted wastes is hidden without one), and
+    // of a production report the sludge page when the conversion finds the sludge table (in
+    // the first sekce3 and tabulkySekce3, as the conversion looks) and the landfill page when
+    // the first sekce4 holds the landfill's table (the conversion's landfill row needs
+    // anything in sekce4; its table is the least that the count can trust).
     for (int rok = 2012; rok <= 2015; ++rok) {
         const auto seznam = [&](TDSMzpKod pKod, const char* pCesta, const char* pSada) {
             DS_InstalujTiskSeznamu(rok, pKod, {QString::fromLatin1(pCesta), QString::fromLatin1(pSada), {}, {}, {}, {}, {}});
         };
+        const auto strana = [&](TDSMzpKod pKod, const char* pStrana, const char* pCesta) {
+            DS_InstalujTiskStrany(rok, pKod, {QString::fromLatin1(pStrana), QString::fromLatin1(pCesta)});
+        };
+        for (const TDSMzpKod kod :
+             {TDSMzpKod::F_ODP_PROD, TDSMzpKod::F_ODP_PROD_EL, TDSMzpKod::F_ODP_PROD_AV, TDSMzpKod::F_ODP_ZAR})
+            strana(kod, "Page1", "");
+        for (const TDSMzpKod kod : {TDSMzpKod::F_ODP_PROD, TDSMzpKod::F_ODP_PROD_EL, TDSMzpKod::F_ODP_PROD_AV})
+            strana(kod, "Page2", "");
+        strana(TDSMzpKod::F_ODP_PROD_AV, "Page3", "");
+        strana(TDSMzpKod::F_ODP_PROD, "Page3", "sekce3[1]/tabulkySekce3[1]/tabulkaSekce3Seq");
+        strana(TDSMzpKod::F_ODP_PROD, "Page4", "sekce4[1]/tabulka1");
         seznam(TDSMzpKod::F_ODP_PROD, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");
         seznam(TDSMzpKod::F_ODP_PROD_EL, "sekce2/odpadSeq/bilanceSeq", "frsetOdpProd");
         seznam(TDSMzpKod::F_ODP_PROD_AV, "sekce2/odpadList2Seq/bilanceSeq", "frsetOdpProdAv");

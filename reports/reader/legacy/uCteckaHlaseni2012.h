@@ -161,16 +161,18 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // The early estimate of a data-standard report's pages (TCteckaHlaseni::p_OverStranySouboru
     // on the form of its type and its edition); false after the box when it is too long.
     bool p_StranySouboruStaci();
-    // The least number of pages the rows of an envelope's text tables take on the print form
-    // of the reporter's code pKod, counted in the archive pZip before anything of it is
-    // unpacked (one pass over the lines of each file through the ZIP handle, nothing built):
-    // the lines of the file whose work table the form prints, each at least one row of its
-    // band (DS_NejmeneStranRadku), up to the first line the import refuses; none when the
-    // import would read none of them (a firm file or, before the permitted wastes, a
-    // facility's or store's file that it does not read whole) or the archive cannot be read.
-    // The producers' forms: the wastes (the vehicles': the wrecks' lines and the others on
-    // their two pages); the facility's and the store's: their permitted wastes; the
-    // landfill's and the transporter's print no table of rows.
+    // The least number of pages an envelope prints on the print form of the reporter's code
+    // pKod, counted in the archive pZip before anything of it is unpacked (one pass over the
+    // lines of each file through the ZIP handle, nothing built): the pages the form prints
+    // once (the head; the producers' sludge and landfill pages when their files give a line)
+    // and the lines of the file whose work table the form prints, each at least one row of
+    // its band with the page's title and the table's header (DS_NejmeneStranRadku), up to
+    // the first line the import refuses; none of the lines when the import would not reach
+    // them (before the permitted wastes, a facility's or store's file that it does not read
+    // whole), nothing at all when it prints nothing (a firm file it does not read whole) or
+    // the archive cannot be read. The producers' forms: the wastes (the vehicles': the
+    // wrecks' lines and the others on their two pages); the facility's and the store's: their
+    // permitted wastes; the landfill's and the transporter's print their head alone.
     static int p_NejmeneStranObalky(const QString& pZip, TDSMzpKod pKod);
     // The early estimate of an envelope's pages (p_NejmeneStranObalky on the first reporter's
     // form, the form printed); false after the box when it is too long.

@@ -2,6 +2,7 @@
 // early estimate of its pages.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "Cp1250.h"
 #include "DAFormatSettings.h"
@@ -14,10 +15,18 @@
 namespace {
 
 // What the print form of a reporter's code prints of an envelope's text tables, as
-// p_VytvorReport attaches the work tables to its data sets: the lines of the file of kind
-// Druh (p_NazevSouboru), each a row of the data set Sada (a wreck's line of SadaVraku when
-// given). The import reads them only after the firms and, when given, the file of kind
-// Predtim, each of them whole. The landfill's and the transporter's forms print no table.
+// p_VytvorReport attaches the work tables to its data sets and its header fillers hide its
+// pages: the lines of the file of kind Druh (p_NazevSouboru; 0: none), each a row of the
+// data set Sada (a wreck's line of SadaVraku when given), which the import reads only
+// after the firms and, when given, the file of kind Predtim, each of them whole; and the
+// pages it prints once, each whenever the firms are read whole or, with a kind, when that
+// file gives a line too (the producers' sludge and landfill pages). A page of a table that
+// no filler hides prints its title and header with no row (the wastes' pages); the
+// facility's and the store's hide theirs without a permitted waste.
+struct TStranaObalky {
+    const char* Strana;
+    int Druh;
+};
 struct TTiskObalky {
     TDSMzpKod Kod;
     const char* Formular;
@@ -25,13 +34,16 @@ struct TTiskObalky {
     const char* Sada;
     const char* SadaVraku;
     int Predtim;
+    std::vector<TStranaObalky> Strany;
 };
 const TTiskObalky kTiskyObalek[] = {
-    {TDSMzpKod::F_ODP_PROD, "repOdpProd", 4, "frsetOdpProd", nullptr, 0},
-    {TDSMzpKod::F_ODP_PROD_EL, "repOdpProdEl", 4, "frsetOdpProd", nullptr, 0},
-    {TDSMzpKod::F_ODP_PROD_AV, "repOdpProdAv", 5, "frsetOdpProd", "frsetOdpProdAv", 0},
-    {TDSMzpKod::F_ODP_ZAR, "repOdpZar", 7, "frsetPovOdp", nullptr, 6},
-    {TDSMzpKod::ODP_24_383_2001, "repOdpSkd", 10, "frsetPovOdp", nullptr, 9},
+    {TDSMzpKod::F_ODP_PROD, "repOdpProd", 4, "frsetOdpProd", nullptr, 0, {{"Page1", 0}, {"Page2", 0}, {"Page3", 11}, {"Page4", 8}}},
+    {TDSMzpKod::F_ODP_PROD_EL, "repOdpProdEl", 4, "frsetOdpProd", nullptr, 0, {{"Page1", 0}, {"Page2", 0}}},
+    {TDSMzpKod::F_ODP_PROD_AV, "repOdpProdAv", 5, "frsetOdpProd", "frsetOdpProdAv", 0, {{"Page1", 0}, {"Page2", 0}, {"Page3", 0}}},
+    {TDSMzpKod::F_ODP_ZAR, "repOdpZar", 7, "frsetPovOdp", nullptr, 6, {{"Page1", 0}}},
+    {TDSMzpKod::ODP_24_383_2001, "repOdpSkd", 10, "frsetPovOdp", nullptr, 9, {{"Page1", 0}}},
+    {TDSMzpKod::F_ODP_SKL, "repOdpSka", 0, nullptr, nullptr, 0, {{"Page1", 0}}},
+    {TDSMzpKod::F_ODP_DO, "repOdpDo", 0, nullptr, nullptr, 0, {{"Page1", 0}}},
 };
 constexpr int kDruhFirem = 2;
 
@@ -171,21 +183,22 @@ int TCteckaHlaseni2012::p_NejmeneStranObalky(const QString& pZip, TDSMzpKod pKod
     TdmReporty2012 reporty;
     const report::Report* rep = reporty.Report(QLatin1String(t->Formular));
     if (!rep) return 0;
-    qint64 vraku = 0;
-    const TRadkyClenu c = radkyClenu(pZip, t->Druh, [&](const QString& s) {
-        if (t->SadaVraku && p_JeRadekVraku(s)) ++vraku;
-    });
-    if (!c.precten || c.radku == 0) return 0;
-    QHash<QString, qint64> radky;
-    radky.insert(QLatin1String(t->Sada), c.radku - vraku);
-    if (t->SadaVraku) radky.insert(QLatin1String(t->SadaVraku), vraku);
-    const int stran = DS_NejmeneStranRadku(*rep, radky);
-    if (stran <= 0) return 0;
-    // The import reads nothing of the tables after a firm file it does not read whole, and
-    // no permitted waste after a facility's or store's file it does not read whole.
+    // The import prints nothing after a firm file it does not read whole.
     if (!radkyClenu(pZip, kDruhFirem, {}).cely) return 0;
-    if (t->Predtim && !radkyClenu(pZip, t->Predtim, {}).cely) return 0;
-    return stran;
+    QHash<QString, qint64> radky;
+    // No permitted waste after a facility's or store's file it does not read whole.
+    if (t->Druh && (!t->Predtim || radkyClenu(pZip, t->Predtim, {}).cely)) {
+        qint64 vraku = 0;
+        const TRadkyClenu c = radkyClenu(pZip, t->Druh, [&](const QString& s) {
+            if (t->SadaVraku && p_JeRadekVraku(s)) ++vraku;
+        });
+        radky.insert(QLatin1String(t->Sada), c.radku - vraku);
+        if (t->SadaVraku) radky.insert(QLatin1String(t->SadaVraku), vraku);
+    }
+    QStringList strany;
+    for (const TStranaObalky& s : t->Strany)
+        if (s.Druh == 0 || radkyClenu(pZip, s.Druh, {}).radku > 0) strany << QLatin1String(s.Strana);
+    return DS_NejmeneStranRadku(*rep, radky, strany);
 }
 
 bool TCteckaHlaseni2012::p_StranyObalkyStaci() {

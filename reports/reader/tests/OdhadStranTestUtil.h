@@ -30,12 +30,15 @@
 
 namespace odhadtest {
 
-// A form of an edition: its report file of n rows in the lists the form prints.
+// A form of an edition: its report file of n rows in the lists the form prints. A reader
+// whose estimate is not the edition readers' one (the older reports' envelopes) gives its
+// own, of the file written and its rows.
 struct TPripad {
     const char* nazev;
     TDSMzpKod kod;
     int rokCtecky;  // the edition reader's year (2021 for a file of 2022)
     std::function<QString(int pRadku)> xml;
+    std::function<int(const QString& pSoubor, int pRadku)> vlastniOdhad{};
 };
 
 // The reader's work folders in a temporary folder of this test program alone.
@@ -114,7 +117,7 @@ inline void ocekavejOdhad(const TPripad& p, std::initializer_list<int> pRadky) {
         SCOPED_TRACE(testing::Message() << n << " rows");
         QTemporaryDir dir;
         const QString f = zapis(dir, p, n);
-        const int o = odhad(p, f);
+        const int o = p.vlastniOdhad ? p.vlastniOdhad(f, n) : odhad(p, f);
         const int stran = vytistenoStran(f);
         ASSERT_GT(stran, 0);
         EXPECT_LE(o, stran) << "never refuses what would print";

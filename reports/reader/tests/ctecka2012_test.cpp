@@ -734,8 +734,8 @@ TEST_F(Ctecka2012, EveryFormPrintsFromEveryEnvelopeYear) {
 
 #include "ctecka2012_test.moc"
 
-// A data-standard report whose balance lines alone take more pages than a shown report may
-// have is refused before its conversion fills a work table (the rows on the form's line
+// A data-standard report whose pages take more than a shown report may have is refused
+// before its conversion fills a work table (its head page and the rows on the form's line
 // band, 18 units on the height its page gives the rows, with the page's title and the
 // lines' header); a short one is converted.
 TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
@@ -787,9 +787,9 @@ TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
         prevodu = 0;
         Boxy boxes;
         TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
-        // The whole pages of the title, the header and the lines, each page holding the
-        // header again.
-        const int stran = int(std::ceil((titul + hlavicka + radku * 18 * vyska / (vyska - hlavicka)) / vyska));
+        // The head page, and the whole pages of the title, the header and the lines, each page
+        // holding the header again.
+        const int stran = 1 + int(std::ceil((titul + hlavicka + radku * 18 * vyska / (vyska - hlavicka)) / vyska));
         if (stran > 10) {
             EXPECT_EQ(prevodu, 0);
             EXPECT_EQ(boxes.texts(),
@@ -806,12 +806,24 @@ TEST_F(Ctecka2012, ADataStandardReportTooLongIsRefusedBeforeItsConversion) {
 
 namespace {
 
-// The height the page of a form's band of that data set gives its rows.
-double vyskaRadku(TdmReporty2012& pReporty, const char* pFormular, const char* pSada) {
+// The whole pages that n rows of the form's band of that data set (18 units) take on its
+// page: the page's title, the table's header and the rows, on the height the page gives
+// its bands, the header again on each page; 0 without such a band.
+int stranRadku(TdmReporty2012& pReporty, const char* pFormular, const char* pSada, int n) {
     const report::Report* rep = pReporty.Report(QLatin1String(pFormular));
-    for (int i = 0; rep && i < rep->pageCount(); ++i)
-        for (const report::Band* b : rep->page(i)->bands())
-            if (b->DataSet == QLatin1String(pSada)) return DS_VyskaProRadky(*rep->page(i));
+    for (int i = 0; rep && i < rep->pageCount(); ++i) {
+        bool radky = false;
+        for (const report::Band* b : rep->page(i)->bands()) radky = radky || b->DataSet == QLatin1String(pSada);
+        if (!radky) continue;
+        const double vyska = DS_VyskaProRadky(*rep->page(i));
+        double titul = 0, hlavicka = 0;
+        for (const report::Band* b : rep->page(i)->bands()) {
+            if (b->Kind == report::BandKind::ReportTitle) titul += b->Height;
+            if (b->Kind == report::BandKind::Header) hlavicka += b->Height;
+        }
+        EXPECT_GT(vyska, hlavicka);
+        return int(std::ceil((titul + hlavicka + n * 18 * vyska / (vyska - hlavicka)) / vyska));
+    }
     return 0;
 }
 
@@ -834,12 +846,13 @@ QByteArray vrak() {
 
 }  // namespace
 
-// The rows of an envelope's text tables that its print form prints are counted in its
-// archive before anything of it is unpacked: an envelope whose rows alone take more pages
-// than a shown report may have is refused in the box of the data-standard reports, no work
-// table filled, no form made. Each row at least the form's line band (18 units) on the
-// height its page gives the rows; what the form does not print, and the lines after one the
-// import refuses, count nothing: such envelopes print.
+// The pages an envelope's print form prints are counted in its archive before anything of
+// it is unpacked: an envelope that takes more pages than a shown report may have is refused
+// in the box of the data-standard reports, no work table filled, no form made. Its head
+// page, and each page of its tables the whole pages of the page's title, the table's header
+// (again on each page) and the rows, each at least the form's line band (18 units); what the
+// form does not print, and the lines after one the import refuses, count nothing: such
+// envelopes print.
 TEST_F(Ctecka2012, AnEnvelopeTooLongIsRefusedBeforeItsTablesAreFilled) {
     struct Obnov {
         int maxStran = TCteckaHlaseni::MaxStran;
@@ -954,13 +967,12 @@ TEST_F(Ctecka2012, AnEnvelopeTooLongIsRefusedBeforeItsTablesAreFilled) {
     TdmReporty2012 reporty;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        double stranky = 0;
+        int stran = 1;
         for (const auto& [sada, n] : p.radky) {
-            const double vyska = vyskaRadku(reporty, p.formular, sada);
-            ASSERT_GT(vyska, 0) << sada;
-            stranky += n * 18.0 / vyska;
+            const int radku = stranRadku(reporty, p.formular, sada, n);
+            ASSERT_GT(radku, 0) << sada;
+            stran += radku;
         }
-        const int stran = int(stranky);
         const QString f = write(envelope(QLatin1String(p.kod), p.soubory, p.styl));
         Boxy b;
         probe.opened.clear();
@@ -993,53 +1005,100 @@ TEST_F(Ctecka2012, AnEnvelopeTooLongIsRefusedBeforeItsTablesAreFilled) {
     }
 }
 
-// The estimate of real envelopes of a few sizes against the pages their print forms
-// print: never more, and at the largest not far below.
-TEST_F(Ctecka2012, TheEnvelopeEstimateNeverExceedsThePagesPrinted) {
-    const QByteArray odp =
+// Every print form of the envelopes at one row, 60 and 2,000 (the landfill's and the
+// transporter's, which print no table of rows, their head alone with rows the form leaves
+// out) through the reader's own print: the estimate counted in the archive before it is
+// unpacked at most the pages printed and within a fifth of them. The rows name partners of
+// one-line texts in turn; the producers' form once with and once without the sludge and
+// landfill files whose pages it prints only with a line of them; the vehicles' rows half
+// wrecks, on the form's two pages of tables.
+TEST_F(Ctecka2012, TheEnvelopeEstimateOfEveryFormIsWithinAFifthOfThePagesPrinted) {
+    const std::vector<QByteArray> odp = {
         obalka::radek(4, odpad(QStringLiteral("200301"), QStringLiteral("O"), QStringLiteral("1.5"),
-                               QStringLiteral("A00"), QStringLiteral("P0")));
-    const QByteArray pov =
-        povolenyOdpad(QStringLiteral("160199"), QStringLiteral("O"), QStringLiteral("plasty"));
+                               QStringLiteral("A00"), QStringLiteral("P0"))),
+        obalka::radek(4, odpad(QStringLiteral("150101"), QStringLiteral("N"), QStringLiteral("1"),
+                               QStringLiteral("B00"), QStringLiteral("P3"))),
+        obalka::radek(4, odpad(QStringLiteral("200121"), QStringLiteral("N"), QStringLiteral("0.5"),
+                               QStringLiteral("AN3"), QStringLiteral("DE"))),
+        obalka::radek(4, odpad(QStringLiteral("160199"), QStringLiteral("O"), QStringLiteral("2"),
+                               QStringLiteral("A00"), {}, QStringLiteral("lepidla")))};
+    const std::vector<QByteArray> pov = {
+        povolenyOdpad(QStringLiteral("200301"), QStringLiteral("O")),
+        povolenyOdpad(QStringLiteral("160199"), QStringLiteral("O"), QStringLiteral("plasty")),
+        povolenyOdpad(QStringLiteral("150101"), QStringLiteral("N"))};
+    // n lines of the list in turn.
+    const auto radky = [](const std::vector<QByteArray>& pVzor, int n) {
+        std::vector<QByteArray> out;
+        for (int i = 0; i < n; ++i) out.push_back(pVzor[size_t(i) % pVzor.size()]);
+        return out;
+    };
     struct Pripad {
         const char* nazev;
         const char* kod;
         TDSMzpKod mzpKod;
+        int styl;
         std::function<obalka::Soubory(int)> soubory;
+        std::vector<int> radku;
     };
-    const Pripad pripady[] = {
-        {"producenti", "ODP-20-383-2001", TDSMzpKod::F_ODP_PROD,
+    const std::vector<Pripad> pripady = {
+        {"producenti", "ODP-20-383-2001", TDSMzpKod::F_ODP_PROD, 2009,
          [&](int n) {
-             return obalka::Soubory{{"firma.txt", firmy()}, {"odpad.txt", krat(odp, n)}};
-         }},
-        {"autovraky", "ODP-04-352-2008", TDSMzpKod::F_ODP_PROD_AV,
+             return obalka::Soubory{{"firma.txt", firmy()}, {"odpad.txt", radky(odp, n)}};
+         },
+         {1, 60, 2000}},
+        {"producenti s kaly a skládkou", "F_ODP_PROD", TDSMzpKod::F_ODP_PROD, 2011,
          [&](int n) {
              return obalka::Soubory{{"firma.txt", firmy()},
-                                    {"odpad.txt", spolu(krat(vrak(), n / 2), krat(odp, n - n / 2))}};
-         }},
-        {"zařízení", "ODP-22-383-2001", TDSMzpKod::F_ODP_ZAR,
+                                    {"odpad.txt", radky(odp, n)},
+                                    {"kaly.txt", {kal()}},
+                                    {"skladka.txt", {skladka(QStringLiteral("0"), {})}}};
+         },
+         {1, 60, 2000}},
+        {"elektrozařízení", "ODP-08-352-2005", TDSMzpKod::F_ODP_PROD_EL, 2010,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()}, {"odpad.txt", radky(odp, n)}};
+         },
+         {1, 60, 2000}},
+        {"autovraky", "ODP-04-352-2008", TDSMzpKod::F_ODP_PROD_AV, 2009,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()},
+                                    {"odpad.txt", spolu(krat(vrak(), n / 2), radky(odp, n - n / 2))}};
+         },
+         {1, 60, 2000}},
+        {"zařízení", "ODP-22-383-2001", TDSMzpKod::F_ODP_ZAR, 2009,
          [&](int n) {
              return obalka::Soubory{
-                 {"firma.txt", firmy()}, {"zarizeni.txt", {zarizeni()}}, {"povodpzar.txt", krat(pov, n)}};
-         }},
+                 {"firma.txt", firmy()}, {"zarizeni.txt", {zarizeni()}}, {"povodpzar.txt", radky(pov, n)}};
+         },
+         {1, 60, 2000}},
+        {"sklad", "ODP-24-383-2001", TDSMzpKod::ODP_24_383_2001, 2011,
+         [&](int n) {
+             return obalka::Soubory{
+                 {"firma.txt", firmy()}, {"sklad.txt", {sklad()}}, {"povodpskd.txt", radky(pov, n)}};
+         },
+         {1, 60, 2000}},
+        {"skládka", "ODP-23-383-2001", TDSMzpKod::F_ODP_SKL, 2010,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()}, {"skladka.txt", krat(skladka(QStringLiteral("0"), {}), n)}};
+         },
+         {1, 60}},
+        {"dopravce", "ODP-27-383-2001", TDSMzpKod::F_ODP_DO, 2009,
+         [&](int n) {
+             return obalka::Soubory{{"firma.txt", firmy()}, {"odpad.txt", radky(odp, n)}};
+         },
+         {1, 60}},
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        for (const int n : {1, 60, 400}) {
-            SCOPED_TRACE(n);
-            const obalka::Obalka o = envelope(QLatin1String(p.kod), p.soubory(n));
-            const QString zip = in.filePath(QStringLiteral("hlaseni.zip"));
-            readertest::writeFile(zip, o.archiv);
-            const int odhad = TCteckaHlaseni2012::p_NejmeneStranObalky(zip, p.mzpKod);
-            const int stran = odhadtest::vytistenoStran(write(o));
-            ASSERT_GT(stran, 0);
-            EXPECT_LE(odhad, stran);
-            if (n == 400) {
-                EXPECT_GT(odhad, 0);
-                EXPECT_LE(stran, 2 * odhad) << odhad << " of " << stran;
-            }
-            std::printf("%s, %d rows: %d estimated, %d printed\n", p.nazev, n, odhad, stran);
-        }
+        const odhadtest::TPripad pripad{
+            p.nazev, p.mzpKod, p.styl,
+            [&](int n) { return QString::fromUtf8(obalka::xml(envelope(QLatin1String(p.kod), p.soubory(n), p.styl))); },
+            [&](const QString& pSoubor, int n) {
+                // The archive the envelope carries, as its reader saves it before unpacking.
+                const QString zip = QFileInfo(pSoubor).dir().filePath(QStringLiteral("hlaseni.zip"));
+                readertest::writeFile(zip, obalka::zip(p.soubory(n)));
+                return TCteckaHlaseni2012::p_NejmeneStranObalky(zip, p.mzpKod);
+            }};
+        for (const int n : p.radku) odhadtest::ocekavejOdhad(pripad, {n});
     }
 }
 
