@@ -291,7 +291,12 @@ class TStavba {
             case QXmlStreamReader::StartElement: {
                 m_mezery.clear();
                 m_list = true;
-                QDomElement e = pDoc.createElement(r.qualifiedName().toString());
+                // The reader's parts (HodnotyMezer, namespaces processed) name a prefixed
+                // element as the document parser does: by its local name, prefix and
+                // namespace beside it, so that a form finds "ns:sekce1" as "sekce1" on every road.
+                QDomElement e = m_hodnotyMezer && !r.namespaceUri().isEmpty()
+                                    ? pDoc.createElementNS(r.namespaceUri().toString(), r.qualifiedName().toString())
+                                    : pDoc.createElement(r.qualifiedName().toString());
                 const QXmlStreamAttributes atributy = r.attributes();
                 for (const QXmlStreamAttribute& a : atributy)
                     e.setAttribute(a.qualifiedName().toString(), a.value().toString());
@@ -478,7 +483,7 @@ void Zkontroluj(const QString& pSoubor, const TVolby& pVolby) {
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     QFile f(pSoubor);
     otevri(f, pSoubor);
-    if (!pVolby.Vynechat.isEmpty()) {
+    if (!pVolby.Vynechat.isEmpty() || pVolby.StavbaVPruchodu) {
         // Built in the check pass itself, the elements at the paths left out.
         QDomDocument doc;
         QDomNode kam;

@@ -553,7 +553,8 @@ TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
     EXPECT_EQ(seznam(false), QStringList{QStringLiteral("0:<o><m/><n/><k>2</k></o>")});
 
     // A prefix without its declaration: refused with namespaces, as the document parser
-    // refuses it; built under its qualified name when it is declared.
+    // refuses it; built as the document parser builds it when it is declared: its local
+    // name its tag name, the prefix and the namespace beside it (a form finds "p:a" as "a").
     const QString bez = soubor(QStringLiteral("bez.xml"), "<r><h><p:a>1</p:a></h><s><o/></s></r>");
     const QString s = soubor(QStringLiteral("s.xml"), "<r xmlns:p=\"urn:x\"><h><p:a>1</p:a></h><s><o><p:b/></o></s></r>");
     v.JmenneProstory = true;
@@ -562,10 +563,18 @@ TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
     EXPECT_THROW(DAXmlSoubor::Projdi(bez, v.Vynechat, [](int, const QDomElement&) { return true; }, v),
                  DAXmlSoubor::EXmlSoubor);
     const QDomDocument d = DAXmlSoubor::Nacti(s, v);
-    EXPECT_EQ(d.documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("p:a"));
+    const QDomElement pa = d.documentElement().firstChildElement().firstChildElement();
+    EXPECT_EQ(pa.tagName(), QStringLiteral("a"));
+    EXPECT_EQ(pa.prefix(), QStringLiteral("p"));
+    EXPECT_EQ(pa.namespaceURI(), QStringLiteral("urn:x"));
+    QDomDocument parser;
+    QFile sf(s);
+    ASSERT_TRUE(sf.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(parser.setContent(&sf, true));  // namespaces processed
+    EXPECT_EQ(parser.documentElement().firstChildElement().firstChildElement().tagName(), pa.tagName());
     QStringList videno;
     DAXmlSoubor::Projdi(s, v.Vynechat, zapisDo(videno), v);
-    EXPECT_EQ(videno, QStringList{QStringLiteral("0:<o><p:b/></o>")});
+    EXPECT_EQ(videno, QStringList{QStringLiteral("0:<o><p:b xmlns:p=\"urn:x\"/></o>")});
     v.HodnotyMezer = false;  // as before: no namespaces in a built head
     EXPECT_NO_THROW(DAXmlSoubor::Nacti(bez, v));
 }
