@@ -45,7 +45,8 @@ TEST(PametTiskuZarizeni, AReportsPrintTakesAtMostFourTimesItsFileBeyondWhatASmal
 }
 
 // The operators' one page reads no list: the report is bound in one pass as its head, so that
-// 90,000 elements the form does not read (9 MB) print within the goal, as the report does.
+// 90,000 elements the form does not read (9 MB) print within the goal, as the report does,
+// and 400,000 (40 MB) are refused in Czech before they are built.
 TEST(PametTiskuZarizeni, AnOperatorsReportOfManyElementsItDoesNotReadPrintsWithinTheGoal) {
     DS_InstalujFormulareZarizeni();
     const QByteArray xml = QStringLiteral(

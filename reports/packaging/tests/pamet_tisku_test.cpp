@@ -1,6 +1,7 @@
 // The memory of the reader's print of a packaging statement: its grids read no list, so the
-// statement is bound in one pass as its head, and one of 90,000 elements the form does not
-// read (some 9 MB) prints within the goal of every road, as the statement does.
+// statement is bound in one pass as its head: one of 90,000 elements the form does not read
+// (some 9 MB) prints within the goal of every road, as the statement does, one of 400,000
+// (40 MB) is refused in Czech before they are built.
 #include <gtest/gtest.h>
 
 #include "../../reader/tests/PametTiskuTestUtil.h"

@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "../../../cmake/testmain/ChildRun.h"
+#include "DAerror.h"
 #include "RIdiro.h"
 #include "uCteckaHlaseni.h"
 #include "PdfText.h"
@@ -152,7 +153,9 @@ inline qint64 hlaseniSPoznamkami(const QString& pSoubor, const QByteArray& pZaca
 // The print of such a report of 90,000 elements the form does not read (some 9 MB) grows
 // its child by at most the goal of every road, four times the file and 64 MB, beyond what
 // the print of the report as written takes, and prints what the form reads (pTexty on its
-// pages); the whole document of the file would take some 16 times the file.
+// pages). One of 400,000 (some 40 MB; its whole document took some 6.5 times the file,
+// past the goal, as short elements take 16 to 20 times) is refused in Czech once the 100,000 elements a head may hold are built,
+// within the goal as well.
 inline void ocekavejPametBezSeznamu(const char* pNazev, const QByteArray& pZacatek, const QByteArray& pKonec,
                                     const QStringList& pTexty) {
     SCOPED_TRACE(pNazev);
@@ -160,9 +163,12 @@ inline void ocekavejPametBezSeznamu(const char* pNazev, const QByteArray& pZacat
     ASSERT_TRUE(dir.isValid());
     const PracovniSlozky slozky(dir.path());
     const QString maly = dir.filePath(QStringLiteral("maly.xml")), velky = dir.filePath(QStringLiteral("velky.xml"));
+    const QString nejvetsi = dir.filePath(QStringLiteral("nejvetsi.xml"));
     ASSERT_GT(hlaseniSPoznamkami(maly, pZacatek, pKonec, 0), 0);
     const qint64 bajtu = hlaseniSPoznamkami(velky, pZacatek, pKonec, 90000);
     ASSERT_GT(bajtu, qint64(8) << 20);
+    const qint64 bajtuNejvetsi = hlaseniSPoznamkami(nejvetsi, pZacatek, pKonec, 400000);
+    ASSERT_GT(bajtuNejvetsi, qint64(36) << 20);
     const QString malyPdf = dir.filePath(QStringLiteral("maly.pdf")), velkyPdf = dir.filePath(QStringLiteral("velky.pdf"));
     const nerta::testing::ChildResult zaklad = tiskVDitku(maly, malyPdf, {});
     ASSERT_TRUE(zaklad.exited && zaklad.code == 0) << zaklad.describe().toStdString();
@@ -177,6 +183,38 @@ inline void ocekavejPametBezSeznamu(const char* pNazev, const QByteArray& pZacat
            pNazev, zaklad.grownKb, qlonglong(bajtu / 1024), r.grownKb, budgetKb,
            double(r.grownKb - zaklad.grownKb) * 1024 / double(bajtu), qlonglong(r.cpuMs));
     EXPECT_LE(r.grownKb, budgetKb) << r.describe().toStdString();
+    // The refusal, raised by the load or shown in its box.
+    const QString nejvetsiPdf = dir.filePath(QStringLiteral("nejvetsi.pdf"));
+    const nerta::testing::ChildResult o = nerta::testing::runInChild(
+        [&](QString& said) {
+            const RIdiro::TDAMessageBoxHook puvodni = RIdiro::DA_MessageBoxHook;
+            RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString&, int) {
+                said += t + QLatin1Char('|');
+                return RIdiro::IDOK;
+            };
+            try {
+                std::unique_ptr<TCteckaHlaseni> ctecka =
+                    TCteckaHlaseni::GetCtecka(nejvetsi, nejvetsiPdf, TDSFormat::frmtPdf, true);
+                if (ctecka) {
+                    ctecka->SetShowProgress(false);
+                    ctecka->p_ShowFile(true);
+                }
+            } catch (const DAerror::Exception& e) {
+                said += e.message() + QLatin1Char('|');
+            }
+            RIdiro::DA_MessageBoxHook = puvodni;
+            return 0;
+        },
+        900000);
+    ASSERT_TRUE(o.exited && o.code == 0) << o.describe().toStdString();
+    EXPECT_TRUE(o.said.contains(QStringLiteral("' nelze načíst: hlášení má mimo své seznamy více než 100 000 prvků "
+                                               "(řádek ")))
+        << o.said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nejvetsiPdf));
+    printf("%s refusal: %lld kB report %ld kB, %lld ms of processor\n", pNazev, qlonglong(bajtuNejvetsi / 1024),
+           o.grownKb, qlonglong(o.cpuMs));
+    EXPECT_LE(o.grownKb, zaklad.grownKb + long(kSanitizer * (4 * double(bajtuNejvetsi) + (64 << 20)) / 1024))
+        << o.describe().toStdString();
 }
 
 }  // namespace pamettisku
