@@ -83,6 +83,8 @@ void DA_OmezHodnotyHlaseni(DAXmlSoubor::TVolby& pVolby);
 // that local names are known, values of blanks kept, values bounded by kMaxTextuHodnoty.
 // Raises DAXmlSoubor::EXmlSoubor
 // (a DAerror::Exception) with the loader's Czech text naming the file and the place.
+// The document parser's tree takes some 13 to 30 times the file: no road of the print binds
+// it (each binds a head, DA_LoadXmlHead); it is what a head is compared with.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);
 
 // The head of a report without its lists, for a form that walks them one element at a
