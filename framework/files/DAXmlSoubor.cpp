@@ -491,6 +491,7 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         TZname zname(pVolby.Zname, pVolby.Neznamych);
         int vynechanoOd = 0;  // depth of the element being left out, 0 outside
         int prvku = 0;        // elements built
+        int komentaru = 0;    // comments and instructions built
         if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
         pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
             const bool neznamy = zname.preskocit(r);
@@ -507,6 +508,13 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
                                 .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
                 }
             }
+            // The comments and instructions a head keeps (HodnotyMezer) are nodes of their
+            // own, bounded alike: a flood of them would take some 27 times its bytes.
+            if (vynechanoOd == 0 && pVolby.HodnotyMezer && (r.isComment() || r.isProcessingInstruction()) &&
+                ++komentaru > kMaxPrvkuHlavy)
+                odmitni(pSoubor, r,
+                        QStringLiteral("hlášení má mimo své seznamy více než %1 komentářů a pokynů")
+                            .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
             if (vynechanoOd == 0) stavba.token(r, doc, kam);
             if (vynechanoOd > 0 && r.isEndElement() && stavba.hloubka() < vynechanoOd) vynechanoOd = 0;
         });

@@ -93,7 +93,8 @@ constexpr qint64 kVychoziMaxVelikost = qint64(256) * 1024 * 1024;
 // balance lines of one waste; a report's waste has tens to thousands).
 constexpr qint64 kVychoziMaxPrvek = qint64(8) * 1024 * 1024;
 // The most elements that Nacti with Vynechat builds into the document (what is not walked,
-// the report's head: a few thousand elements at the most).
+// the report's head: a few thousand elements at the most), and the most comments and
+// instructions it builds beside them (with HodnotyMezer).
 constexpr int kMaxPrvkuHlavy = 100000;
 
 // The budget of the memory a file's document may take: kNasobekRozpoctu times the file's

@@ -672,6 +672,30 @@ TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
     // The elements left out do not count.
     const QString seznamy = soubor(QStringLiteral("seznamy.xml"), "<r><h/><o>" + prvky + "<prvek12/><prvek12/></o></r>");
     EXPECT_NO_THROW(DAXmlSoubor::Nacti(seznamy, v));
+    // The comments a head of the reader keeps (HodnotyMezer) are bounded alike; a head that
+    // builds none does not count them; a whole file as the head (StavbaVPruchodu) alike.
+    const QByteArray komentare = QByteArray("<!--k-->").repeated(DAXmlSoubor::kMaxPrvkuHlavy);
+    const QString mez = soubor(QStringLiteral("komentare.xml"), "<r><h>" + komentare + "</h><o/></r>");
+    const QString pres = soubor(QStringLiteral("komentare2.xml"), "<r><h>" + komentare + "<?p x?></h><o/></r>");
+    DAXmlSoubor::TVolby ctecka = v;
+    ctecka.HodnotyMezer = true;
+    EXPECT_EQ(DAXmlSoubor::Nacti(mez, ctecka).documentElement().firstChildElement().childNodes().size(),
+              DAXmlSoubor::kMaxPrvkuHlavy);
+    DAXmlSoubor::TVolby cely;
+    cely.StavbaVPruchodu = true;
+    cely.HodnotyMezer = true;
+    for (const DAXmlSoubor::TVolby& w : {ctecka, cely}) {
+        try {
+            DAXmlSoubor::Nacti(pres, w);
+            ADD_FAILURE() << "a head of too many comments was built";
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Soubor '%1' nelze načíst: hlášení má mimo své seznamy "
+                                                              "více než 100 000 komentářů a pokynů (řádek 1, sloupec ")
+                                                   .arg(pres)))
+                << e.message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(DAXmlSoubor::Nacti(pres, v));
 
     const QString dlouhy = soubor(QStringLiteral("dlouhy.xml"),
                                   "<r><s><o>" + QByteArray(2000, 'x') + "</o><o>b</o></s></r>");
