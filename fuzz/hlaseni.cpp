@@ -1,6 +1,7 @@
 // Fuzz target: the one loader of report files (DAXmlSoubor) on the three roads a report
 // takes: the type recognition of the file choice (TDS2012::GetHlaseniType), the reader's
-// load of the whole document (DA_LoadXmlDocument) and the import's load of the head with
+// load of a form that walks no list (the whole file as its head in the loader's one pass,
+// DA_LoadXmlHead with no list) and the import's load of the head with
 // the lists left out (Nacti with Vynechat) followed by its walk of the lists one element
 // at a time (Projdi). What the head load counted as left out, the walk must give (the walk
 // alone may read a file whose head is too large to build: it builds no head). The
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Refused with its Czech text (a file of no known form is hlasUnknown).
     }
     try {
-        const QDomDocument doc = DA_LoadXmlDocument(in.Path());
+        const QDomDocument doc = DA_LoadXmlHead(in.Path(), {});
         (void)doc.documentElement().tagName();
     } catch (const DAerror::Exception&) {
     }

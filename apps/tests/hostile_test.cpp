@@ -923,8 +923,9 @@ const QList<Reader>& readers() {
          [](const QByteArray& in, const QString& dir) {
              return QStringLiteral("typ %1").arg(int(TDS2012::GetHlaseniType(writeInput(dir, in))));
          }, 8},
+        // A form that walks no list binds the whole file as its head.
         {"reader: load", Format::Xml, kReport,
-         [](const QByteArray& in, const QString& dir) { return textOf(DA_LoadXmlDocument(writeInput(dir, in))); }, 200},
+         [](const QByteArray& in, const QString& dir) { return textOf(DA_LoadXmlHead(writeInput(dir, in), {})); }, 200},
         {"envelope 2008-2011", Format::Xml, kEnvelope,
          [](const QByteArray& in, const QString& dir) {
              return TXmlObalka::GetPopisVerze(TXmlObalka::GetVerzeObalky(writeInput(dir, in)));

@@ -298,7 +298,12 @@ class TStavba {
             case QXmlStreamReader::StartElement: {
                 m_mezery.clear();
                 m_list = true;
-                QDomElement e = pDoc.createElement(r.qualifiedName().toString());
+                // The reader's parts (HodnotyMezer, namespaces processed) name a prefixed
+                // element as the document parser does: by its local name, prefix and
+                // namespace beside it, so that a form finds "ns:sekce1" as "sekce1" on every road.
+                QDomElement e = m_hodnotyMezer && !r.namespaceUri().isEmpty()
+                                    ? pDoc.createElementNS(r.namespaceUri().toString(), r.qualifiedName().toString())
+                                    : pDoc.createElement(r.qualifiedName().toString());
                 const QXmlStreamAttributes atributy = r.attributes();
                 for (const QXmlStreamAttribute& a : atributy)
                     e.setAttribute(a.qualifiedName().toString(), a.value().toString());
@@ -485,7 +490,7 @@ void Zkontroluj(const QString& pSoubor, const TVolby& pVolby) {
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     QFile f(pSoubor);
     otevri(f, pSoubor);
-    if (!pVolby.Vynechat.isEmpty()) {
+    if (!pVolby.Vynechat.isEmpty() || pVolby.StavbaVPruchodu) {
         // Built in the check pass itself, the elements at the paths left out.
         QDomDocument doc;
         QDomNode kam;
@@ -493,6 +498,7 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         TZname zname(pVolby.Zname, pVolby.Neznamych);
         int vynechanoOd = 0;  // depth of the element being left out, 0 outside
         int prvku = 0;        // elements built
+        int komentaru = 0;    // comments and instructions built
         if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
         pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
             const bool neznamy = zname.preskocit(r);
@@ -509,6 +515,13 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
                                 .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
                 }
             }
+            // The comments and instructions a head keeps (HodnotyMezer) are nodes of their
+            // own, bounded alike: a flood of them would take some 27 times its bytes.
+            if (vynechanoOd == 0 && pVolby.HodnotyMezer && (r.isComment() || r.isProcessingInstruction()) &&
+                ++komentaru > kMaxPrvkuHlavy)
+                odmitni(pSoubor, r,
+                        QStringLiteral("hlášení má mimo své seznamy více než %1 komentářů a pokynů")
+                            .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
             if (vynechanoOd == 0) stavba.token(r, doc, kam);
             if (vynechanoOd > 0 && r.isEndElement() && stavba.hloubka() < vynechanoOd) vynechanoOd = 0;
         });

@@ -93,7 +93,8 @@ constexpr qint64 kVychoziMaxVelikost = qint64(256) * 1024 * 1024;
 // balance lines of one waste; a report's waste has tens to thousands).
 constexpr qint64 kVychoziMaxPrvek = qint64(8) * 1024 * 1024;
 // The most elements that Nacti with Vynechat builds into the document (what is not walked,
-// the report's head: a few thousand elements at the most).
+// the report's head: a few thousand elements at the most), and the most comments and
+// instructions it builds beside them (with HodnotyMezer).
 constexpr int kMaxPrvkuHlavy = 100000;
 
 // The budget of the memory a file's document may take: kNasobekRozpoctu times the file's
@@ -126,20 +127,28 @@ struct TVolby {
     // in the one pass, its elements under their qualified names (no namespaces: unless
     // HodnotyMezer is set, JmenneProstory is ignored).
     QStringList Vynechat;
+    // Nacti builds the document in its check pass as with Vynechat (the same bound of
+    // kMaxPrvkuHlavy elements, Zname and HodnotyMezer alike) though no path is left out: the
+    // whole file is the head of a report whose form walks no list (a report of a few
+    // hundred values, never a tree of some 13 to 30 times the file as the document parser
+    // would build it).
+    bool StavbaVPruchodu = false;
     // For Nacti with Vynechat and for Projdi: the parts built as the reader's print forms
     // read a whole document (DA_LoadXmlDocument): an element holding nothing but blanks on
     // one line keeps them as its text (a value given, not an empty element), and with
     // JmenneProstory a prefix without its declaration is refused as the document parser
-    // refuses it (namespace declarations are then no attributes of the elements built).
+    // refuses it (namespace declarations are then no attributes of the elements built) and
+    // an element of a namespace is built as it builds it (its local name its tag name, the
+    // prefix and the namespace beside it).
     bool HodnotyMezer = false;
     // Filled by Nacti, when set: how many elements of each path of Vynechat were left out.
     QList<int>* Vynechano = nullptr;
     // The elements the caller reads, as paths below the root ("sekce1" with all it holds,
-    // "sekce2/odpadSeq/bilanceSeq/mnozstviOdpadu"): with Vynechat (Nacti) and in Projdi an
-    // element is built only when it lies inside one of them or on the way to one; any other
-    // is skipped in the stream with all it holds (the guards still read it, nothing of it is
-    // built). The paths of Vynechat and Projdi must then lie on the way to a known one.
-    // Empty: every element is built.
+    // "sekce2/odpadSeq/bilanceSeq/mnozstviOdpadu"): with Vynechat or StavbaVPruchodu (Nacti)
+    // and in Projdi an element is built only when it lies inside one of them or on the way
+    // to one; any other is skipped in the stream with all it holds (the guards still read
+    // it, nothing of it is built). The paths of Vynechat and Projdi must then lie on the
+    // way to a known one. Empty: every element is built.
     QStringList Zname;
     // Filled when set: how many elements were skipped as unknown (each with its content).
     int* Neznamych = nullptr;
@@ -182,8 +191,9 @@ struct TVolby {
 // The stream pass alone: raises EXmlSoubor for every refusal described above,
 // ENelzeCist for a file that cannot be read; builds no document.
 void Zkontroluj(const QString& pSoubor, const TVolby& pVolby = {});
-// The checked file as a document; raises as Zkontroluj. With pVolby.Vynechat the document
-// holds at most kMaxPrvkuHlavy elements (a file with more is refused).
+// The checked file as a document; raises as Zkontroluj. With pVolby.Vynechat (or
+// StavbaVPruchodu) the document holds at most kMaxPrvkuHlavy elements (a file with more is
+// refused).
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
 // A text in memory (a downloaded map, an answer) through the same checks; pNazev names it
 // in the messages where a file's path stands. TVolby::Vynechat is not used.

@@ -553,7 +553,8 @@ TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
     EXPECT_EQ(seznam(false), QStringList{QStringLiteral("0:<o><m/><n/><k>2</k></o>")});
 
     // A prefix without its declaration: refused with namespaces, as the document parser
-    // refuses it; built under its qualified name when it is declared.
+    // refuses it; built as the document parser builds it when it is declared: its local
+    // name its tag name, the prefix and the namespace beside it (a form finds "p:a" as "a").
     const QString bez = soubor(QStringLiteral("bez.xml"), "<r><h><p:a>1</p:a></h><s><o/></s></r>");
     const QString s = soubor(QStringLiteral("s.xml"), "<r xmlns:p=\"urn:x\"><h><p:a>1</p:a></h><s><o><p:b/></o></s></r>");
     v.JmenneProstory = true;
@@ -562,10 +563,18 @@ TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
     EXPECT_THROW(DAXmlSoubor::Projdi(bez, v.Vynechat, [](int, const QDomElement&) { return true; }, v),
                  DAXmlSoubor::EXmlSoubor);
     const QDomDocument d = DAXmlSoubor::Nacti(s, v);
-    EXPECT_EQ(d.documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("p:a"));
+    const QDomElement pa = d.documentElement().firstChildElement().firstChildElement();
+    EXPECT_EQ(pa.tagName(), QStringLiteral("a"));
+    EXPECT_EQ(pa.prefix(), QStringLiteral("p"));
+    EXPECT_EQ(pa.namespaceURI(), QStringLiteral("urn:x"));
+    QDomDocument parser;
+    QFile sf(s);
+    ASSERT_TRUE(sf.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(parser.setContent(&sf, true));  // namespaces processed
+    EXPECT_EQ(parser.documentElement().firstChildElement().firstChildElement().tagName(), pa.tagName());
     QStringList videno;
     DAXmlSoubor::Projdi(s, v.Vynechat, zapisDo(videno), v);
-    EXPECT_EQ(videno, QStringList{QStringLiteral("0:<o><p:b/></o>")});
+    EXPECT_EQ(videno, QStringList{QStringLiteral("0:<o><p:b xmlns:p=\"urn:x\"/></o>")});
     v.HodnotyMezer = false;  // as before: no namespaces in a built head
     EXPECT_NO_THROW(DAXmlSoubor::Nacti(bez, v));
 }
@@ -663,6 +672,30 @@ TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
     // The elements left out do not count.
     const QString seznamy = soubor(QStringLiteral("seznamy.xml"), "<r><h/><o>" + prvky + "<prvek12/><prvek12/></o></r>");
     EXPECT_NO_THROW(DAXmlSoubor::Nacti(seznamy, v));
+    // The comments a head of the reader keeps (HodnotyMezer) are bounded alike; a head that
+    // builds none does not count them; a whole file as the head (StavbaVPruchodu) alike.
+    const QByteArray komentare = QByteArray("<!--k-->").repeated(DAXmlSoubor::kMaxPrvkuHlavy);
+    const QString mez = soubor(QStringLiteral("komentare.xml"), "<r><h>" + komentare + "</h><o/></r>");
+    const QString pres = soubor(QStringLiteral("komentare2.xml"), "<r><h>" + komentare + "<?p x?></h><o/></r>");
+    DAXmlSoubor::TVolby ctecka = v;
+    ctecka.HodnotyMezer = true;
+    EXPECT_EQ(DAXmlSoubor::Nacti(mez, ctecka).documentElement().firstChildElement().childNodes().size(),
+              DAXmlSoubor::kMaxPrvkuHlavy);
+    DAXmlSoubor::TVolby cely;
+    cely.StavbaVPruchodu = true;
+    cely.HodnotyMezer = true;
+    for (const DAXmlSoubor::TVolby& w : {ctecka, cely}) {
+        try {
+            DAXmlSoubor::Nacti(pres, w);
+            ADD_FAILURE() << "a head of too many comments was built";
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Soubor '%1' nelze načíst: hlášení má mimo své seznamy "
+                                                              "více než 100 000 komentářů a pokynů (řádek 1, sloupec ")
+                                                   .arg(pres)))
+                << e.message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(DAXmlSoubor::Nacti(pres, v));
 
     const QString dlouhy = soubor(QStringLiteral("dlouhy.xml"),
                                   "<r><s><o>" + QByteArray(2000, 'x') + "</o><o>b</o></s></r>");

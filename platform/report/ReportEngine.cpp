@@ -67,19 +67,22 @@ const QFont& measureFont(const Font& font) {
 }
 }  // namespace
 
-TextRuns splitBoldRuns(const QString& text) {
+TextRuns splitBoldRuns(const QString& text, qsizetype maxPlain) {
     TextRuns r;
-    r.plain.reserve(text.size());
-    r.rawIndex.reserve(size_t(text.size()) + 1);
+    const qsizetype most = maxPlain < 0 ? text.size() : qMin(text.size(), maxPlain);
+    r.plain.reserve(most);
+    r.rawIndex.reserve(size_t(most) + 1);
+    const QStringView raw(text);
     int boldStart = -1;
-    for (int i = 0; i < text.size();) {
+    int i = 0;
+    for (; i < text.size() && r.plain.size() < most;) {
         if (text[i] == QLatin1Char('<')) {
-            if (text.mid(i, 3).compare(QLatin1String("<b>"), Qt::CaseInsensitive) == 0) {
+            if (raw.mid(i, 3).compare(QLatin1String("<b>"), Qt::CaseInsensitive) == 0) {
                 if (boldStart < 0) boldStart = int(r.plain.size());
                 i += 3;
                 continue;
             }
-            if (text.mid(i, 4).compare(QLatin1String("</b>"), Qt::CaseInsensitive) == 0) {
+            if (raw.mid(i, 4).compare(QLatin1String("</b>"), Qt::CaseInsensitive) == 0) {
                 if (boldStart >= 0 && r.plain.size() > boldStart) r.bold.emplace_back(boldStart, int(r.plain.size()) - boldStart);
                 boldStart = -1;
                 i += 4;
@@ -90,23 +93,42 @@ TextRuns splitBoldRuns(const QString& text) {
         r.plain += text[i];
         ++i;
     }
-    r.rawIndex.push_back(int(text.size()));
+    r.rawIndex.push_back(i < text.size() ? i : int(text.size()));
     if (boldStart >= 0 && r.plain.size() > boldStart) r.bold.emplace_back(boldStart, int(r.plain.size()) - boldStart);
     return r;
 }
 
 QString plainText(const DrawItem& item) { return item.boldTags ? splitBoldRuns(item.text).plain : item.text; }
 
-qsizetype memoShowable(const QString& plain, const Font& font, double width, double height, bool wordWrap) {
-    if (plain.size() <= kMemoLayoutChunk) return plain.size();
+namespace {
+// The fewest units a line takes and the most characters a line shows at their narrowest (a
+// tenth of the font's size: no script's letters and spaces are narrower, marks that take
+// no width ride on a letter), and how many lines a height holds at most.
+struct MemoLines {
+    qsizetype lines, perLine;
+};
+MemoLines memoLines(const Font& font, double width, double height) {
     const QFontMetricsF fm(measureFont(font), &measureDevice());
-    // The fewest units a line takes, the narrowest a character shows (a tenth of the
-    // font's size: no script's letters and spaces are narrower, marks that take no width
-    // ride on a letter).
     const double lineHeight = qMax(0.5, fm.ascent() + fm.descent());
     const double narrowest = qMax(0.1, fm.height() / 10);
-    const qsizetype lines = qsizetype(qMax(0.0, height) / lineHeight) + 2;
-    const qsizetype perLine = qsizetype(qMax(0.0, width) / narrowest) + 16;
+    const double lines = qMax(0.0, height) / lineHeight + 2;
+    const double perLine = qMax(0.0, width) / narrowest + 16;
+    const double most = double(std::numeric_limits<int>::max());
+    return {qsizetype(qMin(lines, most)), qsizetype(qMin(perLine, most))};
+}
+}  // namespace
+
+qsizetype memoCharsAtMost(const Font& font, double width, double height) {
+    if (!(height < std::numeric_limits<double>::infinity())) return std::numeric_limits<qsizetype>::max();
+    const MemoLines m = memoLines(font, width, height);
+    // A line of a memo that does not wrap shows its width's worth and ends at its break.
+    return qMax(kMemoLayoutChunk, m.lines * (m.perLine + 1)) + 1;
+}
+
+qsizetype memoShowable(const QString& plain, const Font& font, double width, double height, bool wordWrap) {
+    if (plain.size() <= kMemoLayoutChunk) return plain.size();
+    const MemoLines m = memoLines(font, width, height);
+    const qsizetype lines = m.lines, perLine = m.perLine;
     if (wordWrap) return qMin(plain.size(), lines * perLine);
     // Without wrapping a line shows what its width holds and ends at its line break: the
     // first lines that fit, up to the break after the last of them.
@@ -229,13 +251,15 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
 
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs,
                          double atMost) {
-    if (text.size() > kMemoLayoutChunk && !runs) {
+    if (text.size() > kMemoLayoutChunk) {
         // A long text measured a part at a time, each ended at a line break or a space
         // near its end (a line ends there in the whole text as well, within a line or
-        // so): no layout holds more than a part's glyphs.
+        // so), the bold runs of a marked-up text cut to each part: no layout holds more
+        // than a part's glyphs.
         const double leading = QFontMetricsF(measureFont(font), &measureDevice()).leading();
         double total = 0;
         bool first = true;
+        size_t run = 0;  // the first bold run not ended before the part
         for (qsizetype at = 0; at < text.size();) {
             qsizetype end = qMin(text.size(), at + kMemoLayoutChunk);
             if (end < text.size()) {
@@ -244,9 +268,18 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
                 const qsizetype best = qMax(brk, space);
                 if (best > at + kMemoLayoutChunk / 2) end = best + 1;
             }
+            std::vector<std::pair<int, int>> bold;
+            if (runs) {
+                while (run < runs->bold.size() && runs->bold[run].first + runs->bold[run].second <= at) ++run;
+                for (size_t i = run; i < runs->bold.size() && runs->bold[i].first < end; ++i) {
+                    const qsizetype from = qMax<qsizetype>(runs->bold[i].first, at);
+                    const qsizetype to = qMin<qsizetype>(runs->bold[i].first + runs->bold[i].second, end);
+                    if (to > from) bold.emplace_back(int(from - at), int(to - from));
+                }
+            }
             double h = 0;
-            layoutMemoText(text.mid(at, end - at), false, {}, font, width - 2 * kTextPadding, wordWrap, HAlign::Left,
-                           &h);
+            layoutMemoText(text.mid(at, end - at), runs != nullptr, bold, font, width - 2 * kTextPadding, wordWrap,
+                           HAlign::Left, &h);
             if (!first) total += leading;
             first = false;
             total += h;
@@ -269,10 +302,11 @@ QString layoutText(QString text) {
 
 void splitTextAt(const QString& text, bool boldTags, const Font& font, double width, bool wordWrap, double height,
                  QString& first, QString& rest) {
-    const TextRuns runs = boldTags ? splitBoldRuns(text) : TextRuns{};
+    // Only what the height can show is laid out (and of a marked-up text only so much is
+    // parted from its tags): a text of millions of characters is cut after its first lines.
+    const TextRuns runs =
+        boldTags ? splitBoldRuns(text, memoCharsAtMost(font, width - 2 * kTextPadding, height)) : TextRuns{};
     const QString& plain = boldTags ? runs.plain : text;
-    // Only what the height can show is laid out: a text of millions of characters is cut
-    // after its first lines.
     const qsizetype showable = memoShowable(plain, font, width - 2 * kTextPadding, height, wordWrap);
     const auto layout = layoutMemoText(showable < plain.size() ? plain.left(showable) : plain, boldTags, runs.bold,
                                        font, width - 2 * kTextPadding, wordWrap, HAlign::Left);
@@ -958,10 +992,14 @@ class Engine {
             tail.text = rest;
             if (!rest.isEmpty()) {
                 // The rest takes the height it needs (the whole text's growth no longer applies).
-                const TextRuns runs = tail.boldTags ? splitBoldRuns(rest) : TextRuns{};
+                // Measured no further than it is needed (of a marked-up text only that much
+                // parted from its tags).
+                const double atMost = memoHeightNeeded();
+                const TextRuns runs =
+                    tail.boldTags ? splitBoldRuns(rest, memoCharsAtMost(tail.font, tail.rect.width(), atMost)) : TextRuns{};
                 const double need = measureTextHeight(tail.boldTags ? runs.plain : rest, tail.font,
                                                       tail.rect.width(), tail.wordWrap,
-                                                      tail.boldTags ? &runs : nullptr, memoHeightNeeded());
+                                                      tail.boldTags ? &runs : nullptr, atMost);
                 tail.rect.setHeight(need);
             }
         }
@@ -1083,7 +1121,7 @@ class Engine {
             throw Error(e.message(), m->Name + QStringLiteral(": ") + e.detail());
         }
         if (m->CharIndex > 0) {
-            const QString plain = m->BoldTags ? splitBoldRuns(text).plain : text;
+            const QString plain = m->BoldTags ? splitBoldRuns(text, m->CharIndex).plain : text;
             return m->CharIndex <= plain.size() ? QString(plain[m->CharIndex - 1]) : QString();
         }
         return text;
@@ -1110,10 +1148,11 @@ class Engine {
                 auto* m = static_cast<MemoView*>(v);
                 p.text = memoText(m);
                 if (m->Stretch) {
-                    const TextRuns runs = m->BoldTags ? splitBoldRuns(p.text) : TextRuns{};
+                    const double atMost = memoHeightNeeded();
+                    const TextRuns runs =
+                        m->BoldTags ? splitBoldRuns(p.text, memoCharsAtMost(m->font, m->Width, atMost)) : TextRuns{};
                     const double need = measureTextHeight(m->BoldTags ? runs.plain : p.text, m->font, m->Width,
-                                                          m->WordWrap, m->BoldTags ? &runs : nullptr,
-                                                          memoHeightNeeded());
+                                                          m->WordWrap, m->BoldTags ? &runs : nullptr, atMost);
                     if (need > m->Height) p.grow = need - m->Height;
                 }
             }

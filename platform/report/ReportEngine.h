@@ -57,7 +57,9 @@ struct TextRuns {
     std::vector<std::pair<int, int>> bold;
     std::vector<int> rawIndex;  // plain index -> index in the text with tags (size + 1)
 };
-TextRuns splitBoldRuns(const QString& text);
+// With maxPlain (0 or more) only the text's first maxPlain plain characters are parted
+// (what a memo can show of a text of millions: memoCharsAtMost), a run open there ended.
+TextRuns splitBoldRuns(const QString& text, qsizetype maxPlain = -1);
 // A text as a QTextLayout is to break it: "\n" turned into line separators (the same
 // length, so that indices into the text stay).
 QString layoutText(QString text);
@@ -205,9 +207,9 @@ bool usesTotalPages(const Report& report);
 
 // The height a memo's text needs at its width (report units, inset included); a text
 // with bold runs is given without its tags, with the runs (splitBoldRuns).
-// A plain text longer than kMemoLayoutChunk is measured a part at a time, and no further
-// than `atMost` (the result then is more than that: a stretched memo is split at the
-// page's end anyway).
+// A text longer than kMemoLayoutChunk, marked up or plain, is measured a part at a time
+// (the runs cut to each part), and no further than `atMost` (the result then is more
+// than that: a stretched memo is split at the page's end anyway).
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap,
                          const TextRuns* runs = nullptr, double atMost = std::numeric_limits<double>::infinity());
 
@@ -231,6 +233,10 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
 // its own length.
 inline constexpr qsizetype kMemoLayoutChunk = 64 * 1024;
 qsizetype memoShowable(const QString& plain, const Font& font, double width, double height, bool wordWrap);
+// More characters than a memo `width` units wide can show in `height` (and more than
+// kMemoLayoutChunk): a text's part beyond them is never laid out or measured, so a
+// marked-up text needs its runs no further (splitBoldRuns). No bound for an infinite height.
+qsizetype memoCharsAtMost(const Font& font, double width, double height);
 
 // Splits a memo's text where it stops fitting into `height` (inset included): `first`
 // holds the whole lines that fit, `rest` what continues (bold runs carried over).

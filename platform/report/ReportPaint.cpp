@@ -55,7 +55,7 @@ void drawFrame(QPainter& p, const DrawItem& it) {
 void drawMemoText(QPainter& p, const DrawItem& it) {
     const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
     TextRuns runs;
-    if (it.boldTags) runs = splitBoldRuns(it.text);
+    if (it.boldTags) runs = splitBoldRuns(it.text, memoCharsAtMost(it.font, inner.width(), it.rect.height()));
     double height = 0;
     const QString& plain = it.boldTags ? runs.plain : it.text;
     // What the memo's rectangle can show, not a text of millions of characters.

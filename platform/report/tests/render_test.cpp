@@ -1044,61 +1044,82 @@ TEST(ReportRender, PreviewDrawsTheLettersBelowTheLineAsThePdfPrintsThem) {
 
 // A memo's text of millions of characters (a value from outside: a 16 MB name) is laid
 // out only as far as its memo can show: preparing, painting and writing the PDF of a
-// memo of two lines grows the process by less than four times the text's bytes, the
-// first words on the page, the text of the prepared item whole. A stretched memo of the
-// same text is measured a part at a time: its pages are counted, within the same bound.
+// memo of two lines grows the process by less than four times the text's bytes plus
+// 64 MB, the first words on the page, the text of the prepared item whole. A stretched
+// memo of the same text is measured a part at a time: its pages are counted, within the
+// same bound. The same holds for a memo with markup (bold runs), whose runs are cut to
+// each part measured.
 TEST(ReportRender, AMemoOfAHugeTextLaysOutWhatItShows) {
-    const auto run = [](bool stretch) {
-        return nerta::testing::runInChild(
-            [&](QString& said) {
-                MemTable t(QStringLiteral("firma"), {{QStringLiteral("NAZEV"), 0}});
-                t.appendRow({QStringLiteral("Alfa Beta ").repeated(1600 * 1024)});
-                Report r;
-                loadTemplate(r, reporttest::templateXml(
-                                    QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"30\" DataSet=\"firma\">"
-                                                   "<Memo Name=\"mN\" Width=\"300\" Height=\"30\" Stretch=\"%1\">"
-                                                   "[firma.\"NAZEV\"]</Memo></Band>")
-                                        .arg(stretch ? 1 : 0)));
-                r.registerDataSource(&t);
-                PreparedReport p;
-                PrepareOptions o;
-                o.maxPages = 50;
-                try {
-                    prepare(r, p, o);
-                } catch (const Error& e) {
-                    said = e.message();
-                    return stretch ? 0 : 1;
-                }
-                if (stretch) return 2;
-                QImage img(800, 1100, QImage::Format_RGB32);
-                QPainter painter(&img);
-                paintPage(painter, p.pages[0], 1.0, 96, false);
-                painter.end();
-                QTemporaryDir dir;
-                PdfExport e;
-                e.FileName = dir.filePath(QStringLiteral("memo.pdf"));
-                e.exportReport(p);
-                const QString pdf = e.FileName;
-                said = QString::number(p.pages[0].items.front().text.size()) + QLatin1Char('|') +
-                       reporttest::pdfText(pdf).simplified().left(19);
-                return 0;
-            },
-            600000);
+    struct Pripad {
+        const char* nazev;
+        bool boldTags;
+        QString kus;  // repeated into the text; each prints "Alfa Beta "
+        int kusu;
     };
-    const qint64 textBytes = qint64(16) * 1024 * 1024 * 2;  // the QString's characters
-    const nerta::testing::ChildResult shown = run(false);
-    ASSERT_TRUE(shown.exited && shown.code == 0) << shown.describe().toStdString();
-    EXPECT_EQ(shown.said, QStringLiteral("%1|Alfa Beta Alfa Beta").arg(1600 * 1024 * 10))
-        << shown.said.toStdString();
-    printf("a memo of 16 M characters: %ld kB, %lld ms\n", shown.grownKb, qlonglong(shown.cpuMs));
-    EXPECT_LT(shown.grownKb, long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024)
-        << shown.describe().toStdString();
-    const nerta::testing::ChildResult stretched = run(true);
-    ASSERT_TRUE(stretched.exited && stretched.code == 0) << stretched.describe().toStdString();
-    EXPECT_TRUE(stretched.said.startsWith(QStringLiteral("Sestava má příliš mnoho stran."))) << stretched.said.toStdString();
-    printf("a stretched memo of 16 M characters: %ld kB, %lld ms\n", stretched.grownKb, qlonglong(stretched.cpuMs));
-    EXPECT_LT(stretched.grownKb, long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024)
-        << stretched.describe().toStdString();
+    const Pripad pripady[] = {
+        {"plain", false, QStringLiteral("Alfa Beta "), 1600 * 1024},
+        {"markup", true, QStringLiteral("<b>Alfa</b> Beta "), 960 * 1024},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const auto run = [&](bool stretch) {
+            return nerta::testing::runInChild(
+                [&](QString& said) {
+                    MemTable t(QStringLiteral("firma"), {{QStringLiteral("NAZEV"), 0}});
+                    t.appendRow({c.kus.repeated(c.kusu)});
+                    Report r;
+                    loadTemplate(r, reporttest::templateXml(
+                                        QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"30\" DataSet=\"firma\">"
+                                                       "<Memo Name=\"mN\" Width=\"300\" Height=\"30\" Stretch=\"%1\" "
+                                                       "BoldTags=\"%2\">[firma.\"NAZEV\"]</Memo></Band>")
+                                            .arg(stretch ? 1 : 0)
+                                            .arg(c.boldTags ? 1 : 0)));
+                    r.registerDataSource(&t);
+                    PreparedReport p;
+                    PrepareOptions o;
+                    o.maxPages = 50;
+                    try {
+                        prepare(r, p, o);
+                    } catch (const Error& e) {
+                        said = e.message();
+                        return stretch ? 0 : 1;
+                    }
+                    if (stretch) return 2;
+                    QImage img(800, 1100, QImage::Format_RGB32);
+                    QPainter painter(&img);
+                    paintPage(painter, p.pages[0], 1.0, 96, false);
+                    painter.end();
+                    QTemporaryDir dir;
+                    PdfExport e;
+                    e.FileName = dir.filePath(QStringLiteral("memo.pdf"));
+                    e.exportReport(p);
+                    const QString pdf = e.FileName;
+                    said = QString::number(p.pages[0].items.front().text.size()) + QLatin1Char('|') +
+                           reporttest::pdfText(pdf).simplified().left(19);
+                    return 0;
+                },
+                600000);
+        };
+        const qint64 textBytes = qint64(c.kus.size()) * c.kusu * 2;  // the QString's characters
+        const long budgetKb = long(4 * nerta::testing::kSanitizerAllowance * double(textBytes) / 1024) + 64 * 1024;
+        const nerta::testing::ChildResult shown = run(false);
+        ASSERT_TRUE(shown.exited && shown.code == 0) << shown.describe().toStdString();
+        EXPECT_EQ(shown.said, QStringLiteral("%1|Alfa Beta Alfa Beta").arg(c.kus.size() * c.kusu))
+            << shown.said.toStdString();
+        printf("a %s memo of %lld characters: %ld kB, %lld ms\n", c.nazev, qlonglong(textBytes / 2), shown.grownKb,
+               qlonglong(shown.cpuMs));
+        EXPECT_LT(shown.grownKb, budgetKb) << shown.describe().toStdString();
+        const nerta::testing::ChildResult stretched = run(true);
+        ASSERT_TRUE(stretched.exited && stretched.code == 0) << stretched.describe().toStdString();
+        EXPECT_TRUE(stretched.said.startsWith(QStringLiteral("Sestava má příliš mnoho stran.")))
+            << stretched.said.toStdString();
+        printf("a stretched %s memo of %lld characters: %ld kB, %lld ms\n", c.nazev, qlonglong(textBytes / 2),
+               stretched.grownKb, qlonglong(stretched.cpuMs));
+        EXPECT_LT(stretched.grownKb, budgetKb) << stretched.describe().toStdString();
+        // Bounded time: the whole text is never laid out at once (a layout of all of it takes
+        // minutes and gigabytes).
+        EXPECT_LT(stretched.cpuMs, 60000) << stretched.describe().toStdString();
+    }
 }
 
 // A picture charged by what it inflates: a picture of 1 × 1 pixels from 1 MB of compressed

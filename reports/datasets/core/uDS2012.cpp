@@ -8,6 +8,7 @@
 
 #include "DAXmlSoubor.h"
 #include "DAerror.h"
+#include "uXmlElement.h"
 
 qint16 gRokDS = 0;
 QString gVerzeDS;
@@ -185,6 +186,9 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
         throw DAerror::Exception(QStringLiteral("Soubor %1 nenalezen!").arg(XmlFile));
     TKoren koren;
     DAXmlSoubor::TVolby volby;
+    // A value longer than any column it is stored in or field it is printed as is refused
+    // with its element's path, as the print's loads refuse it.
+    DA_OmezHodnotyHlaseni(volby);
     volby.Pruchod = TCteniKorene(koren);
     g_seznamy = TSeznamyRozpoznaneho();
     const QFileInfo pred(XmlFile);

@@ -134,6 +134,52 @@ TEST_F(Nepratelske, DeepNestingIsRefusedByTheRecognitionBeforeAnyDocument) {
     EXPECT_EQ(subjektu(), QStringLiteral("0"));
 }
 
+// One long value is refused by the recognition itself, with the element's path, before
+// anything is built: a reporter's name of 8 MB as one of 4,001 characters, in a text or in
+// CDATA; 4,000 characters are recognised (the import then refuses them for the column, in
+// Czech). An attached file's Base64 ("data") is bounded by its own limits, not by this one.
+TEST_F(Nepratelske, ALongValueIsRefusedByTheRecognitionWithItsPath) {
+    const QString cesta = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/pravnickaOsoba/nazev");
+    const struct {
+        const char* jmeno;
+        QString nazev;
+        bool odmitnuto;
+    } pripady[] = {
+        {"8 MB", QStringLiteral("Firma ").repeated((8 << 20) / 6), true},
+        {"4 001 znaků", QStringLiteral("n").repeated(4001), true},
+        {"4 001 znaků v CDATA", QStringLiteral("<![CDATA[") + QStringLiteral("c").repeated(4001) + QStringLiteral("]]>"),
+         true},
+        {"4 000 znaků", QStringLiteral("n").repeated(4000), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        const QString f = soubor(zprava(p.nazev));
+        QString chyba = QStringLiteral("(bez chyby)");
+        try {
+            EXPECT_EQ(TDS2012::GetHlaseniType(f), hlasProd);
+        } catch (const DAerror::Exception& e) {
+            chyba = e.message();
+        }
+        if (p.odmitnuto) {
+            EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor '%1' nelze načíst: hodnota prvku %2 je delší než 4 000 "
+                                                        "znaků, vytisknout ani uložit nelze hodnotu delší (řádek 2, "
+                                                        "sloupec ")
+                                             .arg(f, cesta)))
+                << chyba.toStdString();
+        } else {
+            EXPECT_EQ(chyba, QStringLiteral("(bez chyby)"));
+        }
+    }
+    // The Base64 of an attachment past that length is the attachment's to bound.
+    const QString priloha = soubor(zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("12.5"),
+                                          QStringLiteral("Svoz a.s."),
+                                          QStringLiteral("<priloha><nazev>a.pdf</nazev><data>") +
+                                              QStringLiteral("QUJD").repeated(2000) +
+                                              QStringLiteral("</data></priloha>")));
+    EXPECT_EQ(TDS2012::GetHlaseniType(priloha), hlasProd);
+    EXPECT_EQ(subjektu(), QStringLiteral("0"));
+}
+
 TEST_F(Nepratelske, ADocumentTypeIsRefusedAndItsEntitiesNeverReachTheDatabase) {
     QByteArray x = zprava(QStringLiteral("&x;"));
     x.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
@@ -174,7 +220,9 @@ TEST_F(Nepratelske, WhatTheDocumentTakesIsChargedBeforeTheRecognitionAndTheImpor
                       QString::fromUtf8(pNavic));
     };
     QByteArray text = zprava();
-    text.replace("</sekce1>", "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(3000) + "</poznamka></sekce1>");
+    // Up to the longest value read (4,000 characters; a longer one is refused by the
+    // recognition, ALongValueIsRefusedByTheRecognitionWithItsPath).
+    text.replace("</sekce1>", "<poznamka>" + QByteArray("t<![CDATA[c]]>").repeated(2000) + "</poznamka></sekce1>");
     const struct {
         const char* jmeno;
         QByteArray xml;
@@ -220,7 +268,7 @@ TEST_F(Nepratelske, ValuesTheDatabaseCannotHoldAreNamedInCzech) {
         QByteArray xml;
         const char* box;  // the Czech sentence of the box, %1 the file
     } pripady[] = {
-        {"nazev partnera", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("12.5"), QString(10000, QLatin1Char('N'))),
+        {"nazev partnera", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("12.5"), QString(4000, QLatin1Char('N'))),
          "Soubor '%1': text 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…' pole NAZEV1 je delší než 100 znaků, které do něj lze "
          "uložit."},
         {"mnozstvi", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("1") + QString(30, QLatin1Char('0'))),

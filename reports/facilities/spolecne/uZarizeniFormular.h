@@ -33,7 +33,8 @@ class THlaseniFormularZarizeni : public TRodic {
             m_vazba = TVazbaHlavy(seznamy);
             this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
             // A head the form reads otherwise than its lists lie in the file (a second
-            // section of a name whose first alone prints): the whole document is bound.
+            // section of a name whose first alone prints): the whole file is bound as the
+            // head (at most DAXmlSoubor::kMaxPrvkuHlavy elements, a larger one refused).
             if (!HlavaStaci(this->FXmlObjekt)) {
                 m_vazba = TVazbaHlavy();
                 this->FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
@@ -48,10 +49,11 @@ class THlaseniFormularZarizeni : public TRodic {
     // The element the section object is made on.
     virtual QString p_UzelSekce1() const { return QStringLiteral("sekce1"); }
     // The lists of the form's tables, as paths from the root, that its fills walk in the
-    // file; none (the default): the whole document is bound.
+    // file; none (the default): the whole file is bound as the head.
     virtual QStringList SeznamyVeSouboru() const { return {}; }
     // Whether the head bound without those lists reads as the whole document would: the
-    // fills then walk the lists in the file (the default: always).
+    // fills then walk the lists in the file (the default: always); otherwise the whole file
+    // is bound as the head.
     virtual bool HlavaStaci(const TXmlElement& /*pKoren*/) const { return true; }
     // The lists under pRodic (an element of the bound document) as the fills read them.
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const { return m_vazba.Seznamy(pRodic); }

@@ -429,8 +429,8 @@ TEST_P(KompostEdice, TheRowsAndPartnersWalkedInTheFileFillTheTableAsTheWholeDocu
         // table came from the walk.
         ASSERT_NE(b.form, nullptr);
         for (const TXmlElement& e : b.form->XmlObjekt().FindChild(kMnozstvi).ChildElements()) {
-            EXPECT_NE(e.NodeName().toStdString(), "mnozstviSeq");
-            EXPECT_NE(e.NodeName().toStdString(), "partnerSeq");
+            EXPECT_NE(e.dom().nodeName().toStdString(), "mnozstviSeq");
+            EXPECT_NE(e.dom().nodeName().toStdString(), "partnerSeq");
         }
         EXPECT_EQ(b.rep->page(2)->Visible, c.radku >= 0);
         EXPECT_EQ(rep->page(2)->Visible, c.radku >= 0);

@@ -58,7 +58,13 @@ TSekce1Zarizeni* THlaseniZarizeni2015::GetSekce1Zarizeni() const {
 
 bool THlaseniZarizeni2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseni2015::p_LoadXmlObject(pXmlSouborCesta);
+    m_vazba = TVazbaHlavy(DS_SeznamyZarizeni());
+    FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    if (!DS_HlavaZarizeniStaci(FXmlObjekt)) {
+        m_vazba = TVazbaHlavy();
+        FXmlObjekt = m_vazba.Nacti(pXmlSouborCesta);
+    }
+    return true;
 }
 
 bool THlaseniZarizeni2015::p_ImportDat() {
@@ -137,10 +143,13 @@ void THlaseniZarizeni2015::p_VyplnReport(report::Report* pReport) {
     set("p3_kapacita2", quoted(k, "rocniProjektovanaZpracovatelskaKapacita"));
     set("p3_kapacita3", quoted(k, "projektovanaDenniZpracovatelskaKapacita"));
     set("p3_kapacita4", quoted(k, "maximalniOkamzitaKapacita"));
-    DS_NaplnKatalogOdpadu(THlaseni::p_ChildElement(s3, QStringLiteral("katalogOdpadu")), FSetZarizeniOdpady,
-                          FSetZarizeniNakladani);
-    DS_NaplnKodyNakladani(THlaseni::p_ChildElement(s3, QStringLiteral("kodyZpusobuNakladani")), FSetZarizeniNakladani,
-                          FSetZarizeniOdpady, 200);
+    // The lists walked in the file where the head was bound without them.
+    const auto seznam = [&](const char* pNazev) {
+        const TXmlElement e = THlaseni::p_ChildElement(s3, QString::fromLatin1(pNazev));
+        return e ? m_vazba.Seznamy(e, QStringLiteral("sekce3/") + QLatin1String(pNazev)) : TSeznamyHlaseni(e);
+    };
+    DS_NaplnKatalogOdpadu(seznam("katalogOdpadu"), FSetZarizeniOdpady, FSetZarizeniNakladani);
+    DS_NaplnKodyNakladani(seznam("kodyZpusobuNakladani"), FSetZarizeniNakladani, FSetZarizeniOdpady, 200);
     const bool radky = (FSetZarizeniOdpady && FSetZarizeniOdpady->RecordCount() > 0) ||
                        (FSetZarizeniNakladani && FSetZarizeniNakladani->RecordCount() > 0);
     if (!radky)

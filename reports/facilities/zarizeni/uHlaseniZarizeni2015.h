@@ -1,10 +1,12 @@
 // uHlaseniZarizeni2015: the facility report of the 2015 design: section 1 copied into the
 // records of TSekce1 with the authority and the paragraphs of the facility, lists 2 and 3
-// and the two tables read from the report.
+// and the two tables read from the report: the catalogue of wastes and the handling codes
+// of section 3 walked in the file, the head bound without them, as the later editions do.
 #pragma once
 
 #include "uFrxDataset.h"
 #include "uHlaseni2015.h"
+#include "uSeznamyHlaseni.h"
 
 class TSekce1Zarizeni : public TSekce1 {
   public:
@@ -31,9 +33,14 @@ class THlaseniZarizeni2015 : public THlaseni2015 {
     TfrxDBDataset* FSetZarizeniNakladani = nullptr;
 
     TSekce1Zarizeni* GetSekce1Zarizeni() const;
+    // The head without the catalogue and the codes (a file whose sections lie otherwise
+    // than the form reads them, DS_HlavaZarizeniStaci: the whole file as the head).
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     bool p_ImportDat() override;
     // The variable list is emptied (names that are no variable then print empty) and only
     // what this report holds is defined. Without a bound root nothing is filled.
     void p_VyplnReport(report::Report* pReport) override;
+
+  private:
+    TVazbaHlavy m_vazba;
 };

@@ -69,8 +69,8 @@ void DS_NaplnKodyNakladani(const TSeznamyHlaseni& pKody, TfrxDBDataset* pSet, Tf
 QStringList DS_SeznamyZarizeni();
 // Whether the head bound without them reads their lists where the form reads them: one
 // section 3 and one 3b (the form prints the first of each), each with at most one catalogue
-// and one list of codes. A file of a second one is bound whole (the walk would give the
-// lists of both).
+// and one list of codes. A file of a second one is bound whole as the head, its lists
+// within the head's bound of elements (the walk would give the lists of both).
 bool DS_HlavaZarizeniStaci(const TXmlElement& pKoren);
 // A strict truth value: "true"/"false" in any case or an integer (0 false).
 bool DS_StrToBool(const QString& pText);

@@ -126,8 +126,8 @@ TEST(PametTisku, AReportOfTooManyPagesIsRefusedAfterOnePassOverItsFile) {
 
 // One value of the head longer than any field it is printed as or stored in (the
 // reporter's name of 16 MB: the import keeps 100 characters of it, the form's memo a few
-// lines) is refused in the box in Czech, naming the element, before anything of the
-// report is built: no PDF, the child growing by less than four times the file beyond what
+// lines) is refused in Czech, naming the element, by the recognition of the report's form
+// and year before anything of the report is built: no PDF, the child growing by less than four times the file beyond what
 // a small report's print takes. The longest value the print reads (4,000 characters)
 // still prints.
 TEST(PametTisku, AValueOfTheHeadLongerThanAnyFieldIsRefusedBeforeAnythingIsBuilt) {
@@ -174,11 +174,12 @@ TEST(PametTisku, AValueOfTheHeadLongerThanAnyFieldIsRefusedBeforeAnythingIsBuilt
         },
         600000);
     ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
-    EXPECT_TRUE(r.said.contains(QStringLiteral("' nelze načíst: hodnota prvku sekce1/ohlasovatel/spolecnostVyber/"
-                                               "pravnickaOsoba/nazev je delší než 4 000 znaků, vytisknout ani uložit "
-                                               "nelze hodnotu delší (řádek ")))
+    // Refused by the recognition of the form and year, the first pass over the file.
+    EXPECT_TRUE(r.said.startsWith(QStringLiteral("Soubor '%1' nelze načíst: hodnota prvku sekce1/ohlasovatel/"
+                                                 "spolecnostVyber/pravnickaOsoba/nazev je delší než 4 000 znaků, "
+                                                 "vytisknout ani uložit nelze hodnotu delší (řádek ")
+                                      .arg(dlouhy)))
         << r.said.toStdString();
-    EXPECT_TRUE(r.said.endsWith(QStringLiteral("Soubor: ") + dlouhy)) << r.said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dlouhy.pdf"))));
     printf("a name of %lld kB: %ld kB beyond the small report's %ld kB, %lld ms of processor\n",
            qlonglong(bajtu / 1024), r.grownKb - zaklad.grownKb, zaklad.grownKb, qlonglong(r.cpuMs));

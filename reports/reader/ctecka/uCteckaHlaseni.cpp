@@ -143,7 +143,7 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
 }
 
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
-    pDokument = DA_LoadXmlDocument(pFileName);
+    pDokument = DA_LoadXmlHead(pFileName, {}, nullptr, {QStringLiteral("sekce1")});
     return TXmlElement(pDokument.documentElement());
 }
 
@@ -203,6 +203,8 @@ TKoren korenHlaseni(const QString& pFileName) {
     QString cesta;  // of the open element below the root
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
+    // A value longer than any form prints is refused here, as the form's load would.
+    DA_OmezHodnotyHlaseni(volby);
     volby.Pruchod = [&](const QXmlStreamReader& r) {
         if (!otevrene.empty() && !r.isEndElement()) otevrene.back().obsah = true;
         if (!otevrene.empty() && r.isStartElement()) otevrene.back().jenText = false;

@@ -168,6 +168,7 @@ class TCteckaHlaseni {
     bool p_ExportReport(report::Report* pReport);
 };
 
-// The root of a report document: its document element, whatever precedes it.
+// The root of a report document with its section 1 alone (what its reporter is read
+// from; nothing else of the file is built): its document element, whatever precedes it.
 // Raises DAerror::Exception naming the file when it cannot be read or parsed.
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument);

@@ -61,7 +61,8 @@ TEST(NepratelskeSoubory, TheReaderRefusesDeepNestingAndDocumentTypes) {
 // that 40 kB show what 50 MB would: 256 empty attributes on each of many unknown elements
 // of section 2 are refused, text and CDATA alternating in section 1 (some 30 times their
 // bytes) read within it up to the longest value the print reads (4,000 characters), a
-// longer one refused, as an ordinary report reads; more than 256 namespace declarations
+// longer one refused (by the recognition of the form and year as well), as an ordinary
+// report reads; more than 256 namespace declarations
 // in scope are refused by the scan of tags.
 TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespacesInScope) {
     struct TRezerva {
@@ -112,9 +113,9 @@ TEST(NepratelskeSoubory, TheReaderChargesWhatItsDocumentTakesAndBoundsTheNamespa
         const auto zacina = [&](const QString& pChyba) {
             return cekano.isEmpty() ? pChyba == QStringLiteral("(bez chyby)") : pChyba.startsWith(cekano);
         };
+        // The recognition of the form and year refuses alike (a value too long too).
         const QString volba = chyba([&] { TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true); });
-        // The recognition reads no value: a value too long is refused by the loads below.
-        if (!cekano.isEmpty() && !p.xml.contains("<poznamka>")) {
+        if (!cekano.isEmpty()) {
             EXPECT_TRUE(zacina(volba)) << p.jmeno << ": " << volba.toStdString();
         }
         const QString cely = chyba([&] { DA_LoadXmlDocument(f); });

@@ -39,7 +39,9 @@ TXmlElement THlaseniBasic::GetMetaInfo() const {
 }
 
 bool THlaseniBasic::p_LoadXmlObject(const QString& pXmlSouborCesta) {
-    const QDomDocument doc = DA_LoadXmlDocument(pXmlSouborCesta);
+    // The whole file as a head built in the loader's one pass: a form that reads no list
+    // holds the few hundred values it prints, never a tree of many times the file.
+    const QDomDocument doc = DA_LoadXmlHead(pXmlSouborCesta, {});
     FXmlObjekt = TXmlElement(doc.documentElement());
     return true;
 }

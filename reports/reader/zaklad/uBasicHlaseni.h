@@ -50,7 +50,9 @@ class THlaseniBasic {
     virtual QString GetRevize() const;
     virtual TDSMzpKod GetMZPKod() const;
     virtual TXmlElement GetMetaInfo() const;
-    // Loads the file and keeps its document element; raises the reader's error
+    // Loads the file and keeps its document element: the whole file bound as a report's
+    // head (DA_LoadXmlHead with no list: at most DAXmlSoubor::kMaxPrvkuHlavy elements); a
+    // form that walks lists binds its head without them. Raises the reader's error
     // (DAerror::Exception naming the file) when it cannot be read or parsed.
     virtual bool p_LoadXmlObject(const QString& pXmlSouborCesta);
 

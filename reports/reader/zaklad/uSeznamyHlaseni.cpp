@@ -54,9 +54,7 @@ TSeznamyHlaseni TVazbaHlavy::Seznamy(const TXmlElement& pRodic, const QString& p
 TXmlElement TVazbaHlavy::Nacti(const QString& pSoubor) {
     m_vynechano.clear();
     m_soubor.clear();
-    TXmlElement koren(m_seznamy.isEmpty()
-                          ? DA_LoadXmlDocument(pSoubor).documentElement()
-                          : DA_LoadXmlHead(pSoubor, m_seznamy, &m_vynechano).documentElement());
+    TXmlElement koren(DA_LoadXmlHead(pSoubor, m_seznamy, &m_vynechano).documentElement());
     m_soubor = pSoubor;
     return koren;
 }

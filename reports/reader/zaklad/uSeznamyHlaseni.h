@@ -74,11 +74,10 @@ class TSeznamyHlaseni {
 class TVazbaHlavy {
   public:
     // The lists as paths from the root ("sekce2/tabulka1a2/tabulka2/tabulka2Seq"); none:
-    // the whole document is bound.
+    // the whole file is the head (DA_LoadXmlHead with no list).
     explicit TVazbaHlavy(QStringList pSeznamy = {}) : m_seznamy(std::move(pSeznamy)) {}
-
-    // The root of the head of pSoubor (of the whole document when no list is named);
-    // raises as DA_LoadXmlHead.
+    // The root of the head of pSoubor (the whole file when no list is named); raises as
+    // DA_LoadXmlHead.
     TXmlElement Nacti(const QString& pSoubor);
     // The lists under pRodic (the element of the bound head holding them) as the fills
     // read them; a document element given without a load reads its document alone.

@@ -181,18 +181,17 @@ void keepBlankValues(QDomDocument& pDoc, const QHash<int, QString>& blanks) {
     }
 }
 
-// The bound of one element's value, on every road of the print.
-void omezHodnoty(DAXmlSoubor::TVolby& pVolby) {
+}  // namespace
+
+void DA_OmezHodnotyHlaseni(DAXmlSoubor::TVolby& pVolby) {
     pVolby.MaxTextu = kMaxTextuHodnoty;
     pVolby.DlouheTexty = {QStringLiteral("data")};
 }
 
-}  // namespace
-
 QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
     auto blanks = std::make_shared<TBlankValues>();
     DAXmlSoubor::TVolby volby;
-    omezHodnoty(volby);
+    DA_OmezHodnotyHlaseni(volby);
     volby.JmenneProstory = true;
     volby.Pruchod = [blanks](const QXmlStreamReader& r) { (*blanks)(r); };
     QDomDocument doc = DAXmlSoubor::Nacti(pFileName, volby);
@@ -203,10 +202,11 @@ QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
 QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznamy, QList<int>* pVynechano,
                             const QStringList& pZname) {
     DAXmlSoubor::TVolby volby;
-    omezHodnoty(volby);
+    DA_OmezHodnotyHlaseni(volby);
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
     volby.Vynechat = pSeznamy;
+    volby.StavbaVPruchodu = true;
     volby.Vynechano = pVynechano;
     volby.Zname = pZname;
     return DAXmlSoubor::Nacti(pFileName, volby);
@@ -216,7 +216,7 @@ void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
                      const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy,
                      const QStringList& pVnorene) {
     DAXmlSoubor::TVolby volby;
-    omezHodnoty(volby);
+    DA_OmezHodnotyHlaseni(volby);
     volby.JmenneProstory = true;
     volby.HodnotyMezer = true;
     volby.Vnorene = pVnorene;

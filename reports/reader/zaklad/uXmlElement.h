@@ -69,12 +69,22 @@ class TXmlElement {
 // is bounded by its own limits (uPriloha.h).
 inline constexpr qint64 kMaxTextuHodnoty = 4000;
 
+namespace DAXmlSoubor {
+struct TVolby;
+}
+// The loader's options given that bound (MaxTextu, an attached file's "data" beside it):
+// every pass over a report, the recognition of its form and year too, refuses a longer
+// value with the element's path before anything is built.
+void DA_OmezHodnotyHlaseni(DAXmlSoubor::TVolby& pVolby);
+
 // Loads an XML file into a document through the one loader of report files
 // (DAXmlSoubor::Nacti: size, depth, document-type and namespace guards, the budget of what
 // the document takes, the kept values of blanks charged to it), namespaces processed, so
 // that local names are known, values of blanks kept, values bounded by kMaxTextuHodnoty.
 // Raises DAXmlSoubor::EXmlSoubor
 // (a DAerror::Exception) with the loader's Czech text naming the file and the place.
+// The document parser's tree takes some 13 to 30 times the file: no road of the print binds
+// it (each binds a head, DA_LoadXmlHead); it is what a head is compared with.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);
 
 // The head of a report without its lists, for a form that walks them one element at a
@@ -82,9 +92,11 @@ QDomDocument DA_LoadXmlDocument(const QString& pFileName);
 // pSeznamy (paths below the root by qualified names, "sekce2/odpadSeq") are left out, the
 // rest read as DA_LoadXmlDocument reads it (prefixes checked, values of blanks kept) and
 // through the same guards; pVynechano, when given, gets how many elements of each path were
-// left out. With pZname only the elements inside those paths or on the way to them are
-// built (DAXmlSoubor::TVolby::Zname). A head of more than DAXmlSoubor::kMaxPrvkuHlavy
-// elements is refused. Raises as DA_LoadXmlDocument.
+// left out. No path: the whole file is the head (a form that walks no list), built in the
+// loader's one pass as well (texts and CDATA next to each other one text), never the
+// document parser's tree of many times the file. With pZname only the elements inside
+// those paths or on the way to them are built (DAXmlSoubor::TVolby::Zname). A head of more
+// than DAXmlSoubor::kMaxPrvkuHlavy elements is refused. Raises as DA_LoadXmlDocument.
 QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznamy, QList<int>* pVynechano = nullptr,
                             const QStringList& pZname = {});
 // The elements at pSeznamy walked in the file's order, each read as DA_LoadXmlHead reads

@@ -30,7 +30,7 @@ class THlaseniOdberEdice : public THlaseniEdice_ODPRZ<Y> {
 
   protected:
     // The lists of the form's tables, as paths from the root, that its fills walk in the
-    // file; none (the default): the whole document is bound.
+    // file; none (the default): the whole file is bound as the head.
     virtual QStringList SeznamyVeSouboru() const { return {}; }
     // The lists under pRodic (an element of the bound document) as the fills read them.
     TSeznamyHlaseni Seznamy(const TXmlElement& pRodic) const { return m_vazba.Seznamy(pRodic); }

@@ -610,7 +610,7 @@ TEST_F(Bat, TheRowsWalkedInTheFileFillTables5And7AsTheWholeDocument) {
             for (const char* cesta : {"skupina1/sekce5", "skupina3/sekce5", "sekce7"}) {
                 TXmlElement e = form->XmlObjekt();
                 for (const QString& n : QString::fromLatin1(cesta).split(QLatin1Char('/'))) e = e.FindChild(n);
-                for (const TXmlElement& r : e.ChildElements()) EXPECT_NE(r.NodeName().toStdString(), "zaznam");
+                for (const TXmlElement& r : e.ChildElements()) EXPECT_NE(r.dom().nodeName().toStdString(), "zaznam");
             }
             ocekavejStejneTabulky({m.t5[0], m.t5[1], m.t5[2], m.t7}, {mc.t5[0], mc.t5[1], mc.t5[2], mc.t7},
                                   {c.radku1, 0, c.radku3, c.radku7});

@@ -736,8 +736,8 @@ TEST_F(El, TheGroupsAndPartnersWalkedInTheFileFillTheTablesAsTheWholeDocument) {
             // The form's document holds no element of the lists: the tables came from the walk.
             for (const TXmlElement& e :
                  form->XmlObjekt().FindChild(QStringLiteral("sekce3")).ChildElements()) {
-                EXPECT_NE(e.NodeName().toStdString(), "tabulka2a3Seq");
-                EXPECT_NE(e.NodeName().toStdString(), "partnerSeq");
+                EXPECT_NE(e.dom().nodeName().toStdString(), "tabulka2a3Seq");
+                EXPECT_NE(e.dom().nodeName().toStdString(), "partnerSeq");
             }
             ocekavejStejneTabulky({t2, t3}, {c2, c3}, {c.skupin, c.radku});
             auto* radky = dynamic_cast<report::MemTable*>(t3->DataSet());

@@ -452,7 +452,7 @@ TEST_F(Pneu, TheRowsWalkedInTheFileFillTable2AsTheWholeDocument) {
                                        .FindChild(QStringLiteral("tabulka1a2"))
                                        .FindChild(QStringLiteral("tabulka2"));
             for (const TXmlElement& r : t2.ChildElements())
-                EXPECT_NE(r.NodeName().toStdString(), "tabulka2Seq");
+                EXPECT_NE(r.dom().nodeName().toStdString(), "tabulka2Seq");
             ocekavejStejneTabulky({link}, {linkCely}, {p.radku});
         }
     }

@@ -431,9 +431,10 @@ TEST_F(Voz, TheBlocksWalkedInTheFileFillTheTablesAsTheWholeDocument) {
                                    c2, DS_EdiceVOZ(rok));
             });
             if (!obeVyplnena(chybaFormulare, chybaCeleho, p.chyba)) continue;
-            // The form's document holds no block of the list: the tables came from the walk.
+            // The form's document holds no block of the list by its qualified name (a prefixed
+            // one is not walked): the tables came from the walk.
             for (const TXmlElement& b : form->XmlObjekt().FindChild(QStringLiteral("sekce2")).ChildElements())
-                EXPECT_NE(b.NodeName().toStdString(), "tabulka1a2Seq");
+                EXPECT_NE(b.dom().nodeName().toStdString(), "tabulka1a2Seq");
             ocekavejStejneTabulky({t1, t2}, {c1, c2}, {p.bloku, p.radku});
         }
     }
