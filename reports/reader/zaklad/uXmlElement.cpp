@@ -185,7 +185,9 @@ void keepBlankValues(QDomDocument& pDoc, const QHash<int, QString>& blanks) {
 
 void DA_OmezHodnotyHlaseni(DAXmlSoubor::TVolby& pVolby) {
     pVolby.MaxTextu = kMaxTextuHodnoty;
-    pVolby.DlouheTexty = {QStringLiteral("data")};
+    // An attachment's data and the archive an envelope of 2008 to 2011 carries are
+    // bounded by their own limits, not as a value.
+    pVolby.DlouheTexty = {QStringLiteral("data"), QStringLiteral("mzp_data")};
 }
 
 QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
