@@ -106,8 +106,13 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
                                    pVolby.NasobekRozpoctu > 0 ? pVolby.NasobekRozpoctu : kNasobekRozpoctu);
     int hloubka = 0;
     // The text of the element open (TVolby::MaxTextu): its names from the root, the
-    // characters of its text so far.
+    // characters of its text so far. The names stay when their elements end (otevrenych
+    // counts the open ones): the next element of the same name at that depth, as a list's
+    // elements follow each other, takes its name without a copy of its own.
     QStringList jmena;
+    qsizetype otevrenych = 0;
+    const auto podKorenem = [&] { return jmena.mid(1, qMax<qsizetype>(otevrenych - 1, 0)); };
+    const auto cestaOtevrenych = [&] { return podKorenem().join(QLatin1Char('/')); };
     qint64 textu = 0;
     const bool meritTextu = pVolby.MaxTextu > 0;
     // pKde gives the place's words, asked only for a refusal (a path joined for every
@@ -135,7 +140,8 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
         if (pVolby.Win1250) {
             const auto kde = [&] {
                 return QStringLiteral("hodnota prvku %1").arg(
-                    (jmena.mid(1) + (t == QXmlStreamReader::StartElement ? QStringList{r.name().toString()} : QStringList{}))
+                    (podKorenem() +
+                     (t == QXmlStreamReader::StartElement ? QStringList{r.name().toString()} : QStringList{}))
                         .join(QLatin1Char('/')));
             };
             if (t == QXmlStreamReader::Characters && !r.isWhitespace()) mimo1250(r.text(), kde);
@@ -148,19 +154,23 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
         }
         if (meritTextu || pVolby.Win1250) {
             if (t == QXmlStreamReader::StartElement) {
-                jmena << r.name().toString();
+                if (otevrenych >= jmena.size() || jmena[otevrenych] != r.name()) {
+                    jmena.resize(otevrenych);
+                    jmena << r.name().toString();
+                }
+                ++otevrenych;
                 textu = 0;
             } else if (t == QXmlStreamReader::EndElement) {
-                if (!jmena.isEmpty()) jmena.removeLast();
+                if (otevrenych > 0) --otevrenych;
                 textu = 0;
             } else if (meritTextu && t == QXmlStreamReader::Characters && (r.isCDATA() || !r.isWhitespace()) &&
-                       !jmena.isEmpty() && !pVolby.DlouheTexty.contains(jmena.last())) {
+                       otevrenych > 0 && !pVolby.DlouheTexty.contains(jmena[otevrenych - 1])) {
                 textu += r.text().size();
                 if (textu > pVolby.MaxTextu)
                     odmitni(pSoubor, r,
                             QStringLiteral("hodnota prvku %1 je delší než %2 znaků, vytisknout ani uložit nelze "
                                            "hodnotu delší")
-                                .arg(jmena.mid(1).join(QLatin1Char('/')),
+                                .arg(cestaOtevrenych(),
                                      DAFormatSettings::FormatFloat(double(pVolby.MaxTextu), 0, true)));
             }
         }

@@ -859,6 +859,11 @@ TEST_F(XmlSoubor, AValueLongerThanItsBoundIsRefusedOnEveryRoad) {
         {"an item of a list", "<r><l><i>" + QByteArray(101, 'x') + "</i></l></r>", QStringLiteral("l/i")},
         {"an attached file's data", "<r><s1><data>" + QByteArray(5000, 'A') + "</data></s1></r>", QString()},
         {"many short values", "<r><s1>" + QByteArray("<a>12345678</a>").repeated(100) + "</s1></r>", QString()},
+        // The path is the open elements', not that of an element that ended before.
+        {"after a deeper element ended", "<r><s1><a><b>1</b></a><c>" + QByteArray(101, 'c') + "</c></s1></r>",
+         QStringLiteral("s1/c")},
+        {"a text after an attached file's data", "<r><s1><data>AA</data>" + QByteArray(101, 't') + "</s1></r>",
+         QStringLiteral("s1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -913,6 +918,12 @@ TEST_F(XmlSoubor, AValueTheDatabaseCannotHoldIsRefusedWithItsPathAndCharacter) {
          QStringLiteral("hodnota prvku s1 obsahuje znak „\U0001F600“ (U+1F600), který databáze (Windows-1250) neuloží")},
         {"a lone surrogate of UTF-16", utf16(osamely),
          QStringLiteral("hodnota prvku s1/p obsahuje znak „")},
+        {"after deeper elements of the same name ended",
+         QStringLiteral("<r><s1><a><b>1</b></a><a><c><d/></c></a><a>Δ</a></s1></r>").toUtf8(),
+         QStringLiteral("hodnota prvku s1/a obsahuje znak „Δ“ (U+0394), který databáze (Windows-1250) neuloží")},
+        {"a sibling of another name below one of the same",
+         QStringLiteral("<r><s1><a><b/></a><a><c>Δ</c></a></s1></r>").toUtf8(),
+         QStringLiteral("hodnota prvku s1/a/c obsahuje znak „Δ“ (U+0394), který databáze (Windows-1250) neuloží")},
         {"the code page's own letters", QStringLiteral("<r><s1>Příliš žluťoučký kůň – „úpěl“ €</s1></r>").toUtf8(),
          QString()},
     };

@@ -7,22 +7,45 @@
 
 namespace {
 
+bool cislice(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits from pOd on: how many (ASCII only, as a report writes them).
+qsizetype cislic(QStringView t, qsizetype pOd) {
+    qsizetype i = pOd;
+    while (i < t.size() && cislice(t[i])) ++i;
+    return i - pOd;
+}
+
+// Read by hand (a regular expression's match per value cost the import's walk a tenth of
+// its time): a quantity "+"? (digits ([.,] digits*)? | [.,] digits+), a count "+"? digits,
+// a year four digits; a logical value as the expression takes it (its words in any case,
+// as Unicode folds them).
 bool platne(const QString& pText, TDSDruhCisla pDruh) {
-    static const QRegularExpression mnozstvi(QStringLiteral("^\\+?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-    static const QRegularExpression pocet(QStringLiteral("^\\+?[0-9]+$"));
-    static const QRegularExpression rok(QStringLiteral("^[0-9]{4}$"));
-    static const QRegularExpression logicka(QStringLiteral("^(true|false|1|0)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    const QStringView t(pText);
     switch (pDruh) {
-        case TDSDruhCisla::Mnozstvi:
-            return mnozstvi.match(pText).hasMatch();
+        case TDSDruhCisla::Mnozstvi: {
+            const qsizetype od = t.startsWith(u'+') ? 1 : 0;
+            const qsizetype cele = cislic(t, od);
+            qsizetype i = od + cele;
+            if (i == t.size()) return cele > 0;
+            if (t[i] != u'.' && t[i] != u',') return false;
+            const qsizetype desetinne = cislic(t, i + 1);
+            return i + 1 + desetinne == t.size() && (cele > 0 || desetinne > 0);
+        }
         case TDSDruhCisla::Pocet:
-        case TDSDruhCisla::Index:
-            return pocet.match(pText).hasMatch();
+        case TDSDruhCisla::Index: {
+            const qsizetype od = t.startsWith(u'+') ? 1 : 0;
+            return t.size() > od && cislic(t, od) == t.size() - od;
+        }
         case TDSDruhCisla::Rok:
-            return rok.match(pText).hasMatch();
-        case TDSDruhCisla::Logicka:
+            return t.size() == 4 && cislic(t, 0) == 4;
+        case TDSDruhCisla::Logicka: {
+            static const QRegularExpression logicka(QStringLiteral("^(true|false|1|0)$"),
+                                                    QRegularExpression::CaseInsensitiveOption);
             return logicka.match(pText).hasMatch();
+        }
     }
     return false;
 }
