@@ -734,7 +734,8 @@ QString elUplny(int pRok) {
                      .replace("<evidencniCisloPovinneOsoby>OS-123</evidencniCisloPovinneOsoby>",
                               "<evidencniCisloVyrobce>EV-98765432</evidencniCisloVyrobce>")
                      .replace("</telefon></kontakt>",
-                              "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>");
+                              "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>")
+                     .replace("<zujKod>554782</zujKod>", "<zujKod>554782</zujKod><iczujKod>500054</iczujKod>");
     if (stary)
         s1.replace("</sekce1>", "<zaSpravnost><jmeno>Petr</jmeno><prijmeni>Dvořák</prijmeni></zaSpravnost></sekce1>");
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_EL version=\"%1\" revision=\"1\">"
@@ -868,7 +869,8 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
             EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
         EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
         EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
-        EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("554782"));
+        // The ZÚJ boxes: the IČZÚJ of the address in 2015, the basic unit's code later.
+        EXPECT_EQ(boxy(p1, "IČZÚJ:"), jakVSouboru ? QStringLiteral("500054") : QStringLiteral("554782"));
         EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050321"));
         EXPECT_EQ(boxy(p1, "Evidenční číslo výrobce - Seznam:"), QStringLiteral("EV-98765432"));
         EXPECT_EQ(boxy(p1, "Kód ORP:"), QStringLiteral("1234"));
