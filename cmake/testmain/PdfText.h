@@ -9,7 +9,8 @@
 //     EXPECT_EQ(t.cell("2", 7), "R12");                        // row "2" (column 1), column 7
 //
 // What is drawn and not written (a check box's cross) is read from the page's picture,
-// one pixel a point, so that the words' boxes give its places: pdfPicture, inked.
+// one pixel a point, so that the words' boxes give its places: pdfPicture, inked, and
+// crossedBoxLeftOf for a choice's box before its text.
 #pragma once
 
 #include <QDir>
@@ -380,5 +381,29 @@ class PdfPage {
 
     QList<PdfWord> m_words;
 };
+
+// Whether the drawn check box just left of a label (as a form puts a choice's box before
+// its text) holds a cross, read from the page's picture of pdfPicture: along the label's
+// middle line, the box's right side is the first ink left of the label (within reach
+// points), its left side the farthest ink within reach of that; the box is crossed when
+// its middle is inked. -1 when the label is not on the page or no box stands there.
+inline int crossedBoxLeftOf(const QImage& img, const PdfPage& page, const QString& labelText, int nth = 0,
+                            double reach = 20) {
+    const QList<int> l = page.label(labelText, nth);
+    if (l.isEmpty() || img.isNull()) return -1;
+    const PdfWord& w = page.words()[l.first()];
+    const int y = int(std::lround(w.yc()));
+    const auto dark = [&](int x) { return img.valid(x, y) && qGray(img.pixel(x, y)) < 128; };
+    const int from = int(std::floor(w.x0)) - 1, span = int(std::lround(reach));
+    int right = -1;
+    for (int x = from; x > from - span && right < 0; --x)
+        if (dark(x)) right = x;
+    if (right < 0) return -1;
+    int left = -1;
+    for (int x = right - 1; x > right - span; --x)
+        if (dark(x)) left = x;
+    if (left < 0 || right - left < 4) return -1;
+    return inked(img, (left + right) / 2.0, w.yc()) ? 1 : 0;
+}
 
 }  // namespace nerta::testing

@@ -21,6 +21,13 @@
 #include "uDS2012.h"
 #include "PdfText.h"
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 const char* kSkladka =
@@ -823,4 +830,49 @@ TEST_F(CteckaPrevod, TheEstimateOfEveryFormIsWithinAFifthOfThePagesPrinted) {
             else
                 odhadtest::ocekavejOdhad(pripad, {1, 60});
         }
+}
+
+// The vehicle report of the data standard printed through the conversion: list 1 with the
+// premises and the seat the report carries, list 2 with the selected vehicle (its make as
+// the name, the pieces collected, the quantity taken over, the handling code, the partner's
+// text), list 3 with the other waste (its category "O/N", the catalogue's name of its code,
+// the quantity handed over). The quantities as the conversion stores them, with six
+// decimals; the partner's text its code, name, street, municipality (the built-in ZÚJ
+// table's name of its ZÚJ) and ZÚJ, without a post code.
+TEST_F(CteckaPrevod, TheVehicleFormPrintsEveryValueBesideItsLabelOrInItsRow) {
+    const QString pdf = dir.filePath(QStringLiteral("autovraky.pdf"));
+    TCteckaHlaseni2012 tisk(write(kAutovraky), pdf, TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(tisk.p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(nerta::testing::pdfPages(pdf), 3);
+    const nerta::testing::PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {{"Rok:", "2013"},
+                 {"Číslo provozovny:", "3"},
+                 {"Název provozovny:", "Drtírna"},
+                 {"Ulice:", "Krátká"},
+                 {"Obec:", "Praha"},
+                 {"PSČ:", "11000"},
+                 {"ZÚJ:", "500054"},
+                 {"Vyplnil:", "Jan Novák"},
+                 {"IČ původce:", "00004711"},
+                 {"Původce:", "Vrakoviště s.r.o."},
+                 {"Ulice sídla:", "Dlouhá"},
+                 {"Obec sídla:", "Praha"},
+                 {"PSČ sídla:", "11000"},
+                 {"ZÚJ sídla:", "500054"},
+                 {"Datum:", "10.02.2014"}};
+    for (const auto& v : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(v.label)), QString::fromUtf8(v.value)) << "page 1, beside " << v.label;
+    const QString partner = QStringLiteral("00001234, Kovošrot a.s., Polní, Praha 1, 500054");
+    EXPECT_EQ(nerta::testing::PdfPage(pdf, 2).row(QStringLiteral("160104")),
+              (QStringList{QStringLiteral("N"), QStringLiteral("Škoda"), QStringLiteral("3"), QStringLiteral("2,500000"),
+                           QStringLiteral("BN30"), partner}));
+    EXPECT_EQ(nerta::testing::PdfPage(pdf, 3).row(QStringLiteral("160106")),
+              (QStringList{QStringLiteral("O/N"), QStringLiteral("Autovraky zbavené kapalin a jiných nebezpečných součástí"),
+                           QStringLiteral("0,750000"), QStringLiteral("AN3"), partner}));
+    EXPECT_FALSE(nerta::testing::pdfText(pdf, 2).contains(QStringLiteral("160106")));
+    EXPECT_FALSE(nerta::testing::pdfText(pdf, 3).contains(QStringLiteral("160104")));
 }

@@ -508,18 +508,20 @@ TEST_F(UmisteniOperatori, EveryValueOfTheTransporterReportStandsBesideItsLabel) 
             ocekavejVedle(pdf, v);
         }
     // 2015 (the files of 2015 to 2018): no reporter kind; the street without its house
-    // numbers, the telephone's parts joined; a reporter without IČO prints its name alone
-    // and no address.
+    // numbers, the telephone's parts joined; the IČO of a legal person or a natural person
+    // in business only (a foreign person or a legal person without IČO prints its name
+    // alone); a foreign address prints no address.
     for (const char* version : {"2015", "2016", "2017", "2018"})
-        for (const Pripad& c : {pripady[0], pripady[1]}) {
+        for (const Pripad& c : pripady) {
             SCOPED_TRACE(std::string(version) + " " + c.osoba.nazev);
             const QString pdf = tisk(Fixture(operator_("F_ODP_DO", QString::fromLatin1(version),
                                                        QString::fromUtf8(c.osoba.xml), c.cizi ? kAdresaCizi : kAdresaCr,
                                                        QString())),
-                                     QStringLiteral("do_%1_%2").arg(QLatin1String(version)).arg(c.cizi));
+                                     QStringLiteral("do2015_%1_%2").arg(QLatin1String(version)).arg(&c - pripady));
+            const bool sIc = c.osoba.xml == kPravnicka.xml || c.osoba.xml == kFyzicka.xml;
             QList<Vedle> v = kontaktADatumy(true);
             v << Vedle{"Typ ohlašovatele:", QString(), true}
-              << Vedle{"IČO:", c.cizi ? QString() : QStringLiteral("27654321")}
+              << Vedle{"IČO:", sIc ? QString::fromLatin1(c.osoba.id) : QString()}
               << Vedle{"Obchodní firma/název/jméno a příjmení:", QString::fromUtf8(c.osoba.nazev)};
             if (c.cizi)
                 v << Vedle{"Ulice, č.p. :", QString()} << Vedle{"Obec:", QString()}

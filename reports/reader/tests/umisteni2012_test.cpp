@@ -1,7 +1,8 @@
 // Every printed value of the print forms of the 2008 to 2014 reports (the templates of
 // 2012) found where the form puts it: an envelope whose files give each printed field a
 // value of its own, printed through the reader into a PDF, each value looked up beside its
-// label or under its column's heading (the words and their boxes as pdftotext gives them).
+// label or under its column's heading (the words and their boxes as pdftotext gives them),
+// through each style of envelope (2009, 2010, 2011).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,9 +90,12 @@ QByteArray skladka(const QString& vice) {
                              {"SKA_KAPPLANO", "8200"}});
 }
 
-obalka::Obalka envelope(const QString& kod, const obalka::Soubory& files) {
+// An envelope of a style (2009, 2010 or 2011) with the version text its style carries.
+obalka::Obalka envelope(const QString& kod, const obalka::Soubory& files, int styl) {
     obalka::Obalka o;
-    o.styl = 2009;
+    o.styl = styl;
+    if (styl == 2010) o.verze = QStringLiteral("MZP_ODPADY_2010_B_S");
+    if (styl == 2011) o.verze = QStringLiteral("DS2012");
     o.ohlasovatele = {{kod, kIc, kZuj, QStringLiteral("7"), QStringLiteral("Provozovna Beta"), QStringLiteral("2009")}};
     o.archiv = obalka::zip(files);
     return o;
@@ -120,10 +124,16 @@ void overRadek(const PdfPage& p, const char* pKlic, const QList<std::pair<const 
     }
 }
 
+// The envelope's date as the header prints it: as it stands in an envelope of 2009, in
+// the programs' date format in those of 2010 and 2011.
+QString datumObalky(int styl) {
+    return styl == 2009 ? QStringLiteral("2010-02-15") : QStringLiteral("15.02.2010");
+}
+
 // List 1 of the production forms (production, electrical equipment, vehicles): the
 // premises, the envelope header's ORP (2102, Beroun) in place of the premises' 8106, the
-// originator from the seat row, the envelope's date as it stands.
-void overHlavickuProdukce(const QString& pdf) {
+// originator from the seat row, the envelope's date (datumObalky).
+void overHlavickuProdukce(const QString& pdf, int styl) {
     const PdfPage p1(pdf, 1);
     const struct {
         const char* label;
@@ -155,14 +165,13 @@ void overHlavickuProdukce(const QString& pdf) {
         {"ZÚJ sídla:", "599999"},
         {"Počet provozoven:", "2"},
         {"OKEČ:", "38110"},
-        {"Datum:", "2010-02-15"},
     };
     for (const auto& b : vedle)
         EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
-
+    EXPECT_EQ(p1.beside(QStringLiteral("Datum:")), datumObalky(styl));
 }
 
-class Umisteni2012 : public ::testing::Test {
+class Umisteni2012 : public ::testing::TestWithParam<int> {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
@@ -202,12 +211,12 @@ class Umisteni2012 : public ::testing::Test {
 
 }  // namespace
 
-// The production form of the 2008 to 2014 reports (an envelope of 2009): list 1 with
+// The production form of the 2008 to 2014 reports: list 1 with
 // the premises, the header's ORP, the originator from the seat row and the envelope's
 // date; list 2 with each waste in the columns of its heading (the rows in the order of the
 // waste codes, the category "catalogue/reported" where they differ, the partner's text);
 // list 3 with the sludge; list 4 with a multi-group landfill, then a single-group one.
-TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsColumn) {
+TEST_P(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsColumn) {
     Radek sPartnerem = odpad("150101", "N", "3.25", "B00");
     sPartnerem["ODP_PARTKOD"] = QStringLiteral("00099999");
     sPartnerem["ODP_PARTZUJ"] = kZuj;
@@ -217,9 +226,9 @@ TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsCol
                                                     obalka::radek(4, sPartnerem)}},
                                      {"kaly.txt", {kal()}},
                                      {"skladka.txt", {skladka("1")}}};
-    const QString pdf = tisk(envelope(QStringLiteral("ODP-20-383-2001"), soubory), QStringLiteral("prod2009"));
+    const QString pdf = tisk(envelope(QStringLiteral("ODP-20-383-2001"), soubory, GetParam()), QStringLiteral("prod2009"));
     ASSERT_EQ(nerta::testing::pdfPages(pdf), 4);
-    overHlavickuProdukce(pdf);
+    overHlavickuProdukce(pdf, GetParam());
 
     // The rows by their codes, in the order of the codes, each with its ordinal left of it.
     const PdfPage p2(pdf, 2);
@@ -304,18 +313,18 @@ TEST_F(Umisteni2012, EveryValueOfTheProductionFormStandsBesideItsLabelOrInItsCol
     // A single-group one: the first group's designation and capacity, the group rows empty.
     obalka::Soubory jedna = soubory;
     jedna[3] = {"skladka.txt", {skladka("0")}};
-    const QString pdf1 = tisk(envelope(QStringLiteral("ODP-20-383-2001"), jedna), QStringLiteral("prod2009j"));
+    const QString pdf1 = tisk(envelope(QStringLiteral("ODP-20-383-2001"), jedna, GetParam()), QStringLiteral("prod2009j"));
     ASSERT_EQ(nerta::testing::pdfPages(pdf1), 4);
     const PdfPage q4(pdf1, 4);
     for (const auto& b : skladky)
         EXPECT_EQ(q4.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.jedna)) << "single group, beside " << b.label;
 }
 
-// The facility, landfill and store forms of an envelope of 2009: the premises, the
+// The facility, landfill and store forms of an envelope: the premises, the
 // facility's municipality, the owner (another firm for the facility, the premises
 // themselves for the landfill and the store), the originator from the seat row, and each
 // form's own fields beside their labels; the facility's permitted wastes on page 2.
-TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideItsLabel) {
+TEST_P(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideItsLabel) {
     const QByteArray zarizeni = obalka::radek(
         6, {{"ZAR_IDENT", "CZT0000001"}, {"ZAR_FIRKOD", kIc},         {"ZAR_FIRZUJ", kZuj},
             {"ZAR_FIRPRO", "7"},         {"ZAR_ROK", "2009"},         {"ZAR_MAJKOD", "00099999"},
@@ -352,7 +361,6 @@ TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideIts
         {"ORP sídla:", "8105"},
         {"ZÚJ sídla:", "599999"},
         {"OKEČ:", "38110"},
-        {"Datum:", "2010-02-15"},
     };
     const char* const sebou = "00012345, Provozovna Beta, Krátká 3, Frenštát, 74411, 8106, 599999";
     const struct {
@@ -429,12 +437,13 @@ TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideIts
     };
     for (const auto& f : formy) {
         SCOPED_TRACE(f.kod);
-        const QString pdf = tisk(envelope(QString::fromLatin1(f.kod), f.soubory), QString::fromLatin1(f.kod));
+        const QString pdf = tisk(envelope(QString::fromLatin1(f.kod), f.soubory, GetParam()), QString::fromLatin1(f.kod));
         ASSERT_EQ(nerta::testing::pdfPages(pdf), f.stran);
         const PdfPage p1(pdf, 1);
         for (const Vedle* v : {&spolecne, &f.vlastni})
             for (const auto& [label, value] : *v)
                 EXPECT_EQ(p1.beside(QString::fromUtf8(label)), QString::fromUtf8(value)) << "page 1, beside " << label;
+        EXPECT_EQ(p1.beside(QStringLiteral("Datum:")), datumObalky(GetParam()));
         if (!f.povoleny.isEmpty()) {
             const PdfPage p2(pdf, 2);
             EXPECT_EQ(p2.row(f.povoleny[0]), f.povoleny.mid(1));
@@ -442,11 +451,11 @@ TEST_F(Umisteni2012, EveryValueOfTheFacilityLandfillAndStoreFormsStandsBesideIts
     }
 }
 
-// The electrical-equipment and vehicle forms of an envelope of 2009: list 1 as the
+// The electrical-equipment and vehicle forms of an envelope: list 1 as the
 // production form's, the electrical waste with its equipment group, the selected vehicles
 // (make and number of pieces) on list 2 and the other wastes on list 3 of the vehicle
 // form, each cell under its heading.
-TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsColumn) {
+TEST_P(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsColumn) {
     Radek el = odpad("200121", "N", "0.5", "A00");
     el["ODP_ELSKUP"] = QStringLiteral("5");
     Radek av = odpad("160104", "N", "2", "A00");
@@ -456,10 +465,10 @@ TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsCo
     {
         SCOPED_TRACE("electrical equipment");
         const QString pdf = tisk(envelope(QStringLiteral("ODP-08-352-2005"),
-                                          {{"firma.txt", firmy()}, {"odpad.txt", {obalka::radek(4, el)}}}),
+                                          {{"firma.txt", firmy()}, {"odpad.txt", {obalka::radek(4, el)}}}, GetParam()),
                                  QStringLiteral("el2009"));
         ASSERT_EQ(nerta::testing::pdfPages(pdf), 2);
-        overHlavickuProdukce(pdf);
+        overHlavickuProdukce(pdf, GetParam());
         overRadek(PdfPage(pdf, 2), "200121",
                   {{"Kat.", "N"}, {"Skupina", "5"}, {"Název odpadu", "Zářivky a jiný odpad obsahující rtuť"},
                    {"Množství +", "0,5"}, {"Způsob", "A00"}});
@@ -469,10 +478,11 @@ TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsCo
         const QString pdf = tisk(envelope(QStringLiteral("ODP-04-352-2008"),
                                           {{"firma.txt", firmy()},
                                            {"odpad.txt", {obalka::radek(5, av),
-                                                          obalka::radek(5, odpad("200301", "O", "12.5", "A00"))}}}),
+                                                          obalka::radek(5, odpad("200301", "O", "12.5", "A00"))}}},
+                                          GetParam()),
                                  QStringLiteral("av2009"));
         ASSERT_EQ(nerta::testing::pdfPages(pdf), 3);
-        overHlavickuProdukce(pdf);
+        overHlavickuProdukce(pdf, GetParam());
         overRadek(PdfPage(pdf, 2), "160104",
                   {{"Kat.", "N"}, {"Název odpadu", "Škoda Felicia"}, {"Počet", "17"}, {"Množství +", "2"},
                    {"Způsob", "A00"}});
@@ -483,12 +493,13 @@ TEST_F(Umisteni2012, TheElectricalEquipmentAndVehicleFormsPrintEveryValueInItsCo
     }
 }
 
-// The transporters' form of an envelope of 2009: the premises with their vehicles, the
+// The transporters' form of an envelope: the premises with their vehicles, the
 // originator from the seat row with the seat's vehicles as the total (an envelope carries
 // no total of its own).
-TEST_F(Umisteni2012, EveryValueOfTheTransportersFormStandsBesideItsLabel) {
+TEST_P(Umisteni2012, EveryValueOfTheTransportersFormStandsBesideItsLabel) {
     const QString pdf = tisk(envelope(QStringLiteral("ODP-27-383-2001"), {{"firma.txt", firmy(QStringLiteral("9"),
-                                                                                             QStringLiteral("4"))}}),
+                                                                                             QStringLiteral("4"))}},
+                                      GetParam()),
                              QStringLiteral("do2009"));
     ASSERT_EQ(nerta::testing::pdfPages(pdf), 1);
     const PdfPage p1(pdf, 1);
@@ -502,9 +513,15 @@ TEST_F(Umisteni2012, EveryValueOfTheTransportersFormStandsBesideItsLabel) {
         {"Fax:", "556333444"},             {"E-mail:", "beta@example.cz"},           {"Počet vozidel provozovny:", "4"},
         {"IČ původce:", "00012345"},       {"Původce:", "Alfa s.r.o."},              {"Ulice sídla:", "Dlouhá 12"},
         {"Obec sídla:", "Trojanovice"},    {"PSČ sídla:", "74401"},                  {"ORP sídla:", "8105"},
-        {"ZÚJ sídla:", "599999"},          {"OKEČ:", "38110"},                       {"Datum:", "2010-02-15"},
+        {"ZÚJ sídla:", "599999"},          {"OKEČ:", "38110"},
         {"Počet vozidel celkem:", "9"},
     };
     for (const auto& b : vedle)
         EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+    EXPECT_EQ(p1.beside(QStringLiteral("Datum:")), datumObalky(GetParam()));
 }
+
+// Every form through each envelope style: the 2009 envelope, the 2010 one with its version
+// attribute, the 2011 one with its sender and its content's own element names.
+INSTANTIATE_TEST_SUITE_P(Obalky, Umisteni2012, ::testing::Values(2009, 2010, 2011),
+                         [](const ::testing::TestParamInfo<int>& i) { return "styl" + std::to_string(i.param); });

@@ -112,11 +112,13 @@ QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
     return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
 }
 
-QString voz() {
+// pVolba: the text of vyrobceNeboAkreditovanyZastupceVyberVycet.
+QString voz(const char* pVolba = "VYROBCE") {
     const QString s1 = sekce1().replace(
         QStringLiteral("<hlaseniVyplnil>"),
-        QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>VYROBCE"
-                       "</vyrobceNeboAkreditovanyZastupceVyberVycet></ohlasovatelOstatni><hlaseniVyplnil>"));
+        QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>%1"
+                       "</vyrobceNeboAkreditovanyZastupceVyberVycet></ohlasovatelOstatni><hlaseniVyplnil>")
+            .arg(QString::fromLatin1(pVolba)));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"2015\" revision=\"1\">"
                           "%1<sekce2>%2%3</sekce2></F_ODPRZ_VOZ>")
         .arg(s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
@@ -568,4 +570,118 @@ TEST_F(Umisteni2015, TheElectricalEquipmentReportPrintsTheReportersIczuj) {
     const PdfPage p1(pdf, 1);
     EXPECT_EQ(boxy(p1, "IČZÚJ:"), QStringLiteral("500054"));
     EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+}
+
+// The vehicle report of 2015: page 1 crosses the box before "Výrobce" when the reporter
+// names itself "VYROBCE" (case matters), else the box before "Akreditovaný zástupce";
+// exactly one of the two, read from the page's picture.
+TEST_F(Umisteni2015, TheVehicleReportCrossesTheProducersOrTheRepresentativesBox) {
+    const struct {
+        const char* volba;
+        bool vyrobce;
+    } pripady[] = {{"VYROBCE", true}, {"AKREDITOVANY_ZASTUPCE", false}, {"vyrobce", false}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.volba);
+        QTemporaryDir out;
+        QString pdf;
+        tiskBezHlaseni(TXmlFixture(voz(c.volba)).write(dir, QStringLiteral("voz2015_%1.xml").arg(&c - pripady)), out,
+                       &pdf);
+        ASSERT_GE(pdfPageCount(pdf), 1);
+        const PdfPage p1(pdf, 1);
+        const QImage obraz = nerta::testing::pdfPicture(pdf, 1);
+        ASSERT_FALSE(obraz.isNull());
+        // The choices' texts are the last of their words on the page (the block's title and
+        // the name's label come first).
+        const auto posledni = [&](const QString& pText) {
+            int n = 0;
+            while (!p1.label(pText, n + 1).isEmpty()) ++n;
+            return n;
+        };
+        const QString vyrobce = QStringLiteral("Výrobce"), zastupce = QStringLiteral("Akreditovaný zástupce");
+        EXPECT_EQ(nerta::testing::crossedBoxLeftOf(obraz, p1, vyrobce, posledni(vyrobce)), c.vyrobce ? 1 : 0);
+        EXPECT_EQ(nerta::testing::crossedBoxLeftOf(obraz, p1, zastupce, posledni(zastupce)), c.vyrobce ? 0 : 1);
+    }
+}
+
+// The electrical-equipment report of 2015 of an operator of a collective system: a natural
+// person in business without a name prints its first name and surname as the name, a
+// foreign address its first line as the street and its second as the municipality with
+// the post code and ZÚJ boxes empty; the operator's number in the boxes of its own label.
+// Table 2 prints its amounts as written: a missing tonnes value leaves its cell empty and
+// the pieces stay in their column.
+TEST_F(Umisteni2015, TheElectricalEquipmentReportOfAnOperatorWithAForeignAddress) {
+    QString skupiny;
+    for (const char* g : {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"})
+        skupiny += QStringLiteral("<skupina%1><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina%1>")
+                       .arg(QString::fromLatin1(g));
+    const QString s1 = QStringLiteral(
+        "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>2015</rok>"
+        "<ohlasovatel><spolecnostVyber><fyzickaOsobaPodnikajici><ic>87654321</ic><osoba><jmeno>Karel</jmeno>"
+        "<prijmeni>Veselý</prijmeni></osoba></fyzickaOsobaPodnikajici></spolecnostVyber><adresa><adresaVyber>"
+        "<adresaNonIszr><addressNonCr><addressLine1>Ringstraße 5</addressLine1><addressLine2>Wien</addressLine2>"
+        "<zipCode>A-1010</zipCode><countryName>Rakousko</countryName><countryCode>AT</countryCode></addressNonCr>"
+        "</adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+        "<provozovna><evidencniCislo><evidencniCisloProvozovatele>KS-456</evidencniCisloProvozovatele>"
+        "</evidencniCislo></provozovna><ohlasovatelOstatni><orp>4321</orp><cznace>38.32</cznace>"
+        "</ohlasovatelOstatni>"
+        "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt><email>jan@example.cz</email>"
+        "<telefon><predvolba>+420</predvolba><cislo>123456789</cislo></telefon></kontakt>"
+        "<datumVyplneni>2016-03-05</datumVyplneni></hlaseniVyplnil>"
+        "<zaSpravnost><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni></zaSpravnost></sekce1>");
+    const QString s3 = QStringLiteral(
+        "<sekce3><tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_2"
+        "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><kusy>77</kusy>"
+        "</mnozstviElektrozarizeniProSkupinu><mnozstviZpetneOdebranychElektrozarizeni><celkem><tuny>8.5</tuny>"
+        "<kusy>9</kusy></celkem></mnozstviZpetneOdebranychElektrozarizeni><poznamka>Jen dvě</poznamka></tabulka2>"
+        "<tabulka3/></tabulka2a3Seq></sekce3>");
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_EL version=\"2015\" "
+                                       "revision=\"1\">%1<sekce2>%2</sekce2>%3</F_ODPRZ_EL>")
+                            .arg(s1, skupiny, s3);
+    QTemporaryDir out;
+    QString pdf;
+    tiskBezHlaseni(TXmlFixture(xml).write(dir, QStringLiteral("el2015_provozovatel.xml")), out, &pdf);
+    ASSERT_GE(pdfPageCount(pdf), 2);
+    const PdfPage p1(pdf, 1);
+    const struct {
+        const char* label;
+        const char* value;
+    } vedle[] = {
+        {"Vykazovaný rok", "2015"},
+        {"Výrobce / provozovatel kolektivního systému:", "Karel Veselý"},
+        {"Ulice, č.p.:", "Ringstraße 5"},
+        {"Obec:", "Wien"},
+        {"Hlášení vyplnil:", "Jan Novák"},
+        {"Telefon:", "123456789"},
+        {"E-mail:", "jan@example.cz"},
+        {"Fax:", ""},
+        {"Za správnost:", "Eva Malá"},
+        {"CZ-NACE:", "38.32"},
+    };
+    for (const auto& b : vedle)
+        EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), QString::fromUtf8(b.value)) << "page 1, beside " << b.label;
+    EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("87654321"));
+    EXPECT_EQ(boxy(p1, "PSČ:"), QString());
+    EXPECT_EQ(boxy(p1, "IČZÚJ:"), QString());
+    EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050316"));
+    EXPECT_EQ(boxy(p1, "Evidenční číslo provozovatele kolektivního systému - Seznam:"), QStringLiteral("KS-456"));
+    EXPECT_TRUE(p1.label(QStringLiteral("Evidenční číslo výrobce - Seznam:")).isEmpty());
+    EXPECT_EQ(boxy(p1, "Kód ORP:"), QStringLiteral("4321"));
+
+    const PdfPage p2(pdf, 2);
+    EXPECT_EQ(p2.beside(QStringLiteral("Skupina:")), QStringLiteral("2"));
+    EXPECT_EQ(p2.beside(QStringLiteral("Poznámka:")), QStringLiteral("Jen dvě"));
+    EXPECT_EQ(p2.row(QStringLiteral("Množství elektrozařízení, na které se vztahuje povinnost zpětného odběru")),
+              QStringList{QStringLiteral("77")});
+    EXPECT_EQ(p2.row(QStringLiteral("Zpětně odebraná elektrozařízení celkem")),
+              (QStringList{QStringLiteral("8.5"), QStringLiteral("9")}));
+    EXPECT_EQ(p2.row(QStringLiteral("- na sběrných dvorech")), QStringList());
+    // The pieces under "ks", not under "t".
+    const auto stred = [&](const char* pText) {
+        const QList<int> l = p2.label(QString::fromLatin1(pText));
+        return l.isEmpty() ? -1e9 : p2.words()[l.first()].xc();
+    };
+    const QList<int> kusu = p2.label(QStringLiteral("77"));
+    ASSERT_EQ(kusu.size(), 1);
+    const double x = p2.words()[kusu.first()].xc();
+    EXPECT_LT(std::abs(x - stred("ks")), std::abs(x - stred("t")));
 }

@@ -871,6 +871,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
             EXPECT_EQ(p1.beside(QString::fromUtf8(b.label)), b.value) << "page 1, beside " << b.label;
         EXPECT_EQ(boxy(p1, "IČO:", "IČZÚJ:"), QStringLiteral("00025678"));
         EXPECT_EQ(boxy(p1, "PSČ:"), QStringLiteral("11000"));
+        // The ZÚJ boxes: the IČZÚJ of the address in 2015, the basic unit's code later.
         EXPECT_EQ(boxy(p1, "IČZÚJ:"), jakVSouboru ? QStringLiteral("500054") : QStringLiteral("554782"));
         EXPECT_EQ(boxy(p1, "Datum vyhotovení:"), QStringLiteral("050321"));
         EXPECT_EQ(boxy(p1, "Evidenční číslo výrobce - Seznam:"), QStringLiteral("EV-98765432"));
