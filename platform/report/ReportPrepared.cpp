@@ -285,9 +285,19 @@ void PreparedReport::load(QIODevice& in, bool pack) {
             // Checked within what the rest of the file allows a page, then within the
             // page's own budget: what page() unpacks it within.
             Budget check = Budget::ofPage(fileBytes - (from - start));
-            readPageBody(s, p, check, i, runs, fileBytes, i == 0);
+            readPageBody(s, p, check, i, runs, fileBytes, false);
             if (s.status() != QDataStream::Ok) break;
-            if (i == 0) {
+            const qint64 to = in.pos();
+            Budget::ofPage(to - from).charge(check.used(), i);
+            // Page 1 is decoded for its first showing only once it is known to be within
+            // its own budget and to hold no more than four times the file and 16 MB (what
+            // the opening of a file may take): a page of many pictures of few bytes is
+            // decoded when it is shown, never at the opening.
+            if (i == 0 && check.used() <= 4 * fileBytes + (qint64(16) << 20)) {
+                if (!in.seek(from)) throw Error(kDamaged);
+                Budget again = Budget::ofPage(to - from);
+                readPageBody(s, p, again, i, runs, fileBytes, true);
+                if (s.status() != QDataStream::Ok || in.pos() != to) throw Error(kDamaged);
                 first = std::make_shared<PreparedPage>();
                 first->width = p.width;
                 first->height = p.height;
@@ -296,8 +306,6 @@ void PreparedReport::load(QIODevice& in, bool pack) {
                 p.background = QImage();
                 p.items.clear();
             }
-            const qint64 to = in.pos();
-            Budget::ofPage(to - from).charge(check.used(), i);
             if (!in.seek(from)) throw Error(kDamaged);
             const QByteArray body = in.read(to - from);
             if (body.size() != to - from) throw Error(kDamaged);

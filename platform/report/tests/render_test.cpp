@@ -1196,6 +1196,46 @@ TEST(ReportRender, APicturesCompressedDataIsChargedBeforeItIsDecoded) {
 // first and kept for it), every other page's only when it is shown (at the opening they are
 // checked: header, chunks and their checksums, data against pixels). Opened whole, each is
 // decoded once too; a picture damaged on a later page is refused at the opening as before.
+// A first page of many large pictures of few bytes (each 1024 × 1024 from a PNG of a few
+// kilobytes) is not decoded at the opening, where it would take twenty megabytes for a file
+// of kilobytes: only at its showing, within its page's budget.
+TEST(ReportRender, AFirstPageOfManyLargePicturesIsDecodedOnlyWhenShown) {
+    PreparedReport whole;
+    PreparedPage page;
+    page.width = 794;
+    page.height = 1123;
+    QImage img(1024, 1024, QImage::Format_RGB32);
+    img.fill(QColor(10, 120, 200));
+    for (int k = 0; k < 5; ++k) {
+        DrawItem it;
+        it.kind = DrawItem::Picture;
+        it.rect = QRectF(10 + k * 100, 10, 90, 90);
+        it.image = img;
+        page.items.push_back(it);
+    }
+    whole.pages.push_back(page);
+    whole.pages.push_back(page);
+    QByteArray bytes;
+    {
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        whole.save(b);
+    }
+    ASSERT_LT(bytes.size(), 1 << 20) << "pictures of few bytes";
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    const qint64 start = preparedPictureDecodes();
+    PreparedReport r;
+    r.load(b, true);
+    ASSERT_EQ(r.pageCount(), 2);
+    EXPECT_EQ(preparedPictureDecodes() - start, 0) << "nothing decoded at the opening";
+    r.setShownPage(0);
+    const PreparedPage& p = r.page(0);
+    ASSERT_EQ(p.items.size(), 5u);
+    EXPECT_EQ(p.items.back().image.pixel(500, 500), img.pixel(500, 500));
+    EXPECT_EQ(preparedPictureDecodes() - start, 5) << "its pictures decoded at its showing";
+}
+
 TEST(ReportRender, APreparedReportsPicturesAreDecodedOnceFromItsOpeningToTheirFirstView) {
     constexpr int kPages = 5, kBackgroundPage = 2;
     const auto colour = [](int page, int k) { return QColor::fromHsv((page * 67 + k * 150) % 360, 200, 220).rgb(); };
