@@ -133,6 +133,13 @@ int navicNezPotrebuje(const QWidget* pWidget) {
     else if (!qobject_cast<const QLabel*>(pWidget) && !qobject_cast<const QAbstractButton*>(pWidget) &&
              !jeKontejner(zakladQt(pWidget)))
         return 0;
+    // A panel whose own read-only texts are cut needs all it has (its layout's hint
+    // knows nothing of their texts).
+    if (jeKontejner(zakladQt(pWidget)))
+        for (const QLineEdit* e : pWidget->findChildren<const QLineEdit*>())
+            if (e->isVisible() && e->isReadOnly() &&
+                e->fontMetrics().horizontalAdvance(e->displayText()) + 12 > e->width())
+                return 0;
     return potreba > 0 ? qMax(0, pWidget->width() - qMax(potreba, pWidget->minimumWidth())) : 0;
 }
 
