@@ -133,6 +133,13 @@ int navicNezPotrebuje(const QWidget* pWidget) {
     else if (!qobject_cast<const QLabel*>(pWidget) && !qobject_cast<const QAbstractButton*>(pWidget) &&
              !jeKontejner(zakladQt(pWidget)))
         return 0;
+    // A panel whose own read-only texts are cut needs all it has (its layout's hint
+    // knows nothing of their texts).
+    if (jeKontejner(zakladQt(pWidget)))
+        for (const QLineEdit* e : pWidget->findChildren<const QLineEdit*>())
+            if (e->isVisible() && e->isReadOnly() &&
+                e->fontMetrics().horizontalAdvance(e->displayText()) + 12 > e->width())
+                return 0;
     return potreba > 0 ? qMax(0, pWidget->width() - qMax(potreba, pWidget->minimumWidth())) : 0;
 }
 
@@ -289,10 +296,22 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         const QRect obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e)
                                 .marginsRemoved(e->textMargins())
                                 .adjusted(2, 0, -2, 0);  // the edit's own horizontal margin
-        // A read-only text longer than the edit shows its start.
-        if (e->isReadOnly() && !e->hasFocus() && e->cursorPosition() != 0 &&
-            fm.horizontalAdvance(e->displayText()) > obsah.width())
-            pChyby << QStringLiteral("%1: ukazuje konec textu místo začátku").arg(kdo);
+        // A text longer than the edit shows its start while the user is not in it: a
+        // read-only one, and one a user may write in as it came with its record (a click
+        // or Tab into it puts the cursor where the user wants it).
+        const int text = fm.horizontalAdvance(e->displayText());
+        if (!e->hasFocus() && e->cursorPosition() != 0 && text > obsah.width())
+            pChyby << (e->isReadOnly() ? QStringLiteral("%1: ukazuje konec textu místo začátku").arg(kdo)
+                                       : QStringLiteral("%1: ukazuje konec načteného textu místo začátku").arg(kdo));
+        // A read-only text cut where its row or the window on the screen has the room
+        // for it (a user cannot scroll it with the cursor keys without entering it).
+        if (e->isReadOnly() && text > obsah.width()) {
+            const int volno = volnoVRadku(e);
+            if (text - obsah.width() <= volno)
+                pChyby << QStringLiteral("%1: ukáže %2 px svého textu, ten potřebuje %3 px a jeho řádek a okno na "
+                                         "obrazovce mají %4 px volných")
+                              .arg(kdo).arg(obsah.width()).arg(text).arg(volno);
+        }
         if (e->maxLength() >= 32767 || e->maxLength() <= 0) return;
         const int znaku = qMin(10, e->maxLength());
         const int potreba = fm.horizontalAdvance(QString(znaku, QLatin1Char('0')));
@@ -359,6 +378,7 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         struct Sloupec {
             int index, potreba, oriznuto;
             QString priklad;
+            int titulek = 0;  // what its title needs
         };
         QList<Sloupec> sloupce;
         int prebytek = 0;
@@ -369,6 +389,7 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
             if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
             const QString titulek = t->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
             Sloupec s{i, qMax(sirkaTextu(hfm, titulek), sirkaTextu(gfm, titulek)) + 8 + sipka, 0, QString()};
+            s.titulek = s.potreba;
             int nejvic = 0;
             for (int r = prvni; r <= posledni; ++r) {
                 const QModelIndex ix = t->model()->index(r, i);
@@ -400,6 +421,27 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
                               .arg(s.potreba)
                               .arg(ma)
                               .arg(prebytek);
+        }
+        // A cut column while another one is so wide that it could give the cut one what
+        // it lacks and still be as wide as the cut one's values need (the wider gives
+        // first): a short description cut beside a long name.
+        for (const Sloupec& s : sloupce) {
+            const int ma = h->sectionSize(s.index);
+            if (s.oriznuto == 0) continue;
+            const int chybi = s.potreba - ma;
+            for (const Sloupec& o : sloupce) {
+                const int oMa = h->sectionSize(o.index);
+                if (o.index == s.index || oMa - chybi < qMax(s.potreba, o.titulek)) continue;
+                pChyby << QStringLiteral("%1: sloupec \"%2\" ořezává hodnoty (\"%3\" potřebuje %4 px, má %5), sloupec "
+                                         "\"%6\" má %7 px a dal by mu je")
+                              .arg(kdo, t->model()->headerData(s.index, Qt::Horizontal, Qt::DisplayRole).toString(),
+                                   s.priklad)
+                              .arg(s.potreba)
+                              .arg(ma)
+                              .arg(t->model()->headerData(o.index, Qt::Horizontal, Qt::DisplayRole).toString())
+                              .arg(oMa);
+                break;
+            }
         }
     }
 }

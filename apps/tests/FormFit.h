@@ -3,12 +3,15 @@
 // its window, no two visible neighbouring controls overlap, and no text is cut: labels,
 // check boxes, buttons and group titles are as wide as their texts in their fonts (a
 // wrapped label as high as its lines), a line edit with a maximum length shows its first
-// ten characters or all of them, a read-only text shows its start, a memo is three
-// lines high and no grid title is narrower than its text. Nothing is hidden that the
-// screen has the room for: a scroll area's content while its window could grow in that
-// direction within 1366 × 740, a memo's lines where its column has the room for what
-// they hide (blank room above or below it, the window's growth), a grid's values (the
-// other columns or the blank room after the last one could give the width). The shown
+// ten characters or all of them, a long text in an edit the user is not in shows its
+// start (read only or loaded with its record), a memo is three lines high and no grid
+// title is narrower than its text. Nothing is hidden that the screen has the room for:
+// a scroll area's content while its window could grow in that direction within
+// 1366 × 740, a read-only text where its row or the window's growth has the room, a
+// memo's lines where its column has the room for what they hide (blank room above or
+// below it, the window's growth), a grid's values (the other columns or the blank room
+// after the last one could give the width, or a wider column could give a cut one what
+// it lacks and still be as wide as the cut one's values need). The shown
 // page of a tab widget is checked like the window; ChybyVsechStran checks every page.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -635,6 +636,44 @@ TEST(FormFitCheck, TellsEachFault) {
              e->setGeometry(10, 10, 120, 22);
          },
          "konec textu"},
+        // A name a user may edit, loaded as a record's value (the cursor after its end as
+        // setText leaves it) into an edit the user is not in.
+        {"writable end",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QLineEdit(QStringLiteral("TS"), &w))->setGeometry(10, 40, 120, 22);  // takes the focus
+             auto* e = new QLineEdit(&w);
+             e->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
+             e->setGeometry(10, 10, 120, 22);
+         },
+         "konec načteného textu"},
+        // A read-only description of 80 characters in an edit of 120 px showing its start
+        // while the window could grow by more than 1000 px.
+        {"read-only text cut with room",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* e = new QLineEdit(&w);
+             e->setReadOnly(true);
+             e->setText(QStringLiteral("Využití odpadu způsobem obdobným jako energie, úprava k dalšímu využití"));
+             e->setCursorPosition(0);
+             e->setGeometry(10, 10, 120, 22);
+         },
+         "px svého textu, ten potřebuje"},
+        // A description of 60 characters cut at 250 px beside a name of 250 characters
+        // cut at 700 px: neither column holds more than its values need, the grid no blank
+        // room, yet the name could give the description its 150 px.
+        {"grid column cut beside a wider one",
+         [](QWidget& w) {
+             w.resize(1000, 200);
+             auto* t = new QTableWidget(1, 2, &w);
+             t->setHorizontalHeaderLabels({QStringLiteral("Popis"), QStringLiteral("Název")});
+             t->setItem(0, 0, new QTableWidgetItem(formfit::Nejdelsi(60)));
+             t->setItem(0, 1, new QTableWidgetItem(formfit::Nejdelsi(250)));
+             t->horizontalHeader()->setStretchLastSection(true);
+             t->setColumnWidth(0, 250);
+             t->setGeometry(10, 10, 980, 150);
+         },
+         "sloupec \"Popis\" ořezává hodnoty (\""},
     };
     for (const Pripad& p : pripady) {
         QWidget w;
@@ -657,7 +696,8 @@ TEST(FormFitCheck, TellsEachFault) {
     l->addWidget(rok);
     auto* cteni = new QLineEdit(&dobre);
     cteni->setReadOnly(true);
-    cteni->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
+    // A read-only text longer than the screen holds, from its start.
+    cteni->setText(formfit::Nejdelsi(255));
     cteni->setCursorPosition(0);
     l->addWidget(cteni);
     // A memo as wide as its short text, and a label whose field is one of two that take

@@ -199,7 +199,10 @@ void TADBEdit::Reset() {
     }
     m_settingText = true;
     setText(text);
-    if (isReadOnly()) setCursorPosition(0);  // a long value read only shows its start
+    // A record's value shows its start; in an edit the user is in (a record changed
+    // under the cursor) the text ends where Qt puts it, after the value. A user who then
+    // clicks or tabs into the edit puts the cursor there (Tab selects the whole value).
+    if (isReadOnly() || !hasFocus()) setCursorPosition(0);
     m_settingText = false;
 }
 

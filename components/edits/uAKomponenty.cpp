@@ -229,6 +229,10 @@ int editWidthFor(const QLineEdit* pEdit, const QString& pText) {
 
 }  // namespace
 
+int EditWidthForText(const QLineEdit* pEdit, const QString& pText) {
+    return pEdit ? editWidthFor(pEdit, pText) : 0;
+}
+
 void FitEditToChars(QLineEdit* pEdit, int pChars) {
     if (!pEdit || pChars <= 0) return;
     const int w = editWidthFor(pEdit, QString(pChars, QLatin1Char('0')));

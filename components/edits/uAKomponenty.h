@@ -95,6 +95,8 @@ void FollowMemoText(QPlainTextEdit* pMemo, int pLeast, int pMost);
 // The width a memo needs to show the longest paragraph of its present text on one line,
 // with its frame, margins and the vertical scroll bar's place.
 int MemoWidthForText(const QPlainTextEdit* pMemo);
+// The width a line edit needs to show pText whole (its frame and margins with it).
+int EditWidthForText(const QLineEdit* pEdit, const QString& pText);
 // A line edit at least as wide as its present text needs with its frame and margins,
 // within pLeast and pMost pixels (pMost 0: no bound); its maximum is not lowered.
 void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost = 0);

@@ -115,7 +115,35 @@ std::vector<int> Fit(const std::vector<TColumnFit>& pColumns, int pRoom, int pSh
             }
         }
         if (cutSum > 0) {
-            const std::vector<int> more = cutSum <= extra ? std::vector<int>(cut.begin(), cut.end()) : shareOut(cut, extra);
+            // Not enough for all: the cut columns rise to one level, each up to what its
+            // values need; the one that needs less is whole first (a short description
+            // beside a long name).
+            std::vector<int> more(cut.begin(), cut.end());
+            if (cutSum > extra) {
+                const auto raised = [&](int level, std::vector<int>* pMore) {
+                    int t = 0;
+                    for (size_t k = 0; k < m; ++k) {
+                        if (cut[k] <= 0) continue;
+                        const int w = std::min(int(cut[k]), std::max(0, level - want[k]));
+                        if (pMore) (*pMore)[k] = w;
+                        t += w;
+                    }
+                    return t;
+                };
+                int lo = 0, hi = 0;
+                for (size_t k = 0; k < m; ++k) hi = std::max(hi, want[k] + int(cut[k]));
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo + 1) / 2;
+                    if (raised(mid, nullptr) <= extra) lo = mid;
+                    else hi = mid - 1;
+                }
+                int left = extra - raised(lo, &more);
+                for (size_t k = m; k-- > 0 && left > 0;)
+                    if (more[k] < int(cut[k]) && want[k] + more[k] >= lo) {
+                        ++more[k];
+                        --left;
+                    }
+            }
             for (size_t k = 0; k < m; ++k) {
                 out[parts[k]] += more[k];
                 extra -= more[k];
@@ -157,25 +185,27 @@ std::vector<int> Fit(const std::vector<TColumnFit>& pColumns, int pRoom, int pSh
             break;
         }
     }
+    // The widest columns give first: one cap for all, the largest at which the columns
+    // fit; a column narrower than the cap keeps its width (a short description stays whole
+    // while a long name gives), none goes below its floor.
     std::vector<int> next(m);
-    // One scale for all: the largest at which the columns fit.
-    auto fitted = [&](double scale, std::vector<int>* pOut) {
+    auto fitted = [&](int cap, std::vector<int>* pOut) {
         int t = 0;
         for (size_t k = 0; k < m; ++k) {
-            const int w = std::max((*floor)[k], int(std::floor(want[k] * scale)));
+            const int w = std::max((*floor)[k], std::min(want[k], cap));
             if (pOut) (*pOut)[k] = w;
             t += w;
         }
         return t;
     };
-    double lo = 0, hi = 1;
-    for (int step = 0; step < 40; ++step) {
-        const double mid = (lo + hi) / 2;
+    int lo = 0, hi = *std::max_element(want.begin(), want.end());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
         if (fitted(mid, nullptr) <= room) lo = mid;
-        else hi = mid;
+        else hi = mid - 1;
     }
     int left = room - fitted(lo, &next);
-    // The few pixels below the next step go to the cut columns, last first.
+    // The few pixels below the next step go to the capped columns, last first.
     for (size_t k = m; k-- > 0 && left > 0;)
         if (next[k] < want[k] && next[k] > (*floor)[k]) {
             ++next[k];

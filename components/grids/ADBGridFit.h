@@ -10,10 +10,12 @@
 // form), else from what the values of the rows shown need (no more than its field's
 // usual width), else from its field's usual width; never below its title. A column of
 // icons or one- or two-character codes stays at that width. Growing, what is left
-// goes first to the columns whose values are cut, then to the other columns in
-// proportion to their widths. Shrinking, all shrink by one proportion, none below 15
-// characters while that fits, none below its title; when even the titles do not fit
-// the columns keep them (the grid scrolls sideways).
+// goes first to the columns whose values are cut (they rise to one level, so the one
+// that needs less is whole first), then to the other columns in
+// proportion to their widths. Shrinking, the widest columns give first (one cap for
+// all: a column narrower than it keeps its width, so a short text stays whole while a
+// long one gives), none below 15 characters while that fits, none below its title;
+// when even the titles do not fit the columns keep them (the grid scrolls sideways).
 #include <QFontMetrics>
 #include <QString>
 #include <functional>

@@ -27,4 +27,10 @@ QScrollArea* DA_PosuvnaOblast(QWidget* pObsah, QWidget* pRodic = nullptr);
 // shown whole where it fits, bounded by DA_NejvetsiOkno.
 void DA_VelikostNaObrazovku(QWidget* pOkno, QScrollArea* pOblast = nullptr);
 
+// Widens a shown window so that the texts of its visible line edits (names, addresses,
+// descriptions loaded into it) are shown whole, as far as DA_NejvetsiOkno allows; the
+// window's minimum is left as it is (a user may narrow it again). Call it once the
+// window shows its values.
+void DA_SirkaPodleTextu(QWidget* pOkno);
+
 }  // namespace uOknoNaObrazovku

@@ -104,6 +104,63 @@ TEST(DataAwareEdit, MovesAndRefreshWriteThePendingTextAndARefusedValueStopsThem)
     f.ds.cancel();
 }
 
+// A record's long value in a writable edit the user is not in shows its start (setText
+// alone leaves the end in view); a user who tabs in gets the whole value selected and
+// replaces it by typing, one who clicks and presses End writes after it.
+TEST(DataAwareEdit, ALoadedValueShowsItsStartAndTypingGoesWhereTheUserPutsTheCursor) {
+    BoxCatcher boxes;
+    db::testing::TestDatabase t(
+        "CREATE TABLE FIRMA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(10), NAZEV VARCHAR(80));"
+        "INSERT INTO FIRMA VALUES (1, 'TS', 'Technické služby města Valašské Meziříčí, příspěvková organizace');"
+        "INSERT INTO FIRMA VALUES (2, 'ZD', 'Zemědělské družstvo Štěpánov nad Svratkou, středisko Křižná')");
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID, KOD, NAZEV FROM FIRMA ORDER BY ID");
+    ds.setUpdateSql("UPDATE FIRMA SET KOD = :KOD, NAZEV = :NAZEV WHERE ID = :OLD_ID");
+    ds.open();
+    QWidget window;
+    auto* l = new QVBoxLayout(&window);
+    auto* kod = new TADBEdit(&window);
+    auto* nazev = new TADBEdit(&window);
+    nazev->setFixedWidth(120);
+    l->addWidget(kod);
+    l->addWidget(nazev);
+    kod->SetDataSource(&ds);
+    kod->SetDataField("KOD");
+    nazev->SetDataSource(&ds);
+    nazev->SetDataField("NAZEV");
+    comptest::showActive(&window);
+    kod->setFocus();
+    const QString prvni = ds.value(ds.fieldIndex("NAZEV")).toString();
+    ASSERT_GT(nazev->fontMetrics().horizontalAdvance(prvni), nazev->width());
+    EXPECT_EQ(nazev->cursorPosition(), 0) << "the first record's name from its start";
+
+    // Tab into the name: all of it selected, typing replaces it.
+    QTest::keyClick(kod, Qt::Key_Tab);
+    ASSERT_TRUE(nazev->hasFocus());
+    EXPECT_EQ(nazev->selectedText(), prvni);
+    QTest::keyClicks(nazev, QStringLiteral("Vrut"));
+    EXPECT_EQ(nazev->text(), QStringLiteral("Vrut"));
+
+    // The next record while the user is in the code: the name from its start again.
+    kod->setFocus();
+    ds.next();
+    const QString druhy = QString::fromUtf8("Zemědělské družstvo Štěpánov nad Svratkou, středisko Křižná");
+    EXPECT_EQ(nazev->text(), druhy);
+    EXPECT_EQ(nazev->cursorPosition(), 0) << "the next record's name from its start";
+    EXPECT_EQ(ds.valueAt(0, ds.fieldIndex("NAZEV")).toString(), QStringLiteral("Vrut"));
+
+    // A click into it and End: what is typed goes after the name.
+    QTest::mouseClick(nazev, Qt::LeftButton, Qt::NoModifier, QPoint(10, nazev->height() / 2));
+    ASSERT_TRUE(nazev->hasFocus());
+    QTest::keyClick(nazev, Qt::Key_End);
+    QTest::keyClicks(nazev, QStringLiteral(" II"));
+    EXPECT_EQ(nazev->text(), druhy + QStringLiteral(" II"));
+    ds.cancel();
+    kod->SetDataSource(nullptr);
+    nazev->SetDataSource(nullptr);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
 TEST(UnattendedDialogs, QuestionWithMemoryTakesTheBoxRuleAndStoresNothing) {
     uAKomponenty::DialogsAsWindows = false;
     db::testing::TestDatabase t(

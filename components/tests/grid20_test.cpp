@@ -399,8 +399,9 @@ TEST(Grid20Widths, ShareByTheirOwnWidths) {
     EXPECT_EQ(wide[0], own[0]);
     for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(wide[i], double(own[i]) * (g.p_SirkaGridu() - own[0]) / (ownSum - own[0]), 1.0) << "column " << i;
-    // Shrinking far: the short fields keep their widths, the long ones share the rest
-    // in their proportion, no column below its title.
+    // Shrinking far: the short fields keep their widths, the wider of the long ones
+    // gives first (one cap for both: the municipality keeps its width while the cap is
+    // above it, else both end at the cap), no column below its title.
     const int narrow = own[0] + own[1] + (own[2] + own[3]) / 2;
     g.resize(narrow, 200);
     g.p_RoztahniSloupceDoOkna();
@@ -408,7 +409,10 @@ TEST(Grid20Widths, ShareByTheirOwnWidths) {
     EXPECT_EQ(sum(small), g.p_SirkaGridu());
     EXPECT_EQ(small[0], own[0]);
     EXPECT_EQ(small[1], own[1]);
-    EXPECT_NEAR(double(small[2]) / small[3], double(own[2]) / own[3], 0.05);
+    const int rest = g.p_SirkaGridu() - own[0] - own[1];
+    const bool obecCela = rest - own[3] >= own[3];
+    EXPECT_NEAR(small[3], obecCela ? own[3] : rest / 2, 1.0);
+    EXPECT_NEAR(small[2], obecCela ? rest - own[3] : rest / 2, 1.0);
     const QFontMetrics fm(g.font());
     for (int i = 0; i < 4; ++i) EXPECT_GT(small[i], fm.horizontalAdvance(g.AColumn(i)->Title())) << i;
     // A fitting at a tiny size, then at the wide size again: the same as before.

@@ -201,8 +201,9 @@ TEST(GridFit, AGivenWidthWins) {
     EXPECT_GT(g->ColumnAt(4)->Width(), g->ColumnAt(kNazev)->Width());
 }
 
-// The fitting itself: the cut column first, then the others by their widths; a narrow
-// column takes no share.
+// The fitting itself: the cut column first (cut ones rise to one level, the smaller need
+// whole first), then the others by their widths; a narrow column takes no share;
+// shrinking, the widest give first.
 TEST(GridFit, TheRoomGoesFirstToTheCutColumns) {
     using ADBGridFit::TColumnFit;
     auto col = [](int values, int chars, int usual, int title) {
@@ -231,8 +232,23 @@ TEST(GridFit, TheRoomGoesFirstToTheCutColumns) {
         // Less room than the cut column needs: it gets all there is.
         {"too little for the cut column", {col(10, 1, 50, 40), col(300, 40, 200, 50), col(60, 8, 100, 40)}, 350,
          {40, 250, 60}},
-        // Two cut columns share the room by what they lack.
-        {"two cut columns share by their lack", {col(300, 40, 100, 40), col(200, 30, 100, 40)}, 260, {140, 120}},
+        // Two cut columns rise to one level (130 each, both still cut).
+        {"two cut columns rise to one level", {col(300, 40, 100, 40), col(200, 30, 100, 40)}, 260, {130, 130}},
+        // The one that lacks less is whole first: a description lacking 36 px beside a
+        // name lacking 1000 in 300 px more than their starts.
+        {"the smaller lack is met first", {col(1400, 250, 400, 60), col(372, 60, 336, 80)}, 1036, {664, 372}},
+        // Shrinking: a long name (starts at its usual 1000), a description whose 60
+        // characters need 400 and a code column at its title in 900 px: the name gives
+        // alone, the description stays whole (460 + 400 + 40).
+        {"shrinking: the widest gives first", {col(1700, 250, 1000, 60), col(400, 60, 450, 80), col(30, 1, 50, 40)},
+         900, {460, 400, 40}},
+        // Both wider than the room's share: they end equally wide.
+        {"shrinking: two wide ones to one width", {col(1700, 250, 1000, 60), col(900, 120, 800, 60)}, 1000,
+         {500, 500}},
+        // The floor of 15 characters (111 px) holds while it fits: a title wider than the
+        // cap keeps the column at its title.
+        {"shrinking: a title above the cap", {col(1700, 250, 1000, 60), col(900, 120, 800, 300), col(500, 80, 600, 40)},
+         700, {200, 300, 200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

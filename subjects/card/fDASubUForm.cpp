@@ -584,6 +584,8 @@ void TfrmDASubU::showEvent(QShowEvent* pEvent) {
         // The layout of the kind is known now: the card takes the size it asks for, as
         // far as the screen allows.
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
+        // Long names and addresses of the record shown whole as far as the screen allows.
+        uOknoNaObrazovku::DA_SirkaPodleTextu(this);
         if (OnShown)
             QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] { OnShown(*this); }));
     }

@@ -24,6 +24,7 @@
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 #include "uAKomponenty.h"
+#include "uOknoNaObrazovku.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     lo->addStretch();
     // The two roles side by side.
     auto* role = new QHBoxLayout;
-    role->addWidget(grpOdesilatel, 1);
+    role->addWidget(grpOdesilatel);
     lay->addLayout(role);
 
     // --- the evident as recipient
@@ -353,6 +354,7 @@ void TfrmDAVudadGenEvid::Viditelnost() {
     btnGenerovat->setEnabled((!grpOdesilatel->isHidden() && boxOdesGenEvid->isChecked()) ||
                              (!grpPrijemce->isHidden() && boxPrijGenEvid->isChecked()));
     pnlStavyNe->setVisible(edtRozsahDo->Date().isValid() && edtRozsahDo->Date() < FSpusteniSepno);
+    uOknoNaObrazovku::DA_SirkaPodleTextu(this);  // a description shown now
 }
 
 bool TfrmDAVudadGenEvid::FormCloseQuery() {
@@ -443,6 +445,13 @@ void TfrmDAVudadGenEvid::cmbPrijNaklChange() {
     edtPrijNakl->setText(DIdedi::DA_SqlGetString(QStringLiteral("select POPIS80 from NAKLODP where KOD_NAKL = :KOD"),
                                                  FDb, QString(), nullptr,
                                                  {{QStringLiteral("KOD"), cmbPrijNakl->currentText()}}));
+    uOknoNaObrazovku::DA_SirkaPodleTextu(this);
+}
+
+void TfrmDAVudadGenEvid::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    // The description of the recipient's handling code (up to 80 characters) whole.
+    uOknoNaObrazovku::DA_SirkaPodleTextu(this);
 }
 
 void TfrmDAVudadGenEvid::done(int pResult) {

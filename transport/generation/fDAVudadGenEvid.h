@@ -74,4 +74,5 @@ class TfrmDAVudadGenEvid : public QDialog {
   protected:
     void done(int pResult) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 };

@@ -19,6 +19,7 @@
 #include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAlog.h"
+#include "uOknoNaObrazovku.h"
 #include "uXmlObalka2011AS.h"
 
 namespace {
@@ -227,6 +228,8 @@ void TfrmXmlObalka2011AS::showEvent(QShowEvent* pEvent) {
     if (OhlasovatelJeSidlo)
         for (QLineEdit* e : Sidlo.edits()) setGrey(e, true);
     btnPokracovat->setFocus();
+    // The report's description and the names whole as far as the screen allows.
+    uOknoNaObrazovku::DA_SirkaPodleTextu(this);
 }
 
 bool TfrmXmlObalka2011AS::eventFilter(QObject* pObj, QEvent* pEvent) {

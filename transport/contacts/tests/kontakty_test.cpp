@@ -210,9 +210,11 @@ TEST_F(Kontakty, TheBulkCopyEndsOnNoAndReportsACancel) {
 
 namespace {
 
-// Types into a data-aware edit as the user would.
+// Types into a data-aware edit as the user would: into the edit, then after what it
+// holds (a loaded value shows its start, the cursor before it).
 void napis(TADBEdit* pEdit, const QString& pText) {
-    pEdit->setFocus();
+    pEdit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(pEdit, Qt::Key_End);
     for (const QChar c : pText) QTest::sendKeyEvent(QTest::Click, pEdit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 

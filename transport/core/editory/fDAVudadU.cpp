@@ -177,6 +177,9 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
         l->addWidget(evid, 8, 3);
         l->addWidget(del, 8, 4);
         l->addWidget(tel, 7, 5);
+        // The room the group gets beyond its needs goes to the values (long names), not
+        // to the labels' column or the telephone's note.
+        for (int c = 1; c <= 4; ++c) l->setColumnStretch(c, 1);
         if (pOdes) {
             grpOdesilatel = g;
             edtOdesIco = e[0], edtOdesIczIcp = e[1], edtOdesNazev = e[2], edtOdesUlice = e[3], edtOdesObec = e[4],
@@ -458,6 +461,8 @@ void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
         // The height its content now asks for, the width kept (the window's hint knows
         // nothing of the note's wish).
         if (width() < sirka) resize(sirka, height());
+        // The read-only names and places of the record whole as far as the screen allows.
+        uOknoNaObrazovku::DA_SirkaPodleTextu(this);
     }
     if (!pripravit) return;
     QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] {
@@ -691,6 +696,10 @@ void TfrmDAVudadU::p_ZobrazUcastnika(bool pOdes) {
     const bool je = u._Loaded;
     const QString hodnoty[] = {je ? u.Ico8() : QString(), u.IczIcp(), u.NAZEV, u.ULICE, u.OBEC, u.PSC, u.ZUJ, u.TEL};
     for (int i = 0; i < 8; ++i) e[i]->setText(je ? hodnoty[i] : QString());
+    // A long name, street or municipality asks its group for its width, up to half the
+    // screen less the labels, so that both groups still fit side by side.
+    const int pulka = uOknoNaObrazovku::DA_NejvetsiOkno(this).width() / 2 - 130;
+    for (int i : {2, 3, 4}) uAKomponenty::FitEditToText(e[i], 0, pulka);
     e[7]->setReadOnly(!je);
     if (je && (S.Edit || S.JeKopie()) && FSetHlavicka) {
         TUcastnik t = u;
@@ -703,6 +712,19 @@ void TfrmDAVudadU::p_ZobrazUcastnika(bool pOdes) {
 void TfrmDAVudadU::p_ZobrazUcastniky() {
     p_ZobrazUcastnika(true);
     p_ZobrazUcastnika(false);
+    // The room beyond the groups' needs goes to the group whose name, street or
+    // municipality needs more (both share it when they need the same).
+    const auto potreba = [](std::initializer_list<TAEdit*> pEdity) {
+        int w = 0;
+        for (TAEdit* e : pEdity) w = std::max(w, uAKomponenty::EditWidthForText(e, e->text()));
+        return w;
+    };
+    const int odes = potreba({edtOdesNazev, edtOdesUlice, edtOdesObec});
+    const int prij = potreba({edtPrijNazev, edtPrijUlice, edtPrijObec});
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlUcastnici->layout())) {
+        l->setStretchFactor(grpOdesilatel, odes >= prij ? 1 : 0);
+        l->setStretchFactor(grpPrijemce, prij >= odes ? 1 : 0);
+    }
 }
 
 void TfrmDAVudadU::p_Termin() {

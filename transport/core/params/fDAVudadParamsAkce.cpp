@@ -27,8 +27,10 @@
 #include "fDAVudadParams.h"
 #include "fDAVudadU.h"
 #include "fEVuzL.h"
+#include "uAKomponenty.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
+#include "uOknoNaObrazovku.h"
 #include "uVudadOperace.h"
 #include "uWSVudad.h"
 
@@ -417,8 +419,13 @@ void TfrmDAVudadParams::Vazby() {
                        QString popis;
                        bool partner = false, plus = false;
                        if (fvParams->Db() && !pKod.isEmpty() &&
-                           DAdbtlm::DA_GetNaklodp(fvParams->Db(), pKod, popis, partner, plus))
+                           DAdbtlm::DA_GetNaklodp(fvParams->Db(), pKod, popis, partner, plus)) {
                            edtPrijNakl->setText(popis);
+                           // The description of up to 80 characters whole (the page's
+                           // window takes the width at its sizing).
+                           uAKomponenty::FitEditToText(edtPrijNakl, 120,
+                                                       uOknoNaObrazovku::DA_NejvetsiOkno(this).width() / 2);
+                       }
                    });
 }
 
