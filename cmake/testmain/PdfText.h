@@ -222,6 +222,20 @@ class PdfPage {
         return cells;
     }
 
+    // The cells of the table row whose first word is key: the leftmost word of that text
+    // below y (a heading's), the key first; one cell "<no row ...>" when there is none.
+    QStringList rowBelow(const QString& key, double y) const {
+        int best = -1;
+        for (int i = 0; i < m_words.size(); ++i) {
+            const PdfWord& w = m_words[i];
+            if (w.text == key && w.y0 > y && (best < 0 || w.x0 < m_words[best].x0)) best = i;
+        }
+        if (best < 0) return {QStringLiteral("<no row %1>").arg(key)};
+        int nth = 0;
+        for (int i = 0; i < best; ++i) nth += m_words[i].text == key;
+        return QStringList{key} + row(key, nth);
+    }
+
     // The first cell right of a label (row(labelText, nth)'s first); empty when none.
     QString beside(const QString& labelText, int nth = 0) const { return row(labelText, nth).value(0); }
 

@@ -21,12 +21,7 @@
 #include "uDS2012.h"
 #include "PdfText.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 namespace {
 

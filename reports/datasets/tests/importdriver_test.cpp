@@ -64,6 +64,33 @@ void proved(const QString& pCesta, const QString& pSql) {
 
 TBeh novaDb(const QString& pCesta) { return spustDriver({QStringLiteral("novadb"), pCesta}); }
 
+// The database an import goes into, in the folder pDir: the main one made by the driver
+// (dbtlm.fdb) or a shared one (vazivir.fdb, its connection closed while the driver works
+// on it and opened again before it is dropped). An empty path when the driver failed.
+struct TCil {
+    std::unique_ptr<NamedTestDb> sdilena;
+    QString cesta;
+    ~TCil() {
+        if (sdilena) sdilena->db().open();
+    }
+};
+
+std::unique_ptr<TCil> cil(bool pHlavni, const QTemporaryDir& pDir) {
+    auto c = std::make_unique<TCil>();
+    if (pHlavni) {
+        const QString cesta = pDir.filePath(QStringLiteral("dbtlm.fdb"));
+        const TBeh b = novaDb(cesta);
+        EXPECT_EQ(b.kod, 0);
+        if (b.kod == 0) c->cesta = cesta;
+    } else {
+        c->sdilena =
+            std::make_unique<NamedTestDb>(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript(), pDir.path());
+        c->cesta = c->sdilena->db().databaseName();
+        c->sdilena->db().close();
+    }
+    return c;
+}
+
 TBeh importuj(const QString& pSoubor, const QString& pCesta) {
     return spustDriver({QStringLiteral("import"), pSoubor, pCesta});
 }
@@ -138,17 +165,9 @@ TEST(ImportDriver, TakenWasteNumbersOfASecondImportAreRefused) {
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         QTemporaryDir dir;
-        std::unique_ptr<NamedTestDb> sdilena;
-        QString cesta;
-        if (p.hlavni) {
-            cesta = dir.filePath(QStringLiteral("dbtlm.fdb"));
-            ASSERT_EQ(novaDb(cesta).kod, 0);
-        } else {
-            sdilena = std::make_unique<NamedTestDb>(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript(),
-                                                    dir.path());
-            cesta = sdilena->db().databaseName();
-            sdilena->db().close();
-        }
+        const auto db = cil(p.hlavni, dir);
+        ASSERT_FALSE(db->cesta.isEmpty());
+        const QString& cesta = db->cesta;
         const TBeh prvni = importuj(kUkazka + QStringLiteral("prod2024.xml"), cesta);
         ASSERT_EQ(prvni.kod, 0) << prvni.vystup.toStdString() << prvni.chyby.toStdString();
         ASSERT_EQ(hodnota(cesta, QString::fromLatin1(p.odpady)), QString::fromLatin1(p.ocekavano));
@@ -158,7 +177,6 @@ TEST(ImportDriver, TakenWasteNumbersOfASecondImportAreRefused) {
         EXPECT_TRUE(odmitnuto(druhy, jedno));
         EXPECT_TRUE(obsah(cesta) == pred);
         EXPECT_EQ(hodnota(cesta, QString::fromLatin1(p.odpady)), QString::fromLatin1(p.ocekavano));
-        if (sdilena) sdilena->db().open();
     }
 }
 
@@ -200,17 +218,9 @@ TEST(ImportDriver, AWasteNumberTakenInALaterPartLeavesNothingOfTheImport) {
         QTemporaryDir dir;
         const QString soubor = dir.filePath(QStringLiteral("velke.xml"));
         zapis(soubor, text.toUtf8());
-        std::unique_ptr<NamedTestDb> sdilena;
-        QString cesta;
-        if (p.hlavni) {
-            cesta = dir.filePath(QStringLiteral("dbtlm.fdb"));
-            ASSERT_EQ(novaDb(cesta).kod, 0);
-        } else {
-            sdilena = std::make_unique<NamedTestDb>(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript(),
-                                                    dir.path());
-            cesta = sdilena->db().databaseName();
-            sdilena->db().close();
-        }
+        const auto db = cil(p.hlavni, dir);
+        ASSERT_FALSE(db->cesta.isEmpty());
+        const QString& cesta = db->cesta;
         proved(cesta, p.radek);
         const auto pred = obsah(cesta);
         EXPECT_TRUE(odmitnuto(importuj(soubor, cesta), vic));
@@ -222,7 +232,6 @@ TEST(ImportDriver, AWasteNumberTakenInALaterPartLeavesNothingOfTheImport) {
         EXPECT_EQ(hodnota(cesta, p.hlavni ? QStringLiteral("select count(*) || ' ' || max(ID_ODPEVI) from ODPEVI")
                                           : QStringLiteral("select count(*) || ' ' || max(ODP_PORADI) from ODPAD")),
                   QStringLiteral("%1 %1").arg(radku));
-        if (sdilena) sdilena->db().open();
     }
 }
 

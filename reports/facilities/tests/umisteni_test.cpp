@@ -8,10 +8,7 @@
 #include "FacilitiesPdfTest.h"
 #include "PdfText.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 using namespace factest;
 using nerta::testing::PdfPage;
@@ -255,20 +252,6 @@ QString kompostUplny(const QString& version) {
         .arg(version);
 }
 
-// The cells of the table row whose first word, the leftmost of that text below pOd (a
-// heading's y), is pKlic; the key first.
-QStringList radekPod(const PdfPage& p, const QString& pKlic, double pOd) {
-    int nejlepsi = -1;
-    for (int i = 0; i < p.words().size(); ++i) {
-        const auto& w = p.words()[i];
-        if (w.text == pKlic && w.y0 > pOd && (nejlepsi < 0 || w.x0 < p.words()[nejlepsi].x0)) nejlepsi = i;
-    }
-    if (nejlepsi < 0) return {QStringLiteral("<no row %1>").arg(pKlic)};
-    int nth = 0;
-    for (int i = 0; i < nejlepsi; ++i) nth += p.words()[i].text == pKlic;
-    return QStringList{pKlic} + p.row(pKlic, nth);
-}
-
 class UmisteniKompost : public TiskPdfTest {};
 
 }  // namespace
@@ -334,13 +317,13 @@ TEST_F(UmisteniKompost, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColum
         const PdfPage p2(pdf, 2);
         const double hlavicka = p2.words().value(p2.label(QStringLiteral("Pořadové")).value(0)).y0;
         ASSERT_GT(hlavicka, 0);
-        EXPECT_EQ(radekPod(p2, QStringLiteral("1"), hlavicka),
+        EXPECT_EQ(p2.rowBelow(QStringLiteral("1"), hlavicka),
                   (QStringList{"1", "1 234 567,250000",
                                "00000311, Obec Horní Ves, Hlavní 31/4, Horní Ves, 25011, 500011"}));
-        EXPECT_EQ(radekPod(p2, QStringLiteral("2"), hlavicka),
+        EXPECT_EQ(p2.rowBelow(QStringLiteral("2"), hlavicka),
                   (QStringList{"2", "2,500000", "00000312, Obec Dolní Újezd, Školní 32, Dolní Újezd, 25012, 500012"}));
-        EXPECT_EQ(radekPod(p2, QStringLiteral("3"), hlavicka), (QStringList{"3", "7"}));
-        EXPECT_TRUE(radekPod(p2, QStringLiteral("4"), hlavicka).first().startsWith(QStringLiteral("<no row")));
+        EXPECT_EQ(p2.rowBelow(QStringLiteral("3"), hlavicka), (QStringList{"3", "7"}));
+        EXPECT_TRUE(p2.rowBelow(QStringLiteral("4"), hlavicka).first().startsWith(QStringLiteral("<no row")));
     }
 }
 

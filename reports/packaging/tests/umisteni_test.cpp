@@ -18,12 +18,7 @@
 #include "ObalyPdfStrana.h"
 #include "PdfText.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 using namespace factest;
 using nerta::testing::PdfPage;

@@ -19,6 +19,9 @@
 #include "uHlaseni2015.h"
 #include "uHlaseniEdice.h"
 #include "PdfText.h"
+#include "TestRoot.h"
+#include "uCteckaHlaseni.h"
+#include "uCteckaHlaseni2012.h"
 
 namespace readertest {
 
@@ -222,5 +225,29 @@ TFormularFactory factory() {
         return THlaseniBasic::Vytvor<T>(pCesta);
     };
 }
+
+// The base of the suites that read through the reader of 2012: for the whole suite a
+// temporary folder for the suite's temporary files (TMPDIR) and the reader installed; the
+// reader's hook taken down after the suite.
+template <class Base = ::testing::Test>
+class Ctecka2012Suite : public Base {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
+        TCteckaHlaseni2012::Install();
+    }
+    static void TearDownTestSuite() {
+        TCteckaHlaseni::StarsiCtecka = nullptr;
+        delete s_env;
+        s_env = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
+    }
+
+  private:
+    static inline QTemporaryDir* s_tmp = nullptr;
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
+};
 
 }  // namespace readertest

@@ -144,20 +144,8 @@ obalka::Ohlasovatel reporter(const QString& kod, const QString& provoz = QString
     return {kod, kIc, kZuj, provoz, QStringLiteral("Provozovna Beta"), QStringLiteral("2009")};
 }
 
-class Ctecka2012 : public ::testing::Test {
+class Ctecka2012 : public readertest::Ctecka2012Suite<> {
   protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
-        TCteckaHlaseni2012::Install();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseni::StarsiCtecka = nullptr;
-        delete s_env;
-        s_env = nullptr;
-        delete s_tmp;
-        s_tmp = nullptr;
-    }
     void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &probe, "open"); }
     void TearDown() override {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -191,13 +179,9 @@ class Ctecka2012 : public ::testing::Test {
     }
     static QString compact(QString s) { return s.simplified(); }
 
-    static QTemporaryDir* s_tmp;
-
-    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir in;
     OpenProbe2012 probe;
 };
-QTemporaryDir* Ctecka2012::s_tmp = nullptr;
 
 // ---------------------------------------------------------------------------
 // Recognition and preparation

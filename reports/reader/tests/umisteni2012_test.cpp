@@ -20,12 +20,7 @@
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseni2012.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 using nerta::testing::PdfPage;
 using obalka::Radek;
@@ -171,20 +166,8 @@ void overHlavickuProdukce(const QString& pdf, int styl) {
     EXPECT_EQ(p1.beside(QStringLiteral("Datum:")), datumObalky(styl));
 }
 
-class Umisteni2012 : public ::testing::TestWithParam<int> {
+class Umisteni2012 : public readertest::Ctecka2012Suite<::testing::TestWithParam<int>> {
   protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
-        TCteckaHlaseni2012::Install();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseni::StarsiCtecka = nullptr;
-        delete s_env;
-        s_env = nullptr;
-        delete s_tmp;
-        s_tmp = nullptr;
-    }
     // The envelope printed into a PDF through the reader; its path.
     QString tisk(const obalka::Obalka& o, const QString& name) {
         const QString p = in.filePath(name + QStringLiteral(".xml"));
@@ -204,8 +187,6 @@ class Umisteni2012 : public ::testing::TestWithParam<int> {
         EXPECT_TRUE(QFile::exists(pdf)) << QDir(out.path()).entryList().join(QLatin1Char('|')).toStdString();
         return pdf;
     }
-    static inline QTemporaryDir* s_tmp = nullptr;
-    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir in, out;
 };
 

@@ -9,14 +9,10 @@
 #include <cmath>
 
 #include "OdberTestUtil.h"
+#include "OdberUmisteniTest.h"
 #include "PdfText.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 using namespace odbertest;
 using nerta::testing::PdfPage;
@@ -75,42 +71,9 @@ QString pneu() {
 
 // The vehicle report of 2015: two makes in the order 2, 1, every quantity its own number
 // (make m: pieces m*1000 + 1 on, tonnes m*100 + 2 on with a quarter), the first make with
-// two export countries and the total row, the second with the total row alone.
-const char* const kVozTab1[] = {"mnozstviVybranychVozidelUvedenychNaTrh", "zTohoCelkem", "zTohoZpracovanoVCR",
-                                "zTohoPrepravenoDoClenskehoStatuEUzCR",
-                                "zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU"};
-const char* const kVozNakladani[] = {"prevodZeSkladu",     "opetovnePouziti", "materialoveVyuziti",
-                                     "energetickeVyuziti", "odstraneni",
-                                     "zustatekNaSkladuK31ProsinciVykazovanehoRoku"};
-QString ctvrt(int n) { return QStringLiteral("%1.25").arg(n); }
-
-QString vozZeme(const QString& pNazev, int n) {
-    return QStringLiteral("<celkovaHmotnost>%1</celkovaHmotnost><materialoveVyuziti>%2</materialoveVyuziti>"
-                          "<energetickeVyuziti>%3</energetickeVyuziti><odstraneni>%4</odstraneni>")
-        .arg(ctvrt(n), ctvrt(n + 1), ctvrt(n + 2), ctvrt(n + 3))
-        .prepend(pNazev.isEmpty() ? QString()
-                                  : QStringLiteral("<zemeVyvozuNazev>%1</zemeVyvozuNazev>").arg(pNazev));
-}
-
-QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
-    QString t1 = QStringLiteral("<tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>")
-                     .arg(m)
-                     .arg(QString::fromUtf8(pZnacka));
-    for (int i = 0; i < 5; ++i)
-        t1 += QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>")
-                  .arg(QLatin1String(kVozTab1[i]))
-                  .arg(m * 1000 + 1 + 2 * i)
-                  .arg(ctvrt(m * 100 + 2 + 2 * i));
-    for (int i = 0; i < 6; ++i)
-        t1 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kVozNakladani[i]), ctvrt(m * 100 + 31 + i));
-    t1 += QStringLiteral("<dalsiSdeleni>Sdělení %1</dalsiSdeleni></tabulka1>").arg(QString::fromUtf8(pZnacka));
-    QString t2 = QStringLiteral("<tabulka2>");
-    if (pZeme)
-        t2 += QStringLiteral("<tabulka2Seq>%1</tabulka2Seq><tabulka2Seq>%2</tabulka2Seq>")
-                  .arg(vozZeme(QStringLiteral("Německo"), m * 100 + 51), vozZeme(QStringLiteral("Polsko"), m * 100 + 61));
-    t2 += QStringLiteral("<tabulka2Celkem>%1</tabulka2Celkem></tabulka2>").arg(vozZeme(QString(), m * 100 + 71));
-    return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
-}
+// two export countries and the total row, the second with the total row alone. The
+// design of 2015 writes no country code and no check box of the total.
+const VozNavrh kVoz2015{false, false};
 
 // pVolba: the text of vyrobceNeboAkreditovanyZastupceVyberVycet.
 QString voz(const char* pVolba = "VYROBCE") {
@@ -121,7 +84,7 @@ QString voz(const char* pVolba = "VYROBCE") {
             .arg(QString::fromLatin1(pVolba)));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"2015\" revision=\"1\">"
                           "%1<sekce2>%2%3</sekce2></F_ODPRZ_VOZ>")
-        .arg(s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
+        .arg(s1, vozZnacka(kVoz2015, 2, "Škoda", true), vozZnacka(kVoz2015, 1, "Tatra", false));
 }
 
 // The battery report of 2015 with all three groups: every value its own number n,
@@ -129,14 +92,7 @@ QString voz(const char* pVolba = "VYROBCE") {
 // group g from g*1000 + 401, table 5 of group g a Czech partner with g*1000 + 501 and a
 // foreign one with g*1000 + 502, table 6 of group g from g*1000 + 601 (type t: + 10*(t-1)
 // + 0, 1, 2).
-const char* const kBatTab2Sk1[][2] = {{"primarni", "alkalicke"},    {"primarni", "zinkove"},
-                                      {"primarni", "lithiove"},     {"primarni", "knoflikove"},
-                                      {"primarni", "jine"},         {"primarni", "celkem"},
-                                      {"sekundarni", "niklKadmiove"}, {"sekundarni", "niklMetalhydridove"},
-                                      {"sekundarni", "liIonLiPol"}, {"sekundarni", "olovene"},
-                                      {"sekundarni", "jine"},       {"sekundarni", "celkem"}};
 const char* const kBatTab2Sk2[] = {"olovene", "niklKadmiove", "jine", "celkem"};
-const char* const kBatTab2Sk3[] = {"olovene", "jine", "celkem"};
 // Table 4 of 2015, in the order of its rows.
 const char* const kBatTab4[] = {"mnozstviOdObci",
                                 "mnozstviUPoslednichProdejcu",
@@ -153,14 +109,13 @@ const char* const kBatTab4[] = {"mnozstviOdObci",
                                 "zpusobNakladaniVyvozDoEU",
                                 "zpusobNakladaniVyvozMimoEU",
                                 "DosazenaUrovenZpetOdberu"};
-const char* const kBatTab6[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
 QString pul(int n) { return QStringLiteral("%1.5").arg(n); }
 
 QString bat() {
     QString s2 = QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>true</vyber2><vyber3>true</vyber3><skupina1>");
     QString pri, sek;
     for (int i = 0; i < 12; ++i)
-        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk1[i][1]), pul(201 + i));
+        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2[i][1]), pul(201 + i));
     s2 += QStringLiteral("<primarni>%1</primarni><sekundarni>%2</sekundarni></skupina1><skupina2>").arg(pri, sek);
     for (int i = 0; i < 4; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk2[i]), pul(221 + i));
     s2 += QStringLiteral("</skupina2><skupina3>");
@@ -214,17 +169,6 @@ QString bat() {
                "<sekce8>%4<poznamky>Poznámka k zprávě</poznamky><soubor><fileName>prvni.pdf</fileName></soubor>"
                "<soubor><fileName>druhy.pdf</fileName></soubor></sekce8></F_ODPRZ_BAT>")
         .arg(s1, s2, skupiny, s8);
-}
-
-// The cells of a label's line up to the next label of the line, one character a box,
-// joined.
-QString boxy(const PdfPage& p, const char* label, const char* next = nullptr) {
-    QString out;
-    for (const QString& c : p.row(QString::fromUtf8(label))) {
-        if (next && c.startsWith(QString::fromUtf8(next))) break;
-        out += QString(c).remove(QLatin1Char(' '));
-    }
-    return out;
 }
 
 // The number of the "(tuny)" column (1 or 2) a row's value stands under: the heading

@@ -13,14 +13,10 @@
 #include <QMap>
 
 #include "OdberTestUtil.h"
+#include "OdberUmisteniTest.h"
 #include "PdfText.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
+#include "../../../platform/db/testing/QtPrinters.h"
 
 using namespace odbertest;
 using nerta::testing::PdfPage;
@@ -74,17 +70,6 @@ QString pneu(const QString& pVersion) {
                "<komentar>Komentář ke zprávě</komentar><samostatnaPrilohaRocniZpravy><soubor><fileName>"
                "samostatna.zip</fileName></soubor></samostatnaPrilohaRocniZpravy></sekce3></F_ODPRZ_PNEU>")
         .arg(pVersion);
-}
-
-// The cells of a label's line up to the next label of the line, one character a box,
-// joined.
-QString boxy(const PdfPage& p, const char* label, const char* next = nullptr) {
-    QString out;
-    for (const QString& c : p.row(QString::fromUtf8(label))) {
-        if (next && c.startsWith(QString::fromUtf8(next))) break;
-        out += QString(c).remove(QLatin1Char(' '));
-    }
-    return out;
 }
 
 class UmisteniPneu : public TOdberTest {};
@@ -199,14 +184,8 @@ namespace {
 // every quantity its own number, the number n written "n.25" so that the form's four
 // decimals (three in 2016) show; the handover rows of each group a Czech and a foreign
 // partner.
-// Table 2, in the order of its rows.
-const char* const kBatTab2[][2] = {
-    {"primarni", "alkalicke"},    {"primarni", "zinkove"},          {"primarni", "lithiove"},
-    {"primarni", "knoflikove"},   {"primarni", "jine"},             {"primarni", "celkem"},
-    {"sekundarni", "niklKadmiove"}, {"sekundarni", "niklMetalhydridove"}, {"sekundarni", "liIonLiPol"},
-    {"sekundarni", "olovene"},    {"sekundarni", "jine"},           {"sekundarni", "celkem"}};
+// Table 2 of group 2, in the order of its rows.
 const char* const kBatTab2Sk2[] = {"olovene", "niklKadmiove", "niklMetalhydridove", "liIonLiPol", "jine", "celkem"};
-const char* const kBatTab2Sk3[] = {"olovene", "jine", "celkem"};
 // Table 4, in the order of its rows.
 const char* const kBatTab4[] = {"mnozstviOdObci", "mnozstviUPoslednichProdejcu", "mnozstviJinyZpusobZajisteni",
                                 "mnozstviOdZpracovateluEl", "mnozstviOdZpracovateluAV", "mnozstviCelkem",
@@ -215,7 +194,6 @@ const char* const kBatTab4[] = {"mnozstviOdObci", "mnozstviUPoslednichProdejcu",
                                 "zpusobNakladaniEnergVyuziti", "zpusobNakladaniOdstraneni", "zpusobNakladaniSpalovani",
                                 "zpusobNakladaniNaSkladu", "zpusobNakladaniVyvozDoEU", "zpusobNakladaniVyvozMimoEU",
                                 "dosazenaUrovenZpetOdberu"};
-const char* const kBatTab6[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
 
 // The quantity n of the fixture as the edition prints it: "n,2500" (2016 "n,250"), the
 // thousands parted by a blank.
@@ -224,7 +202,6 @@ QString batQ(int pRok, int n) {
     if (n >= 1000) cele.insert(cele.size() - 3, QLatin1Char(' '));
     return cele + (pRok <= 2016 ? QStringLiteral(",250") : QStringLiteral(",2500"));
 }
-QString batX(int n) { return QStringLiteral("%1.25").arg(n); }
 
 // The numbers: table 2 from 201 (group 2 from 221, group 3 from 231), table 3 301 to 304,
 // table 4 of group g (1 to 3) from g*1000 + 401, table 5 of group g g*1000 + 501 and 502,
@@ -233,12 +210,12 @@ QString batUplny(int pRok) {
     QString s2 = QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>1</vyber2><vyber3>true</vyber3><skupina1>");
     QString pri, sek;
     for (int i = 0; i < 12; ++i)
-        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2[i][1]), batX(201 + i));
+        (i < 6 ? pri : sek) += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2[i][1]), ctvrt(201 + i));
     s2 += QStringLiteral("<primarni>%1</primarni><sekundarni>%2</sekundarni><celkem>%3</celkem></skupina1><skupina2>")
-              .arg(pri, sek, batX(213));
-    for (int i = 0; i < 6; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk2[i]), batX(221 + i));
+              .arg(pri, sek, ctvrt(213));
+    for (int i = 0; i < 6; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk2[i]), ctvrt(221 + i));
     s2 += QStringLiteral("</skupina2><skupina3>");
-    for (int i = 0; i < 3; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk3[i]), batX(231 + i));
+    for (int i = 0; i < 3; ++i) s2 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab2Sk3[i]), ctvrt(231 + i));
     s2 += QStringLiteral("</skupina3></sekce2>");
     QString skupiny;
     for (int g = 1; g <= 3; ++g) {
@@ -246,10 +223,10 @@ QString batUplny(int pRok) {
         if (g == 1)
             sk += QStringLiteral("<sekce3><obdobiX1>%1</obdobiX1><obdobiX2>%2</obdobiX2><obdobiX3>%3</obdobiX3>"
                                  "<celkem>%4</celkem></sekce3>")
-                      .arg(batX(301), batX(302), batX(303), batX(304));
+                      .arg(ctvrt(301), ctvrt(302), ctvrt(303), ctvrt(304));
         sk += QStringLiteral("<sekce4>");
         for (int i = 0; i < 20; ++i)
-            sk += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab4[i]), batX(g * 1000 + 401 + i));
+            sk += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kBatTab4[i]), ctvrt(g * 1000 + 401 + i));
         sk += QStringLiteral("</sekce4><sekce5>");
         const QString cz = pRok <= 2016 ? QStringLiteral("<cisloProvozu>P%1</cisloProvozu>").arg(g)
                                         : QStringLiteral("<icp><icp>100%1</icp></icp>").arg(g);
@@ -261,13 +238,13 @@ QString batUplny(int pRok) {
                              "<predaneMnozstvi>%4</predaneMnozstvi><partner><zahranicniSubjekt><statKod>D%1</statKod>"
                              "<statNazev>Země %1</statNazev></zahranicniSubjekt></partner></zaznam>")
                   .arg(g)
-                  .arg(batX(g * 1000 + 501), cz, batX(g * 1000 + 502));
+                  .arg(ctvrt(g * 1000 + 501), cz, ctvrt(g * 1000 + 502));
         sk += QStringLiteral("</sekce5><sekce6>");
         for (int t = 0; t < 4; ++t)
             sk += QStringLiteral("<%1><zpracovavaneMnozstvi>%2</zpracovavaneMnozstvi><recyklace>%3</recyklace>"
                                  "<ucinnost>%4</ucinnost></%1>")
-                      .arg(QLatin1String(kBatTab6[t]), batX(g * 1000 + 601 + 10 * t), batX(g * 1000 + 602 + 10 * t),
-                           batX(g * 1000 + 603 + 10 * t));
+                      .arg(QLatin1String(kBatTab6[t]), ctvrt(g * 1000 + 601 + 10 * t), ctvrt(g * 1000 + 602 + 10 * t),
+                           ctvrt(g * 1000 + 603 + 10 * t));
         skupiny += sk + QStringLiteral("</sekce6></skupina%1>").arg(g);
     }
     QString s8;
@@ -454,45 +431,9 @@ namespace {
 // The vehicle report (F_ODPRZ_VOZ, editions 2016 to 2020): two makes in the order 2, 1,
 // every quantity its own number (make m: m*100 + 1 on, pieces whole, tonnes with a quarter),
 // the first make with two export countries and the total row, the second with the total
-// row alone.
-const char* const kVozTab1[] = {"mnozstviVybranychVozidelUvedenychNaTrh", "zTohoCelkem", "zTohoZpracovanoVCR",
-                                "zTohoPrepravenoDoClenskehoStatuEUzCR",
-                                "zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU"};
-const char* const kVozNakladani[] = {"prevodZeSkladu",     "opetovnePouziti", "materialoveVyuziti",
-                                     "energetickeVyuziti", "odstraneni",
-                                     "zustatekNaSkladuK31ProsinciVykazovanehoRoku"};
-
-QString vozZeme(const QString& pNazev, int n) {
-    return QStringLiteral("<celkovaHmotnost>%1</celkovaHmotnost><materialoveVyuziti>%2</materialoveVyuziti>"
-                          "<energetickeVyuziti>%3</energetickeVyuziti><odstraneni>%4</odstraneni>")
-        .arg(batX(n), batX(n + 1), batX(n + 2), batX(n + 3))
-        .prepend(pNazev.isEmpty() ? QString()
-                                  : QStringLiteral("<zemeVyvozuNazev>%1</zemeVyvozuNazev><zemeVyvozuKod>XX"
-                                                   "</zemeVyvozuKod>")
-                                        .arg(pNazev));
-}
-
-QString vozZnacka(int m, const char* pZnacka, bool pZeme) {
-    QString t1 = QStringLiteral("<tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>")
-                     .arg(m)
-                     .arg(QString::fromUtf8(pZnacka));
-    for (int i = 0; i < 5; ++i)
-        t1 += QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>")
-                  .arg(QLatin1String(kVozTab1[i]))
-                  .arg(m * 1000 + 1 + 2 * i)
-                  .arg(batX(m * 100 + 2 + 2 * i));
-    for (int i = 0; i < 6; ++i)
-        t1 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kVozNakladani[i]), batX(m * 100 + 31 + i));
-    t1 += QStringLiteral("<dalsiSdeleni>Sdělení %1</dalsiSdeleni></tabulka1>").arg(QString::fromUtf8(pZnacka));
-    QString t2 = QStringLiteral("<tabulka2>");
-    if (pZeme)
-        t2 += QStringLiteral("<tabulka2Seq>%1</tabulka2Seq><tabulka2Seq>%2</tabulka2Seq>")
-                  .arg(vozZeme(QStringLiteral("Německo"), m * 100 + 51), vozZeme(QStringLiteral("Polsko"), m * 100 + 61));
-    t2 += QStringLiteral("<tabulka2Celkem>%1<celkovaHmotnostCheckBox>true</celkovaHmotnostCheckBox></tabulka2Celkem>"
-                         "</tabulka2>")
-              .arg(vozZeme(QString(), m * 100 + 71));
-    return QStringLiteral("<tabulka1a2Seq>%1%2</tabulka1a2Seq>").arg(t1, t2);
-}
+// row alone. The designs from 2016 write the country's code and the check box of the
+// total.
+const VozNavrh kVoz2016{true, true};
 
 QString vozUplny(int pRok) {
     const QString s1 = sekce1Xml(QString::number(pRok))
@@ -504,7 +445,7 @@ QString vozUplny(int pRok) {
                                     "</telefon><fax><predvolba>+421</predvolba><cislo>987654321</cislo></fax></kontakt>");
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"%1\" revision=\"1\">"
                           "%2<sekce2>%3%4</sekce2></F_ODPRZ_VOZ>")
-        .arg(QString::number(pRok), s1, vozZnacka(2, "Škoda", true), vozZnacka(1, "Tatra", false));
+        .arg(QString::number(pRok), s1, vozZnacka(kVoz2016, 2, "Škoda", true), vozZnacka(kVoz2016, 1, "Tatra", false));
 }
 
 class UmisteniVoz : public TOdberTest {};
@@ -555,7 +496,7 @@ TEST_F(UmisteniVoz, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
         // 2017 on and as written in 2016.
         const auto t1 = [&](int n) { return batQ(rok, n); };
         // Three decimals (the rule of 2016's quantities), in 2016 the mass only.
-        const auto t2 = [&](int n, bool hmotnost) { return rok == 2016 && !hmotnost ? batX(n) : batQ(2016, n); };
+        const auto t2 = [&](int n, bool hmotnost) { return rok == 2016 && !hmotnost ? ctvrt(n) : batQ(2016, n); };
         const struct {
             int cislo;
             const char* znacka;
@@ -655,7 +596,7 @@ QString elBlok(int pRok, const char* pSkupina, int n) {
             if (velke) jmeno[0] = jmeno[0].toUpper();
         }
         const QString xml = QStringLiteral("<%1><tuny>%2</tuny><kusy>%3</kusy></%1>")
-                                .arg(jmeno, batX(n + 2 * i))
+                                .arg(jmeno, ctvrt(n + 2 * i))
                                 .arg(n + 2 * i + 1);
         if (rodic.isEmpty()) {
             hlavni += xml;
@@ -686,13 +627,13 @@ QString elUplny(int pRok) {
         int i = 0;
         for (const char* c : {"vlastniVyroba", "dovoz", "vyvoz", "uvedenoNaTrhVCr"}) {
             skupina += QStringLiteral("<%1><tuny>%2</tuny><ks>%3</ks></%1>")
-                           .arg(QLatin1String(c), batX(g * 100 + 11 + 2 * i))
+                           .arg(QLatin1String(c), ctvrt(g * 100 + 11 + 2 * i))
                            .arg(g * 1000 + 12 + 2 * i);
             ++i;
         }
         s2 += QStringLiteral("<skupina%1>%2</skupina%1>").arg(sk[g - 1], skupina);
         QString t4;
-        for (int k = 0; k < 7; ++k) t4 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kElTab4[k]), batX(g * 100 + 41 + k));
+        for (int k = 0; k < 7; ++k) t4 += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(kElTab4[k]), ctvrt(g * 100 + 41 + k));
         s4 += QStringLiteral("<skupina%1>%2</skupina%1>").arg(sk[g - 1], t4);
     }
     const bool stary = pRok <= 2016;
@@ -750,20 +691,6 @@ QString elCele(int n) {
     QString t = QString::number(n);
     for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(i, QLatin1Char(' '));
     return t;
-}
-
-// The cells of the table row whose first word, the leftmost of that text below pOd (a
-// heading's y), is pKlic.
-QStringList elRadek(const PdfPage& p, const QString& pKlic, double pOd) {
-    int nejlepsi = -1;
-    for (int i = 0; i < p.words().size(); ++i) {
-        const auto& w = p.words()[i];
-        if (w.text == pKlic && w.y0 > pOd && (nejlepsi < 0 || w.x0 < p.words()[nejlepsi].x0)) nejlepsi = i;
-    }
-    if (nejlepsi < 0) return {QStringLiteral("<no row %1>").arg(pKlic)};
-    int nth = 0;
-    for (int i = 0; i < nejlepsi; ++i) nth += p.words()[i].text == pKlic;
-    return QStringList{pKlic} + p.row(pKlic, nth);
 }
 
 // The y of a label's first word on the page; -1 when it is not there.
@@ -846,7 +773,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
         // Tonnes with four decimals (2016 three), pieces whole and grouped; the edition of
         // 2015 prints every number as the file writes it.
         const bool jakVSouboru = rok == 2015;
-        const auto t = [&](int n) { return jakVSouboru ? batX(n) : batQ(rok, n); };
+        const auto t = [&](int n) { return jakVSouboru ? ctvrt(n) : batQ(rok, n); };
         const auto ks = [&](int n) { return jakVSouboru ? QString::number(n) : elCele(n); };
 
         // Page 1: section 1, the producer's number in twelve boxes and the ORP in four.
@@ -970,7 +897,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
                 SCOPED_TRACE(r + 1);
                 // The first line: the cells up to the partner, then the partner's first line
                 // and, from 2019, the purpose.
-                const QStringList bunky = elRadek(p, QString::number(r + 1), od);
+                const QStringList bunky = p.rowBelow(QString::number(r + 1), od);
                 ASSERT_EQ(bunky.size(), ucel ? 7 : 6) << bunky.join(QStringLiteral(" | ")).toStdString();
                 EXPECT_EQ(bunky.mid(0, 5), tab3[r].bunky);
                 if (ucel) {
@@ -1006,7 +933,7 @@ TEST_F(UmisteniEl, EveryValueOfEveryEditionStandsBesideItsLabelOrInItsColumn) {
         for (int g = 1; g <= sk.size(); ++g) {
             QStringList bunky{sk[g - 1]};
             for (int k = 0; k < 7; ++k) bunky << t(g * 100 + 41 + k);
-            EXPECT_EQ(elRadek(p4, sk[g - 1], hlavicka4), bunky) << "table 4, group " << sk[g - 1].toStdString();
+            EXPECT_EQ(p4.rowBelow(sk[g - 1], hlavicka4), bunky) << "table 4, group " << sk[g - 1].toStdString();
         }
 
         // Page 5: table 5, each annex's file beside its name, in its numbered row.
