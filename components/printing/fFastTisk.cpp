@@ -86,26 +86,25 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
     try {
         if (FPreview) {
             if (FDvakratNaJednuStranu && pReport->pageCount() > 0) {
-                PreparedReport prepared;
                 Page* first = nullptr;
                 for (int i = 0; i < pReport->pageCount() && !first; ++i)
                     if (pReport->page(i)->Visible && !pReport->page(i)->DataPage) first = pReport->page(i);
-                const bool was = first ? first->PrintOnPreviousPage : false;
+                // The second copy starts on the sheet where the first ended; the page's
+                // own setting is back once the preview closes, however it closes.
+                struct OnPreviousPage {
+                    Page* page;
+                    bool was;
+                    ~OnPreviousPage() {
+                        if (page) page->PrintOnPreviousPage = was;
+                    }
+                } onPrevious{first, first ? first->PrintOnPreviousPage : false};
                 if (first) first->PrintOnPreviousPage = true;
-                try {
-                    prepare(*pReport, prepared, options);
-                    PrepareOptions o = options;
-                    o.append = true;
-                    prepare(*pReport, prepared, o);
-                } catch (...) {
-                    if (first) first->PrintOnPreviousPage = was;
-                    throw;
-                }
-                if (first) first->PrintOnPreviousPage = was;
-                // The second run prints onto the first run's last page: that page is
-                // complete only at the very end, so the window opens on the whole.
-                PreviewWindow w(pReport, prepared);
-                w.exec();
+                // Page 1 shows as soon as it is prepared, the rest of both copies comes
+                // while the user reads (the first copy's last page once the second is on it).
+                PreviewWindow w(pReport, PreparedReport());
+                PrepareOptions o = options;
+                o.progress = printwait::preparingUntilShown(std::make_shared<printwait::Wait>(), &w);
+                w.execWhilePreparing({{pReport, {}}, {pReport, {}}}, o);
             } else {
                 // Page 1 shows as soon as it is prepared, the rest comes while the user reads.
                 PreviewWindow w(pReport, PreparedReport());

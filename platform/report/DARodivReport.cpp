@@ -131,14 +131,24 @@ void TRodivReport::Design() {
 }
 
 void RodivPreviewComposite(const QList<TRodivReport*>& items, const QRect& area, int zoom) {
-    report::PreparedReport p;
-    bool append = false;
-    for (TRodivReport* item : items) {
-        item->PrepareInto(p, append);
-        append = true;
+    if (items.isEmpty()) {
+        report::PreviewWindow w(nullptr, report::PreparedReport());
+        if (!area.isEmpty()) w.setGeometry(area);
+        w.setZoom(zoom > 0 ? zoom / 100.0 : 1.0);
+        w.exec();
+        return;
     }
-    report::PreviewWindow w(items.isEmpty() ? nullptr : &items.first()->Report(), p);
+    // Each item is made ready just before it is prepared, as printed one after another;
+    // the first before the window, whose buttons its report gives.
+    items.first()->ReadyToPrepare(false);
+    std::vector<report::PreviewWindow::Part> parts;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        TRodivReport* item = items[i];
+        parts.push_back({&item->Report(), i == 0 ? std::function<void()>() : [item] { item->ReadyToPrepare(true); }});
+    }
+    // Page 1 shows as soon as it is prepared, the rest comes while the user reads it.
+    report::PreviewWindow w(&items.first()->Report(), report::PreparedReport());
     if (!area.isEmpty()) w.setGeometry(area);
     w.setZoom(zoom > 0 ? zoom / 100.0 : 1.0);
-    w.exec();
+    w.execWhilePreparing(parts);
 }

@@ -78,5 +78,7 @@ class TRodivReport {
 };
 
 // The kit's composite report: its items one after the other, each starting on the
-// sheet where the previous one ended; previewed together.
+// sheet where the previous one ended; previewed together, page 1 shown as soon as it is
+// prepared and the rest while the user reads (PreviewWindow::execWhilePreparing). Each
+// item is loaded just before it is prepared; raises report::Error as Preview does.
 void RodivPreviewComposite(const QList<TRodivReport*>& items, const QRect& area = QRect(), int zoom = 100);

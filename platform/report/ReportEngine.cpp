@@ -398,6 +398,8 @@ class Engine {
         m_append = append;
         m_runOf.assign(m_out.pages.size(), 0);
         m_handed = m_out.pages.size();
+        // The page the preparation before held for this one goes on with it.
+        if (append && m_options.takeHeldPage && m_handed > 0) --m_handed;
         bool firstRun = true;
         for (int i = 0; i < m_report.pageCount(); ++i) {
             Page* page = m_report.page(i);
@@ -418,7 +420,7 @@ class Engine {
             }
         }
         m_out.lastY = m_curY;
-        handOver(m_out.pages.size());
+        handOver(m_out.pages.size() - (m_options.holdLastPage && !m_out.pages.empty() ? 1 : 0));
     }
 
   private:

@@ -187,7 +187,7 @@ struct PrepareOptions {
     // (also of a failed preparation) once more with pass 0.
     std::function<bool(int pages, int pass)> progress;
     // Called with each page of the kept pass once nothing more comes onto it, in order
-    // (not with append): an output that takes the pages one by one (the PDF export
+    // (not the pages of `out` appended to, but see takeHeldPage): an output that takes the pages one by one (the PDF export
     // while preparing). The page's items and background are dropped after the call, so
     // that `out` holds the pages' sizes only; a first pass counting the pages keeps
     // nothing of them either.
@@ -195,6 +195,15 @@ struct PrepareOptions {
     // Each page of the kept pass is packed (PreparedReport::pack) once nothing more
     // comes onto it (after pageDone): what the preview of a long report holds.
     bool packPages = false;
+    // Preparations appended one to another with an output of their pages (pageDone,
+    // packPages), each possibly continuing on the sheet where the one before ended
+    // (its report's first page printing on the previous page): holdLastPage keeps this
+    // preparation's last page whole in `out`, neither handed to the output nor packed;
+    // takeHeldPage (with append) says the last page of `out` is such a held page, which
+    // this preparation hands on once nothing more comes onto it. The pages reach the
+    // output once each, in order, as one preparation of them all would hand them.
+    bool holdLastPage = false;
+    bool takeHeldPage = false;
 };
 
 // Prepares the report. Raises report::Error for a fault of the template (unknown

@@ -468,8 +468,14 @@ void PreviewWindow::keepResponsive() {
 
 int PreviewWindow::execWhilePreparing(PrepareOptions options) {
     if (!m_report) return Rejected;
+    return execWhilePreparing({Part{m_report, {}}}, std::move(options));
+}
+
+int PreviewWindow::execWhilePreparing(const std::vector<Part>& parts, PrepareOptions options) {
+    if (parts.empty()) return Rejected;
+    for (const Part& part : parts)
+        if (!part.report) return Rejected;
     const std::function<bool(int, int)> progress = options.progress ? options.progress : PrepareProgress;
-    options.append = false;
     options.packPages = true;  // the window packs the pages it takes (takePage)
     options.pageDone = [this](const PreparedPage& page, int index) { takePage(page, index); };
     // The caller's progress cancelling is the caller's: the Error prepare() raises for it
@@ -484,14 +490,26 @@ int PreviewWindow::execWhilePreparing(PrepareOptions options) {
     m_foundPage = m_foundItem = -1;
     m_cancelled = false;
     setPreparing(true);
-    PreparedReport sizes;  // what prepare() leaves: the pages' sizes only
+    // What prepare() leaves: the pages' sizes only, but for the last page of a part
+    // that the next one may continue on (held whole until that one hands it on).
+    PreparedReport sizes;
     try {
-        prepare(*m_report, sizes, options);
+        for (size_t i = 0; i < parts.size() && !m_cancelled; ++i) {
+            if (parts[i].ready) parts[i].ready();
+            PrepareOptions o = options;
+            o.append = o.takeHeldPage = i > 0;
+            o.holdLastPage = i + 1 < parts.size();
+            prepare(*parts[i].report, sizes, o);
+        }
     } catch (const Error&) {
         setPreparing(false);
         const bool cancelled = m_cancelled;
         hide();
         if (cancelled) return Rejected;
+        throw;
+    } catch (...) {
+        setPreparing(false);
+        hide();
         throw;
     }
     m_prepared.title = sizes.title;
@@ -500,7 +518,10 @@ int PreviewWindow::execWhilePreparing(PrepareOptions options) {
     m_prepared.creator = sizes.creator;
     m_prepared.lastY = sizes.lastY;
     setPreparing(false);
-    if (m_cancelled) return Rejected;  // closed after the last page, before this
+    if (m_cancelled) {  // closed after a part's last page, before this
+        hide();
+        return Rejected;
+    }
     if (pageCount() == 0) showPage();
     return exec();
 }

@@ -22,10 +22,12 @@
 //
 //   PreviewWindow w(&report, PreparedReport());
 //   w.execWhilePreparing();     // raises report::Error of the template, as prepare() does
+//   w.execWhilePreparing({{&first, {}}, {&second, {}}});  // several reports, appended
 #pragma once
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "ReportEngine.h"
 
@@ -101,6 +103,19 @@ class PreviewWindow : public QDialog {
     // closed), also when the progress returns false; closing the window while it
     // prepares cancels the preparation and returns Rejected.
     int execWhilePreparing(PrepareOptions options = {});
+    // One of several preparations previewed as one: its report, and what makes it ready
+    // just before it is prepared (loads its template; may raise report::Error), or nothing.
+    struct Part {
+        Report* report = nullptr;
+        std::function<void()> ready;
+    };
+    // As above, for the parts one after the other, each appended to the pages before it
+    // (and continuing on the sheet where they ended when its report's first page prints
+    // on the previous page, PrintOnPreviousPage): page 1 shows as soon as it is
+    // prepared, the pages come in the order one preparation after another would give
+    // them, and closing the window cancels the part being prepared and the ones after it.
+    // The window's own report gives its buttons (the exports, printing).
+    int execWhilePreparing(const std::vector<Part>& parts, PrepareOptions options = {});
     // Whether the window is still preparing its pages (execWhilePreparing).
     bool isPreparing() const { return m_preparing; }
     void done(int result) override;

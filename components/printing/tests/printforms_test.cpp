@@ -21,6 +21,7 @@
 #include "fDAWait.h"
 #include "fFastTisk.h"
 #include <QLabel>
+#include <QListWidget>
 
 using namespace report;
 using printtest::fr3;
@@ -216,6 +217,68 @@ TEST(PrintFormProgress, PreviewShowsPageOneBeforeTheLastPageIsPrepared) {
     seen.expectPageOneBeforeTheLast(renderPage(whole.pages[0], kUnitsPerInch), pages);
     EXPECT_FALSE(waitShown) << "no wait window over the preview (40 pages: it would show from the tenth)";
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Two copies on one sheet: the preview opens at page 1 while the copies are prepared, the
+// second copy starting on the sheet where the first ended (three lines to a page: the
+// first copy's 121 lines leave one on its last sheet, the second's first two join it).
+// Closing the window while the second copy is prepared stops it, with no box and the
+// report's first page printing on its own sheet again.
+TEST(PrintFormProgress, TwoCopiesOnOneSheetShowPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kRows = 121;
+    Report r;
+    loadTemplate(r, reporttest::numberedRows(kRows));
+    const QList<QStringList> expected =
+        reporttest::threeToAPage(reporttest::numberedLines(kRows) + reporttest::numberedLines(kRows));
+    ASSERT_EQ(expected.size(), 81);
+    PreparedReport alone;
+    prepare(r, alone);
+    reporttest::PreviewWhilePreparing seen;
+    seen.lastRow = 2 * kRows;
+    const auto watch = seen.watch();
+    bool waitShown = false;
+    int rows = 0, closeAtRow = 0;
+    r.OnBeforePrint = [&](Object* o) {
+        waitShown = waitShown || DAwait::DA_WaitIsShowing();
+        if (closeAtRow == 0) return watch(o);
+        if (o->Name != QLatin1String("mA") || ++rows != closeAtRow) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreviewWindow*>(w)) p->close();
+    };
+    printtest::Boxes boxes;
+    int execs = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++execs;
+        EXPECT_FALSE(w.isPreparing());
+        ASSERT_EQ(w.pageCount(), expected.size());
+        for (int i = 0; i < w.pageCount(); ++i) EXPECT_EQ(w.prepared().pageTexts(i), expected[i]) << "page " << i + 1;
+        EXPECT_EQ(w.pageList()->count(), expected.size());
+        EXPECT_TRUE(w.printAction()->isEnabled());
+        EXPECT_EQ(w.exportCaptions().size(), 3) << "the form's exports offered";
+    };
+    TfrmFastTisk f;
+    f.FDvakratNaJednuStranu = true;
+    EXPECT_TRUE(f.Tiskni(&r, {18}, 100));
+    EXPECT_EQ(execs, 1);
+    seen.expectPageOneBeforeTheLast(renderPage(alone.pages[0], kUnitsPerInch), int(expected.size()));
+    EXPECT_GT(seen.pages, 1) << "the first copy's pages shown while the second is prepared";
+    EXPECT_FALSE(waitShown) << "no wait window over the preview";
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(r.page(0)->PrintOnPreviousPage);
+
+    // Closed by the user at the second copy's 30th line.
+    execs = 0;
+    closeAtRow = kRows + 30;
+    TfrmFastTisk g;
+    g.FDvakratNaJednuStranu = true;
+    EXPECT_TRUE(g.Tiskni(&r, {18}, 100));
+    EXPECT_EQ(execs, 0);
+    EXPECT_GE(rows, closeAtRow);
+    EXPECT_LE(rows, closeAtRow + 3) << "the preparation went on after the window was closed";
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(r.page(0)->PrintOnPreviousPage);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<PreviewWindow*>(w), nullptr);
+    PreviewWindow::OnExec = nullptr;
 }
 
 TEST(PrintFormProgress, ValuesPrintInTheProgramsNumberFormat) {

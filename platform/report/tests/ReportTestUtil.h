@@ -186,10 +186,25 @@ inline StepsPerMake detailStepsPerMake(
 
 // A list of `rows` numbered lines, three to a page ("Řádek 1" ... in the memo "mA"): a
 // report whose preview can be seen before its last page is prepared.
-inline QByteArray numberedRows(int rows) {
+inline QByteArray numberedRows(int rows, const QString& word = QStringLiteral("Řádek")) {
     return templateXml(QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Height=\"300\" RowCount=\"%1\"><Memo "
-                                      "Name=\"mA\" Width=\"200\" Height=\"20\">Řádek [Line#]</Memo></Band>")
-                           .arg(rows));
+                                      "Name=\"mA\" Width=\"200\" Height=\"20\">%2 [Line#]</Memo></Band>")
+                           .arg(rows)
+                           .arg(word));
+}
+
+// The lines "`word` 1" ... "`word` `rows`" of numberedRows.
+inline QStringList numberedLines(int rows, const QString& word = QStringLiteral("Řádek")) {
+    QStringList out;
+    for (int i = 1; i <= rows; ++i) out << QStringLiteral("%1 %2").arg(word).arg(i);
+    return out;
+}
+
+// `lines` as the pages of numberedRows print them, three to a page.
+inline QList<QStringList> threeToAPage(const QStringList& lines) {
+    QList<QStringList> out;
+    for (qsizetype i = 0; i < lines.size(); i += 3) out << lines.mid(i, 3);
+    return out;
 }
 
 // What the preview window showed while its report was being prepared, seen when the memo

@@ -987,6 +987,63 @@ TEST(ReportRender, SecondCopyContinuesOnTheSheetOfTheFirst) {
     EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("kopie"), QStringLiteral("kopie")}));
 }
 
+// Preparations appended one to another, each handing its pages on as it goes (as the
+// preview of several reports takes them): the last page of one is held for the next,
+// which continues on it (its first page printing on the previous page) or starts a
+// sheet of its own; every page reaches the output once, whole, in order. Three lines to
+// a page: 121 lines of "A" leave one on their last sheet, the first two of "B" join it;
+// "C" starts on a new sheet.
+TEST(ReportRender, AppendedPreparationsHandEveryPageOnOnceInOrder) {
+    const struct {
+        const char* word;
+        int rows;
+        bool onPrevious;
+    } parts[] = {{"A", 121, false}, {"B", 119, true}, {"C", 4, false}};
+    std::vector<std::unique_ptr<Report>> reports;
+    QStringList continued, fresh;
+    QList<QStringList> expected;
+    for (const auto& part : parts) {
+        auto r = std::make_unique<Report>();
+        loadTemplate(*r, reporttest::numberedRows(part.rows, QString::fromLatin1(part.word)));
+        r->page(0)->PrintOnPreviousPage = part.onPrevious;
+        if (!part.onPrevious && !continued.isEmpty()) {
+            expected += reporttest::threeToAPage(continued);
+            continued.clear();
+        }
+        continued += reporttest::numberedLines(part.rows, QString::fromLatin1(part.word));
+        reports.push_back(std::move(r));
+    }
+    expected += reporttest::threeToAPage(continued);
+    ASSERT_EQ(expected.size(), 82);
+
+    QList<int> handed;
+    QList<QStringList> texts;
+    PrepareOptions o;
+    o.packPages = true;
+    o.pageDone = [&](const PreparedPage& page, int index) {
+        handed << index;
+        QStringList t;
+        for (const DrawItem& it : page.items)
+            if (it.kind == DrawItem::Text) t << it.text;
+        texts << t;
+    };
+    PreparedReport sizes;
+    QList<int> handedAfterPart;
+    for (size_t i = 0; i < reports.size(); ++i) {
+        o.append = o.takeHeldPage = i > 0;
+        o.holdLastPage = i + 1 < reports.size();
+        prepare(*reports[i], sizes, o);
+        handedAfterPart << int(handed.size());
+    }
+    ASSERT_EQ(sizes.pageCount(), expected.size());
+    QList<int> order;
+    for (int i = 0; i < sizes.pageCount(); ++i) order << i;
+    EXPECT_EQ(handed, order) << "each page once, in order";
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(handedAfterPart, QList<int>({40, 79, 82})) << "a part's last page waits for the next part";
+    for (int i = 0; i < sizes.pageCount(); ++i) EXPECT_TRUE(sizes.pages[size_t(i)].items.empty()) << "page " << i + 1;
+}
+
 }  // namespace
 
 namespace {

@@ -544,6 +544,84 @@ TEST(ReportWindows, OlderKitPreviewShowsPageOneBeforeTheLastPageIsPrepared) {
     seen.expectPageOneBeforeTheLast(renderPage(whole.pages[0], kUnitsPerInch), pages);
 }
 
+// The older kit's composite preview (two copies on one sheet: its items one after the
+// other, each starting on the sheet where the one before ended) opens as the single one
+// does: page 1 on the screen at the zoom asked for before the last item's last page is
+// prepared. Three lines to a page: the first item's 121 lines leave one on its last
+// sheet, the second's first two join it. Closing the window while the first item is
+// prepared stops it and the second is never loaded; closing it during the second stops
+// that one.
+TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
+    constexpr int kFirst = 121, kSecond = 119;
+    const QString first = QStringLiteral("Faktura"), second = QStringLiteral("Dodací list");
+    Report model;
+    loadTemplate(model, reporttest::numberedRows(kFirst, first));
+    PreparedReport alone;
+    prepare(model, alone);
+    TRodivReport a, b;
+    a.LoadTemplate(saveOlderTemplate(model));
+    a.Stored = true;
+    loadTemplate(model, reporttest::numberedRows(kSecond, second));
+    b.LoadTemplate(saveOlderTemplate(model));
+    b.Stored = true;
+    const QList<QStringList> expected =
+        reporttest::threeToAPage(reporttest::numberedLines(kFirst, first) + reporttest::numberedLines(kSecond, second));
+    ASSERT_EQ(expected.size(), 80);
+
+    reporttest::PreviewWhilePreparing seen;
+    seen.lastRow = kFirst + kSecond;
+    const auto watch = seen.watch();
+    int rows = 0, closeAtRow = 0, secondLoaded = 0, printed = 0;
+    const auto events = [&](Object* o) {
+        // For looking at: the window while the second item is prepared.
+        if (o->Name == QLatin1String("mA") && ++printed == kFirst + 60)
+            if (const QString path = nerta::testing::keptPath(QStringLiteral("nahled-slozeny.png")); !path.isEmpty())
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (qobject_cast<PreviewWindow*>(w)) w->grab().save(path);
+        if (closeAtRow == 0) return watch(o);
+        if (o->Name != QLatin1String("mA") || ++rows != closeAtRow) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreviewWindow*>(w)) p->close();
+    };
+    a.OnPrintElement = b.OnPrintElement = events;
+    b.OnSetTemplate = [&](Report&) { ++secondLoaded; };
+    int execs = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ++execs;
+        EXPECT_FALSE(w.isPreparing());
+        ASSERT_EQ(w.pageCount(), expected.size());
+        for (int i = 0; i < w.pageCount(); ++i) EXPECT_EQ(w.prepared().pageTexts(i), expected[i]) << "page " << i + 1;
+        EXPECT_EQ(w.pageList()->count(), expected.size());
+        EXPECT_DOUBLE_EQ(w.zoom(), 1.5) << "the zoom asked for";
+        EXPECT_TRUE(w.printAction()->isEnabled());
+        EXPECT_TRUE(w.find(QStringLiteral("%1 %2").arg(second).arg(kSecond)));
+        EXPECT_EQ(w.currentPage(), expected.size() - 1);
+    };
+    RodivPreviewComposite({&a, &b}, QRect(), 150);
+    EXPECT_EQ(execs, 1);
+    EXPECT_EQ(secondLoaded, 1);
+    EXPECT_DOUBLE_EQ(seen.zoom, 1.5) << "page 1 shown at the zoom asked for";
+    seen.expectPageOneBeforeTheLast(renderPage(alone.pages[0], kUnitsPerInch), int(expected.size()));
+    EXPECT_GT(seen.pages, kFirst / 3) << "the first item's pages shown while the second is prepared";
+
+    const struct {
+        int closeAt;
+        int loaded;  // loads of the second item
+    } closings[] = {{30, 0}, {kFirst + 30, 1}};
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.closeAt);
+        rows = execs = secondLoaded = 0;
+        closeAtRow = c.closeAt;
+        RodivPreviewComposite({&a, &b}, QRect(), 150);
+        EXPECT_EQ(execs, 0);
+        EXPECT_GE(rows, c.closeAt);
+        EXPECT_LE(rows, c.closeAt + 3) << "the preparation went on after the window was closed";
+        EXPECT_EQ(secondLoaded, c.loaded);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<PreviewWindow*>(w), nullptr);
+    }
+    PreviewWindow::OnExec = nullptr;
+}
+
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
     Report r;
     loadTemplate(r, longList());
