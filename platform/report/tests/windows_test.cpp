@@ -547,12 +547,12 @@ TEST(ReportWindows, OlderKitPreviewShowsPageOneBeforeTheLastPageIsPrepared) {
 // The older kit's composite preview (two copies on one sheet: its items one after the
 // other, each starting on the sheet where the one before ended) opens as the single one
 // does: page 1 on the screen at the zoom asked for before the last item's last page is
-// prepared. Three lines to a page: the first item's 121 lines leave one on its last
-// sheet, the second's first two join it. Closing the window while the first item is
-// prepared stops it and the second is never loaded; closing it during the second stops
-// that one.
+// prepared. Three lines to a page: the first item's 122 lines leave two on its last
+// sheet, the second's first one joins them. Closing the window while the first item is
+// prepared stops it (also at its last line, after which no page is begun) and the second is never loaded; closing it
+// during the second stops that one.
 TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
-    constexpr int kFirst = 121, kSecond = 119;
+    constexpr int kFirst = 122, kSecond = 118;
     const QString first = QStringLiteral("Faktura"), second = QStringLiteral("Dodací list");
     Report model;
     loadTemplate(model, reporttest::numberedRows(kFirst, first));
@@ -607,7 +607,7 @@ TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
     const struct {
         int closeAt;
         int loaded;  // loads of the second item
-    } closings[] = {{30, 0}, {kFirst + 30, 1}};
+    } closings[] = {{30, 0}, {kFirst, 0}, {kFirst + 30, 1}};
     for (const auto& c : closings) {
         SCOPED_TRACE(c.closeAt);
         rows = execs = secondLoaded = 0;
