@@ -573,11 +573,14 @@ TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
     const auto watch = seen.watch();
     int rows = 0, closeAtRow = 0, secondLoaded = 0, printed = 0;
     const auto events = [&](Object* o) {
-        // For looking at: the window while the second item is prepared.
-        if (o->Name == QLatin1String("mA") && ++printed == kFirst + 60)
-            if (const QString path = nerta::testing::keptPath(QStringLiteral("nahled-slozeny.png")); !path.isEmpty())
+        // For looking at: the window while the second item is prepared (the count it
+        // shows is brought up to date at most every 30 ms: some time is let pass first).
+        if (o->Name == QLatin1String("mA") && ++printed >= kFirst + 54 && printed <= kFirst + 60)
+            if (const QString path = nerta::testing::keptPath(QStringLiteral("nahled-slozeny.png")); !path.isEmpty()) {
+                QTest::qWait(10);
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (qobject_cast<PreviewWindow*>(w)) w->grab().save(path);
+                    if (printed == kFirst + 60 && qobject_cast<PreviewWindow*>(w)) w->grab().save(path);
+            }
         if (closeAtRow == 0) return watch(o);
         if (o->Name != QLatin1String("mA") || ++rows != closeAtRow) return;
         for (QWidget* w : QApplication::topLevelWidgets())
