@@ -187,10 +187,10 @@ struct PrepareOptions {
     // (also of a failed preparation) once more with pass 0.
     std::function<bool(int pages, int pass)> progress;
     // Called with each page of the kept pass once nothing more comes onto it, in order
-    // (not the pages of `out` appended to, but see takeHeldPage): an output that takes the pages one by one (the PDF export
-    // while preparing). The page's items and background are dropped after the call, so
-    // that `out` holds the pages' sizes only; a first pass counting the pages keeps
-    // nothing of them either.
+    // (not the pages of `out` appended to, but see takeHeldPage): an output that takes
+    // the pages one by one (the PDF export while preparing, the preview). The page's
+    // items and background are dropped after the call, so that `out` holds the pages'
+    // sizes only; a first pass counting the pages keeps nothing of them either.
     std::function<void(const PreparedPage& page, int index)> pageDone;
     // Each page of the kept pass is packed (PreparedReport::pack) once nothing more
     // comes onto it (after pageDone): what the preview of a long report holds.
