@@ -622,6 +622,24 @@ TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
         EXPECT_EQ(secondLoaded, c.loaded);
         for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<PreviewWindow*>(w), nullptr);
     }
+
+    // The second item's template missing: found out once the first item's pages show;
+    // the window closes and the error goes to the caller as the single preview's does.
+    closeAtRow = 0;
+    execs = 0;
+    b.Stored = false;
+    b.RepName = QStringLiteral("chybi.pts");
+    b.IgnoreFolder = true;
+    try {
+        RodivPreviewComposite({&a, &b}, QRect(), 150);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.fullText().contains(QStringLiteral("Tisková sestava nebyla nalezena.")) &&
+                    e.fullText().contains(QStringLiteral("chybi.pts")))
+            << e.fullText().toStdString();
+    }
+    EXPECT_EQ(execs, 0);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<PreviewWindow*>(w), nullptr);
     PreviewWindow::OnExec = nullptr;
 }
 
