@@ -107,6 +107,8 @@ std::unique_ptr<db::DataSet> newTable(const TDSTxtDef* def, int n, const QList<s
         const QString name = QLatin1String(d.DataField);
         int size = d.DataType == T ? d.Length : 0;
         if (name == QLatin1String("ODP_KTG")) size = 3;  // holds "O/N"
+        // A data-standard report names the equipment groups 1 to 10; the text file one digit.
+        if (name == QLatin1String("ODP_ELSKUP")) size = 2;
         ds->addField(name, d.DataType, size);
     }
     for (const auto& e : extra) ds->addField(e.first, e.second.first, e.second.second);
