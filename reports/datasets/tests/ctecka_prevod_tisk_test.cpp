@@ -14,6 +14,7 @@
 
 #include "PdfText.h"
 #include "fixtures/RozpoznaniTest.h"
+#include "uCteckaHlaseni.h"
 #include "uCteckaHlaseni2012.h"
 
 #include "../../../platform/db/testing/QtPrinters.h"
@@ -117,8 +118,8 @@ const char* kSkladkaJedna =
 
 // The electrical-equipment report of edition pRok: the establishment CZA00712 (its IČZ),
 // wastes of groups 5, 4 and 10 (a group of two digits), one with two balance lines (one
-// handed over), one whose code the built-in catalogue does not know (the file's name), the
-// partners.
+// handed over), one whose code the built-in catalogue does not know (the file's name), one
+// whose code ends in 99 (the file's detail after the catalogue's name), the partners.
 QByteArray elektro(int pRok) {
     const QString sekce2 =
         odpad("200121", "Zářivky", "N", QStringLiteral("<oznaceniSkupiny>5</oznaceniSkupiny>"),
@@ -126,7 +127,8 @@ QByteArray elektro(int pRok) {
                   bilance("AN3", "<zTohoPodleSloupce8>0.125</zTohoPodleSloupce8>", 2)) +
         odpad("200135", "Vyřazená zařízení s nebezpečnými látkami", "O_N",
               QStringLiteral("<oznaceniSkupiny>4</oznaceniSkupiny>"), bilance("A00", "<celkem>2.5</celkem>", 0)) +
-        odpad("160213", "Monitory", "N", QStringLiteral("<oznaceniSkupiny>10</oznaceniSkupiny>"),
+        odpad("160199", "Odpady jinak blíže neurčené / Monitory", "N",
+              QStringLiteral("<oznaceniSkupiny>10</oznaceniSkupiny>"),
               bilance("BN30", "<celkem>4.75</celkem>", 1));
     return QStringLiteral("<F_ODP_PROD_EL version=\"%1\" revision=\"1\">%2<sekce2>%3%4</sekce2></F_ODP_PROD_EL>")
         .arg(pRok)
@@ -246,11 +248,22 @@ const QString kObcane = QStringLiteral("Občané obce Trojanovice (IČZÚJ: 5999
 
 class CteckaPrevodTisk : public TRozpoznaniTest {
   protected:
-    // The report printed through the reader into a PDF; its path.
+    void SetUp() override {
+        TRozpoznaniTest::SetUp();
+        TCteckaHlaseni2012::Install();
+    }
+    void TearDown() override {
+        TCteckaHlaseni::StarsiCtecka = nullptr;
+        TRozpoznaniTest::TearDown();
+    }
+    // The report printed into a PDF by the reader the reader base chooses for it (the one
+    // of the 2008 to 2014 reports, also for the 2015 editions); its path.
     QString tisk(const QByteArray& pXml, const QString& pNazev) {
         const QString pdf = dir.filePath(pNazev + QStringLiteral(".pdf"));
-        TCteckaHlaseni2012 r(write(pXml), pdf, TDSFormat::frmtPdf, true);
-        EXPECT_TRUE(r.p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
+        const std::unique_ptr<TCteckaHlaseni> r = TCteckaHlaseni::GetCtecka(write(pXml), pdf, TDSFormat::frmtPdf, true);
+        EXPECT_NE(dynamic_cast<TCteckaHlaseni2012*>(r.get()), nullptr);
+        if (!r) return pdf;
+        EXPECT_TRUE(r->p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
         boxes.clear();
         return pdf;
@@ -381,7 +394,7 @@ TEST_F(CteckaPrevodTisk, TheElectricalEquipmentReportPrintsEveryValueWhereItsFor
                      QStringLiteral("Způsob"), QStringLiteral("Partner")},
                     1);
         const QList<QStringList> ocekavane = {
-            {"1", "160213", "N", "10", "Monitory", "4,750000", "", "BN30", kGama},
+            {"1", "160199", "N", "10", "Odpady jinak blíže neurčené / Monitory", "4,750000", "", "BN30", kGama},
             {"2", "200121", "N", "5", "Zářivky a jiný odpad obsahující rtuť", "", "0,125000", "AN3", kObcane},
             {"", "200121", "N", "5", "Zářivky a jiný odpad obsahující rtuť", "0,500000", "", "BN30", kGama},
             {"3", "200135", "O/N", "4", "Vyřazená zařízení s nebezpečnými látkami", "2,500000", "", "A00", ""},
