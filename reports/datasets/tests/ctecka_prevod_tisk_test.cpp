@@ -45,13 +45,16 @@ const char* kSekce1 =
     "<datumVyplneni>2014-02-15</datumVyplneni></hlaseniVyplnil><poznamka>Poznámka provozovny</poznamka></sekce1>";
 
 // The partners: 1 a firm (its post code, which the partner text leaves out), 2 the
-// citizens of a municipality.
+// citizens of a municipality, 3 a foreign subject (its country's name as the built-in
+// table gives it, not as the file does).
 const char* kPartneri =
     "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>99999</ic><nazev>Gama a.s.</nazev>"
     "<iczuj>599999</iczuj><obecNazev>Trojanovice</obecNazev><ulice>Polní</ulice><cisloPopisne>9</cisloPopisne>"
     "<psc>74221</psc></subjekt></partner></partnerSeq>"
     "<partnerSeq><partnerIndex>2</partnerIndex><partner><obcanObce><iczuj>599999</iczuj>"
-    "<obecNazev>Trojanovice</obecNazev></obcanObce></partner></partnerSeq>";
+    "<obecNazev>Trojanovice</obecNazev></obcanObce></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>3</partnerIndex><partner><zahranicniSubjekt><statKod>DE</statKod>"
+    "<statNazev>Spolková republika</statNazev></zahranicniSubjekt></partner></partnerSeq>";
 
 QString bilance(const char* pNakl, const char* pMnozstvi, int pPartner) {
     return QStringLiteral("<bilanceSeq><kodZpusobuNakladani><kod>%1</kod></kodZpusobuNakladani>"
@@ -73,7 +76,8 @@ QString odpad(const char* pKod, const char* pNazev, const char* pKtg, const QStr
 // no partner has), the partners; then pDalsi (sections 3 and 4).
 QByteArray produkce(int pRok, const QString& pDalsi = {}) {
     const QString sekce2 =
-        odpad("200301", "Komunální odpad", "O", {}, bilance("A00", "<celkem>12.5</celkem>", 0)) +
+        odpad("200301", "Komunální odpad", "O", {},
+              bilance("B00", "<celkem>0.5</celkem>", 3) + bilance("A00", "<celkem>12.5</celkem>", 0)) +
         odpad("150101", "Obaly z papíru", "O_N", {},
               bilance("B00", "<celkem>3.25</celkem>", 1) +
                   bilance("AN3", "<zTohoDleSloupce7>0.75</zTohoDleSloupce7>", 2)) +
@@ -295,6 +299,7 @@ TEST_F(CteckaPrevodTisk, TheProductionReportPrintsEveryValueWhereItsFormPutsIt) 
             {"2", "160199", "N", "Odpady jinak blíže neurčené / Brzdové destičky", "1,125000", "", "A00",
              "00012345, Provozovna Beta, Krátká 3/1, Předměřice nad Jizerou, 2102, 536491"},
             {"3", "200301", "O", "Směsný komunální odpad", "12,500000", "", "A00", ""},
+            {"", "200301", "O", "Směsný komunální odpad", "0,500000", "", "B00", "Německo, DE"},
         };
         EXPECT_EQ(t, ocekavane) << text(t);
     }
@@ -363,7 +368,8 @@ TEST_F(CteckaPrevodTisk, TheProductionReportPrintsItsSludgeAndLandfillBesideThei
 }
 
 // An establishment that takes no part in the municipality's system has the cross in the
-// "ne" field; a report without a landfill but with sludge prints the sludge list alone.
+// "ne" field; a report without a landfill but with sludge prints the sludge list alone, one
+// with a landfill and no sludge the landfill list alone.
 TEST_F(CteckaPrevodTisk, AnEstablishmentOutsideTheMunicipalSystemIsCrossedNo) {
     QByteArray xml = produkce(2014, QString::fromUtf8(kKaly));
     const int od = xml.indexOf("<provozovnaOstatni>");
@@ -374,6 +380,10 @@ TEST_F(CteckaPrevodTisk, AnEstablishmentOutsideTheMunicipalSystemIsCrossedNo) {
     ASSERT_EQ(nerta::testing::pdfPages(pdf), 3);
     overVedle(PdfPage(pdf, 1), list1("2014", "7", false));
     EXPECT_TRUE(nerta::testing::pdfText(pdf, 3).contains(QStringLiteral("Údaje o složení kalu")));
+
+    const QString skladka = tisk(produkce(2014, QString::fromUtf8(kSkladkaJedna)), QStringLiteral("skladka"));
+    ASSERT_EQ(nerta::testing::pdfPages(skladka), 3);
+    overVedle(PdfPage(skladka, 3), {{"Označení skupiny:", "S-OO"}, {"Finanční rezerva:", "2750,25"}});
 }
 
 // The electrical-equipment report of every edition the reader converts: list 1 as the
@@ -401,4 +411,49 @@ TEST_F(CteckaPrevodTisk, TheElectricalEquipmentReportPrintsEveryValueWhereItsFor
         };
         EXPECT_EQ(t, ocekavane) << text(t);
     }
+}
+
+// The values of a data-standard report print whole, however much longer they are than the
+// fixed columns of the older envelopes' text files: the reporter's and the
+// establishment's names (60 there), the person who filled the report in (30), a fax of a
+// foreign prefix (15), an e-mail (40), a partner's text (200).
+TEST_F(CteckaPrevodTisk, LongValuesOfTheReportPrintWhole) {
+    const QString puvodce =
+        QStringLiteral("Technické služby města Frenštátu pod Radhoštěm, příspěvková organizace města");
+    const QString provozovna =
+        QStringLiteral("Sběrný dvůr a dotřiďovací linka komunálních odpadů v areálu bývalého cukrovaru");
+    const QString partner = QStringLiteral(
+        "Sdružení obcí pro nakládání s odpady v povodí Lubiny a Ondřejnice, zájmové sdružení právnických osob");
+    const QString ulice = QStringLiteral("Nábřeží Svazu protifašistických bojovníků a odboje");
+    QByteArray xml = produkce(2013);
+    for (const auto& [z, na] : std::initializer_list<std::pair<QString, QString>>{
+             {QStringLiteral("Alfa s.r.o."), puvodce},
+             {QStringLiteral("Provozovna Beta"), provozovna},
+             {QStringLiteral("Gama a.s."), partner},
+             {QStringLiteral("<ulice>Polní</ulice>"), QStringLiteral("<ulice>%1</ulice>").arg(ulice)},
+             {QStringLiteral("beta@example.cz"), QStringLiteral("odpadove.hospodarstvi@technicke-sluzby-mesta.cz")},
+             {QStringLiteral("<jmeno>Jan</jmeno><prijmeni>Novák</prijmeni>"),
+              QStringLiteral("<jmeno>Marie Magdalena</jmeno><prijmeni>Procházková-Dvořáková</prijmeni>")},
+             {QStringLiteral("<predvolba>+421</predvolba><cislo>556333444</cislo>"),
+              QStringLiteral("<predvolba>00421</predvolba><cislo>5563334445</cislo>")}}) {
+        ASSERT_EQ(xml.count(z.toUtf8()), 1) << z.toStdString();
+        xml.replace(z.toUtf8(), na.toUtf8());
+    }
+    const QString pdf = tisk(xml, QStringLiteral("dlouhe"));
+    const PdfPage p1(pdf, 1);
+    for (const auto& [label, value] : std::initializer_list<std::pair<const char*, QString>>{
+             {"Původce:", puvodce},
+             {"Název provozovny:", provozovna},
+             {"Vyplnil:", QStringLiteral("Marie Magdalena Procházková-Dvořáková")},
+             {"Fax:", QStringLiteral("00421 5563334445")},
+             {"E-mail:", QStringLiteral("odpadove.hospodarstvi@technicke-sluzby-mesta.cz")}})
+        EXPECT_EQ(p1.beside(QString::fromUtf8(label)), value) << "beside " << label;
+    const QList<QStringList> tab =
+        tabulka(PdfPage(pdf, 2),
+                {QStringLiteral("Poř."), QStringLiteral("Kód"), QStringLiteral("Kat."), QStringLiteral("Název"),
+                 QStringLiteral("Množství"), QStringLiteral("Množství"), QStringLiteral("Způsob"),
+                 QStringLiteral("Partner")},
+                1);
+    ASSERT_EQ(tab.size(), 5) << text(tab);
+    EXPECT_EQ(tab[1].value(7), QStringLiteral("00099999, %1, %2 9, Trojanovice, 8105, 599999").arg(partner, ulice));
 }
