@@ -108,8 +108,9 @@ std::unique_ptr<db::DataSet> newTable(const TDSTxtDef* def, int n, const QList<s
         // A text column holds its value whole: a line of an older envelope is bounded by
         // its layout already, and a data-standard report's value (a name or an e-mail
         // longer than the text file's column, the category "O/N", the equipment group 10)
-        // prints as the report gives it.
-        ds->addField(name, d.DataType);
+        // prints as the report gives it. The permitted waste's category code keeps its one
+        // character (of "O_N" the "O"); what prints is the category text beside it.
+        ds->addField(name, d.DataType, name == QLatin1String("POZ_KTG") ? d.Length : 0);
     }
     for (const auto& e : extra) ds->addField(e.first, e.second);
     if (!index.isEmpty()) {
