@@ -187,7 +187,7 @@ void overVedle(const PdfPage& p, const Vedle& pVedle) {
 // The table of a list: its columns from the first words of their headings (pHlavicky, in
 // order; "Množství" twice for the two quantity columns), each column from its heading's
 // left edge to the next one's; its rows from the waste codes (six digits) in column
-// pSloupecKodu, each down to the next row's code or the page's footer. Every cell's words
+// pSloupecKodu (from 0), each down to the next row's code or the page's footer. Every cell's words
 // in lines, joined by blanks; an empty cell as "".
 QList<QStringList> tabulka(const PdfPage& p, const QStringList& pHlavicky, int pSloupecKodu) {
     QList<double> hrany;
