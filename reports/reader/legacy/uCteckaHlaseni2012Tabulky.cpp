@@ -99,17 +99,20 @@ constexpr int count(const TDSTxtDef (&)[N]) {
     return int(N);
 }
 
-std::unique_ptr<db::DataSet> newTable(const TDSTxtDef* def, int n, const QList<std::pair<QString, std::pair<FieldType, int>>>& extra,
+std::unique_ptr<db::DataSet> newTable(const TDSTxtDef* def, int n, const QList<std::pair<QString, FieldType>>& extra,
                                       const QString& index) {
     auto ds = std::make_unique<db::DataSet>();
     for (int i = 0; i < n; ++i) {
         const TDSTxtDef& d = def[i];
         const QString name = QLatin1String(d.DataField);
-        int size = d.DataType == T ? d.Length : 0;
-        if (name == QLatin1String("ODP_KTG")) size = 3;  // holds "O/N"
-        ds->addField(name, d.DataType, size);
+        // A text column holds its value whole: a line of an older envelope is bounded by
+        // its layout already, and a data-standard report's value (a name or an e-mail
+        // longer than the text file's column, the category "O/N", the equipment group 10)
+        // prints as the report gives it. The permitted waste's category code keeps its one
+        // character (of "O_N" the "O"); what prints is the category text beside it.
+        ds->addField(name, d.DataType, name == QLatin1String("POZ_KTG") ? d.Length : 0);
     }
-    for (const auto& e : extra) ds->addField(e.first, e.second.first, e.second.second);
+    for (const auto& e : extra) ds->addField(e.first, e.second);
     if (!index.isEmpty()) {
         ds->addIndex(QStringLiteral("idxHlas"), index);
         ds->setIndexName(QStringLiteral("idxHlas"));
@@ -118,11 +121,11 @@ std::unique_ptr<db::DataSet> newTable(const TDSTxtDef* def, int n, const QList<s
     return ds;
 }
 
-const QList<std::pair<QString, std::pair<FieldType, int>>> odpadExtra(int txt) {
-    return {{QStringLiteral("ODP_PORADI"), {T, 6}},
-            {QStringLiteral("ODP_MNMINUS"), {T, 15}},
-            {QStringLiteral("ODP_TXT"), {T, txt}},
-            {QStringLiteral("ODP_PARTTXT"), {T, 200}}};
+const QList<std::pair<QString, FieldType>> odpadExtra() {
+    return {{QStringLiteral("ODP_PORADI"), T},
+            {QStringLiteral("ODP_MNMINUS"), T},
+            {QStringLiteral("ODP_TXT"), T},
+            {QStringLiteral("ODP_PARTTXT"), T}};
 }
 
 // The two landfill layouts, made once.
@@ -228,11 +231,11 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
     switch (pDruh) {
         case 0:
             if (!dsvTblFirma)
-                dsvTblFirma = newTable(kFirma, count(kFirma), {{QStringLiteral("FIR_PARTNERINDEX"), {L, 0}}}, {});
+                dsvTblFirma = newTable(kFirma, count(kFirma), {{QStringLiteral("FIR_PARTNERINDEX"), L}}, {});
             return dsvTblFirma.get();
         case 1:
             if (!dsvTblOdpad)
-                dsvTblOdpad = newTable(kOdpad, count(kOdpad), odpadExtra(500),
+                dsvTblOdpad = newTable(kOdpad, count(kOdpad), odpadExtra(),
                                        QStringLiteral("ODP_KOD;ODP_KTG;ODP_ZPNAKL;ODP_PARTKOD"));
             return dsvTblOdpad.get();
         case 2:
@@ -245,7 +248,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
             }
             return dsvTblSkladka.get();
         case 4:
-            dsvTblOdpadAv = newTable(kOdpad, count(kOdpad), odpadExtra(200),
+            dsvTblOdpadAv = newTable(kOdpad, count(kOdpad), odpadExtra(),
                                      QStringLiteral("ODP_KOD;ODP_KTG;ODP_TXT;ODP_ZPNAKL;ODP_PARTKOD"));
             return dsvTblOdpadAv.get();
         case 5:
@@ -253,7 +256,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
             return dsvTblZarizeni.get();
         case 6:
             dsvTblPovOdpZar = newTable(kPovOdp, count(kPovOdp),
-                                       {{QStringLiteral("POZ_TXT"), {T, 500}}, {QStringLiteral("POZ_KTGTXT"), {T, 3}}},
+                                       {{QStringLiteral("POZ_TXT"), T}, {QStringLiteral("POZ_KTGTXT"), T}},
                                        QStringLiteral("POZ_KOD;POZ_KTGTXT"));
             return dsvTblPovOdpZar.get();
         case 7:
@@ -261,7 +264,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
             return dsvTblSklad.get();
         case 8:
             dsvTblPovOdpSkd = newTable(kPovOdp, count(kPovOdp),
-                                       {{QStringLiteral("POZ_TXT"), {T, 500}}, {QStringLiteral("POZ_KTGTXT"), {T, 3}}},
+                                       {{QStringLiteral("POZ_TXT"), T}, {QStringLiteral("POZ_KTGTXT"), T}},
                                        QStringLiteral("POZ_KOD;POZ_KTGTXT"));
             return dsvTblPovOdpSkd.get();
         default:
