@@ -124,7 +124,7 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
             "<nazevVyrobceTechnologie>Stroje a.s.</nazevVyrobceTechnologie>"
             "<datumPovoleniProvozu>2010-05-01</datumPovoleniProvozu><datumZahajeniProvozu>2010-06-03"
             "</datumZahajeniProvozu><ukonceniProvozu><rokPredpokladanehoUkonceniProvozu>2030"
-            "</rokPredpokladanehoUkonceniProvozu></ukonceniProvozu><projektovaKapacitaTunyZaRok>12500"
+            "</rokPredpokladanehoUkonceniProvozu></ukonceniProvozu><projektovaKapacitaTunyZaRok>12500.75"
             "</projektovaKapacitaTunyZaRok><docasneOdstavena><jeDocasneOdstavena><datumPredpokladanehoZahajeni>"
             "2014-09-08</datumPredpokladanehoZahajeni></jeDocasneOdstavena></docasneOdstavena><katalogOdpadu>"
             "<odpadSeq><katalogoveCisloOdpadu><kod>170101</kod><nazev>Beton</nazev></katalogoveCisloOdpadu>"
@@ -145,7 +145,7 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
                            {"Povolení provozu:", "01.05.2010"},
                            {"Zahájení provozu:", "03.06.2010"},
                            {"Předpokládané ukončení:", "2030"},
-                           {"Projektovaná kapacita:", "12500"},
+                           {"Projektovaná kapacita:", "12500,75"},
                            {"Dočasné odstavení:", "08.09.2014"}});
         over(PdfPage(pdf, 1), v, "premises");
         const PdfPage p2(pdf, 2);

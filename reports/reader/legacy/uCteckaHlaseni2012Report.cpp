@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include <QLocale>
+
 #include "Cp1250.h"
 #include "DAFormatSettings.h"
 #include "DAlog.h"
@@ -92,6 +94,18 @@ QString quoted(const QString& s) {
 
 void set(report::Report& r, const char* name, const QString& value) {
     r.setVariable(QLatin1String(name), quoted(value));
+}
+
+// A number that a text column holds as its file wrote it ("12500.75" in a report of the data
+// standard) in the programs' number format ("12500,75"), its digits as they stand; a text
+// that is no number as it stands.
+QString cislo(const QString& pText) {
+    const QString t = pText.trimmed();
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    return ok && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive)
+               ? QString(t).replace(QLatin1Char('.'), DAFormatSettings::SystemFormat().DecimalSeparator)
+               : pText;
 }
 
 // The text of a field of the table's current row; empty without a table, a row or a value.
@@ -406,7 +420,7 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
         set(r, "zarDatPovol", col("DATPOVOL"));
         set(r, "zarDatZahaj", col("DATZAHAJ"));
         set(r, "zarRokUkonc", col("ROKUKONC").trimmed().isEmpty() ? bez : col("ROKUKONC"));
-        set(r, "zarProjKap", col("KAPACITA"));
+        set(r, "zarProjKap", cislo(col("KAPACITA")));
         set(r, "zarDocasOdst", col("DATZNOVA"));
         if (!hasRows(dsvTblPovOdpZar)) hidePage(r, 2);
     }
