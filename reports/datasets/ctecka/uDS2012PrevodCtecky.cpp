@@ -366,6 +366,7 @@ void radekSkladky(TCteckaHlaseni2012& c, db::DataSet& t, const TSubjekt& r, cons
     nastav(t, "SKA_FIRPRO", r.uKodPro);
     nastav(t, "SKA_ROK", QString::number(pRok));
     nastav(t, "SKA_ZUJ", s.mistoZuj);
+    nastav(t, "SKA_OBEC", s.mistoObec);
     nastav(t, "SKA_KOD", s.kodSkladky);
     if (!s.rokPredpokladanehoZahajeniProvozu.isEmpty())
         nastav(t, "SKA_ROKZAHAJ", cele(s.rokPredpokladanehoZahajeniProvozu));
@@ -492,6 +493,7 @@ void prevedZarizeni(TCteckaHlaseni2012& c, TDS2012_zar& ds, TPrevod& p) {
     nastav(t, "ZAR_FIRPRO", r.uKodPro);
     nastav(t, "ZAR_ROK", QString::number(ds.GetRokHlaseni()));
     nastav(t, "ZAR_ZUJ", z.mistoZuj);
+    nastav(t, "ZAR_OBEC", z.mistoObec);
     nastav(t, "ZAR_KOD", z.druhZarizeni);
     nastav(t, "ZAR_MOBILNI", z.mobilniZarizeni ? QStringLiteral("1") : QStringLiteral("0"));
     nastav(t, "ZAR_TECHPOP", z.popisTechnologie);

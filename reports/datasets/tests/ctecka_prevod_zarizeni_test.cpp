@@ -42,12 +42,15 @@ QString sekce1(const char* pKoren, const char* pIcp) {
 }
 
 // The site (section 2) and the owner's IČO (section 3) of a facility (pMisto
-// "mistoUmisteniZarizeni") or landfill ("mistoUmisteniSkladky"): a site of the built-in
-// ZÚJ table (Předměřice nad Jizerou).
-QString sekce23(const char* pMisto, const char* pMajitel) {
-    return QStringLiteral("<sekce2><%1><obec>Předměřice nad Jizerou</obec><iczuj>536491</iczuj></%1></sekce2>"
+// "mistoUmisteniZarizeni") or landfill ("mistoUmisteniSkladky"): pZuj 536491 is a site of
+// the built-in ZÚJ table (Předměřice nad Jizerou), for which the file gives the name
+// shortened; the table holds no row of any other.
+QString sekce23(const char* pMisto, const char* pMajitel, const char* pZuj = "536491") {
+    const bool vestavena = QLatin1String(pZuj) == QLatin1String("536491");
+    return QStringLiteral("<sekce2><%1><obec>%3</obec><iczuj>%4</iczuj></%1></sekce2>"
                           "<sekce3><majitel><majitel><ic>%2</ic></majitel></majitel></sekce3>")
-        .arg(QLatin1String(pMisto), QLatin1String(pMajitel));
+        .arg(QLatin1String(pMisto), QLatin1String(pMajitel),
+             vestavena ? QStringLiteral("Předměřice n. J.") : QStringLiteral("Dolní Ves"), QLatin1String(pZuj));
 }
 
 struct Vedle {
@@ -57,7 +60,9 @@ struct Vedle {
 
 // The lines of list 1 that the facility and landfill forms share: a report of premises 5
 // (pSidlo false) gives the premises' row and a seat the report does not describe (its IČO
-// alone); a report of the seat (premises "0") gives the seat's row in both blocks.
+// alone), its site that of the built-in ZÚJ table; a report of the seat (premises "0")
+// gives the seat's row in both blocks, its site one the table does not know, whose name is
+// the one the file gives.
 std::vector<Vedle> spolecne(bool pSidlo) {
     std::vector<Vedle> v = {{"Rok:", "2013"},
                             {"Číslo provozovny:", pSidlo ? "0" : "5"},
@@ -71,8 +76,8 @@ std::vector<Vedle> spolecne(bool pSidlo) {
                             {"Telefon:", "777888999"},
                             {"Fax:", "+421 541333444"},
                             {"E-mail:", "eva@drtirna.cz"},
-                            {"Obec zařízení:", "Předměřice nad Jizerou"},
-                            {"ZÚJ zařízení:", "536491"},
+                            {"Obec zařízení:", pSidlo ? "Dolní Ves" : "Předměřice nad Jizerou"},
+                            {"ZÚJ zařízení:", pSidlo ? "500011" : "536491"},
                             {"IČ původce:", "00004711"},
                             {"OKEČ:", pSidlo ? "38210" : ""},
                             {"Datum:", "10.02.2014"}};
@@ -155,7 +160,7 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
     }
     {
         const QString sidlo =
-            sekce1("F_ODP_ZAR", "0") + sekce23("mistoUmisteniZarizeni", "9876") +
+            sekce1("F_ODP_ZAR", "0") + sekce23("mistoUmisteniZarizeni", "9876", "500011") +
             QStringLiteral("<sekce4><druhZarizeni>1.1</druhZarizeni><identifikacniKodZrizeni>CZA00778"
                            "</identifikacniKodZrizeni><mobilniZarizeni>false</mobilniZarizeni><ukonceniProvozu>"
                            "<bezOmezeni/></ukonceniProvozu><docasneOdstavena><neniDocasneOdstavena/>"
@@ -253,7 +258,7 @@ TEST_F(CteckaPrevodZarizeni, TheLandfillFormPrintsEveryValueBesideItsLabel) {
     }
     {
         const QString xml =
-            sekce1("F_ODP_SKL", "0") + sekce23("mistoUmisteniSkladky", "9876") +
+            sekce1("F_ODP_SKL", "0") + sekce23("mistoUmisteniSkladky", "9876", "500011") +
             QStringLiteral(
                 "<sekce4><kodSkladky>S2B</kodSkladky><identifikacniKodSkladky>CZA00124</identifikacniKodSkladky>"
                 "<ukonceniProvozu><bezOmezeni/></ukonceniProvozu><mistniNazevSkladky>Na Vršku</mistniNazevSkladky>"

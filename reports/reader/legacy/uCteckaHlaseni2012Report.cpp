@@ -395,7 +395,10 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     p_NajdiFirmu(kod, col("FIRZUJ"), firma, col("FIRPRO"));
     set(r, "Rok", col("ROK"));
     setProvozovna(r, firma);
-    set(r, "proZarObec", DS_NajdiZujNazev(col("ZUJ")));
+    // The built-in ZÚJ table holds only some rows: for a site it does not know, the name the
+    // report of the data standard gives (the envelopes' layouts carry none).
+    const QString zarObec = DS_NajdiZujNazev(col("ZUJ"));
+    set(r, "proZarObec", zarObec.isEmpty() ? col("OBEC") : zarObec);
     set(r, "proZarZuj", col("ZUJ"));
     p_NajdiSidlo(firma);
     set(r, "puvIc", firma.firKod);
