@@ -267,6 +267,10 @@ class TPrevod {
     int m_odpadu = 0;  // the waste lines converted so far
 };
 
+// The owner's IČO as the report gives it, for the print of an owner without a firm row;
+// empty when the report gives none.
+QString icoMajitele(const TSubjekt& pMajitel) { return pMajitel.uICO > 0 ? icoText(pMajitel) : QString(); }
+
 // The owner's seat row of a landfill or facility: its code, ZÚJ and premises.
 void majitel(TCteckaHlaseni2012& c, const TSubjekt& pMajitel, QString& pKod, QString& pZuj, QString& pPro) {
     TDSFirma f;
@@ -360,6 +364,7 @@ void radekSkladky(TCteckaHlaseni2012& c, db::DataSet& t, const TSubjekt& r, cons
     nastav(t, "SKA_MAJKOD", mKod);
     nastav(t, "SKA_MAJZUJ", mZuj);
     nastav(t, "SKA_MAJPRO", mPro);
+    nastav(t, "SKA_MAJICO", icoMajitele(s.majitel));
     nastav(t, "SKA_IDENT", s.identifikacniKodSkladky);
     nastav(t, "SKA_FIRKOD", icoText(r));
     nastav(t, "SKA_FIRZUJ", r.uNUTS5);
@@ -487,6 +492,7 @@ void prevedZarizeni(TCteckaHlaseni2012& c, TDS2012_zar& ds, TPrevod& p) {
     nastav(t, "ZAR_MAJKOD", mKod);
     nastav(t, "ZAR_MAJZUJ", mZuj);
     nastav(t, "ZAR_MAJPRO", mPro);
+    nastav(t, "ZAR_MAJICO", icoMajitele(z.majitel));
     nastav(t, "ZAR_IDENT", z.identifikacniKodZarizeni);
     nastav(t, "ZAR_FIRKOD", icoText(r));
     nastav(t, "ZAR_FIRZUJ", r.uNUTS5);

@@ -118,8 +118,8 @@ class CteckaPrevodZarizeni : public TRozpoznaniTest {
 // each permitted waste in its row (code, the category with "/" for "_", the name the file
 // gives). A report of premises 5 owned by the reporter: the owner is the seat row the
 // conversion makes (its IČO alone); a report of the seat owned by a subject the report
-// does not describe: no owner, the facility neither mobile nor limited in time nor shut
-// down, no permitted waste (and no list 2).
+// does not describe: the owner's IČO alone, the facility neither mobile nor limited in
+// time nor shut down, no permitted waste (and no list 2).
 TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInItsRow) {
     const QString provozovna =
         sekce1("F_ODP_ZAR", "5") + sekce23("mistoUmisteniZarizeni", "4711") +
@@ -167,7 +167,7 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
                            "</docasneOdstavena></sekce4></F_ODP_ZAR>");
         const QString pdf = tisk(sidlo, "zarizeni-sidla", {}, 1);
         std::vector<Vedle> v = spolecne(true);
-        v.insert(v.end(), {{"Majitel:", ""},
+        v.insert(v.end(), {{"Majitel:", "00009876"},
                            {"Kód zařízení:", "1.1"},
                            {"Identifikační číslo:", "CZA00778"},
                            {"Mobilní - ano:", ""},
@@ -187,10 +187,10 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
 // own. A multi-group landfill of premises 5 owned by the reporter, its gas pumped off and
 // used, under reclamation, closed for a time, with the other capacities of section 4 as
 // group "O" ("OST"); the capacities and the reserve in the Czech number format. A
-// standard landfill of the seat owned by a subject the report does not describe, whose
-// gas is not pumped off, not under reclamation and not closed, without an end year: its
-// one group beside the single-group labels, the other group lines empty (the other
-// capacities print only with the groups of a multi-group landfill).
+// standard landfill of the seat owned by a subject the report does not describe (its IČO
+// alone), whose gas is not pumped off, not under reclamation and not closed, without an
+// end year: its one group beside the single-group labels, the other group lines empty
+// (the other capacities print only with the groups of a multi-group landfill).
 TEST_F(CteckaPrevodZarizeni, TheLandfillFormPrintsEveryValueBesideItsLabel) {
     const QString kapacita = QStringLiteral(
         "<provozovanaKapacitaM3>%1</provozovanaKapacitaM3><volnaKapacitaM3>%2</volnaKapacitaM3>"
@@ -272,7 +272,7 @@ TEST_F(CteckaPrevodZarizeni, TheLandfillFormPrintsEveryValueBesideItsLabel) {
                      ostatni);
         const QString pdf = tisk(xml, "skladka-sidla", {}, 1);
         std::vector<Vedle> v = spolecne(true);
-        v.insert(v.end(), {{"Majitel:", ""},
+        v.insert(v.end(), {{"Majitel:", "00009876"},
                            {"Kód skládky:", "S2B"},
                            {"Identifikační číslo:", "CZA00124"},
                            {"Rok zahájení:", ""},

@@ -407,9 +407,11 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     const QString majKod = col("MAJKOD"), majZuj = col("MAJZUJ"), majPro = col("MAJPRO");
     if (!(majKod == firma.firKod && majZuj == firma.firZuj && majPro == firma.firPro))
         p_NajdiFirmu(majKod, majZuj, firma, majPro);
-    set(r, "proMajitel",
-        p_SpojNeprazdne({firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc,
-                         firma.firOrp, firma.firZuj}));
+    // An owner without a firm row (a report of the data standard describes only the
+    // reporter) is printed with the IČO the report gives it.
+    const QString majitel = p_SpojNeprazdne(
+        {firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc, firma.firOrp, firma.firZuj});
+    set(r, "proMajitel", majitel.isEmpty() ? col("MAJICO") : majitel);
 
     const QString bez = QStringLiteral("bez omezení");
     if (prefix == QLatin1String("ZAR_")) {
