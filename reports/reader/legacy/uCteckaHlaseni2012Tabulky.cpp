@@ -238,6 +238,9 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
         case 2:
             if (!dsvTblKal) dsvTblKal = newTable(kKaly, count(kKaly), {}, {});
             return dsvTblKal.get();
+        // The landfill and facility tables carry, beside their layouts, the site's municipality
+        // and the owner's IČO as a report of the data standard gives them (the envelopes'
+        // files have neither): the print's fallbacks where no built-in or firm row knows them.
         case 3:
             if (!dsvTblSkladka) {
                 const auto& def = skladkaDef(FMzpVerze == TDSMzpVerze::DS2012_02);
