@@ -378,7 +378,10 @@ void radekSkladky(TCteckaHlaseni2012& c, db::DataSet& t, const TSubjekt& r, cons
     if (!s.ukonceniProvozu.isEmpty()) nastav(t, "SKA_ROKUKONC", cele(s.ukonceniProvozu));
     nastav(t, "SKA_NAZEV", s.mistniNazevSkladky);
     if (s.plynJeOdcerpavan) nastav(t, "SKA_PLYNCERP", QStringLiteral("1"));
-    nastav(t, "SKA_PLYNVYUZ", s.plynJeVyuzivanPopis);
+    // The use the report chooses; for another use ("JINY", or no choice) the text it gives.
+    const bool jiny = s.plynJeVyuzivanPopis.isEmpty() || s.plynJeVyuzivanPopis == QLatin1String("JINY");
+    nastav(t, "SKA_PLYNVYUZ",
+           jiny && !s.plynJeVyuzivanPopisJiny.trimmed().isEmpty() ? s.plynJeVyuzivanPopisJiny : s.plynJeVyuzivanPopis);
     if (!s.rekultivaceTerminUkonceni.isEmpty()) {
         nastav(t, "SKA_REKPROB", QStringLiteral("1"));
         t.setValue(QStringLiteral("SKA_DATUKONCREK"), TDS2012::XmlTextToDate(s.rekultivaceTerminUkonceni));

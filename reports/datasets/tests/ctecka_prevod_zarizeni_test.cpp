@@ -328,3 +328,35 @@ TEST_F(CteckaPrevodZarizeni, TheLandfillFormPrintsEveryValueBesideItsLabel) {
         }
     }
 }
+
+// The landfill gas as list 1 prints it: pumped off or not, and its use as the report
+// chooses it from the enumeration; where the report chooses "JINY" (another use, the
+// choice the programs' own export writes for the use a user typed in) the text it gives
+// for that use, which the enumeration value alone would leave out.
+TEST_F(CteckaPrevodZarizeni, TheLandfillGasPrintsItsUseAsTheReportDescribesIt) {
+    const struct {
+        const char* nazev;
+        const char* plyn;
+        const char* odcerpavan;
+        const char* vyuziti;
+    } pripady[] = {
+        {"výčet", "<jeOdcerpavan><jeVyuzivan><skladkovyPlynZpusobVyuzivanVyberVycet>KOGENERACE"
+                  "</skladkovyPlynZpusobVyuzivanVyberVycet></jeVyuzivan></jeOdcerpavan>",
+         "ano", "KOGENERACE"},
+        {"jiný", "<jeOdcerpavan><jeVyuzivan><skladkovyPlynZpusobVyuzivanVyberVycet>JINY"
+                 "</skladkovyPlynZpusobVyuzivanVyberVycet><skladkovyPlynZpusobVyuzivanJiny>Vytápění skleníků"
+                 "</skladkovyPlynZpusobVyuzivanJiny></jeVyuzivan></jeOdcerpavan>",
+         "ano", "Vytápění skleníků"},
+        {"nevyužívaný", "<jeOdcerpavan><neniVyuzivan/></jeOdcerpavan>", "ano", ""},
+        {"neodčerpávaný", "<neniOdcerpavan/>", "ne", ""},
+    };
+    for (const auto& p : pripady) {
+        const QString xml = sekce1(QStringLiteral("F_ODP_SKL"), "0", 2013) + sekce23("mistoUmisteniSkladky", "4711") +
+                            QStringLiteral("<sekce4><kodSkladky>S2B</kodSkladky><skladkovyPlyn>%1</skladkovyPlyn>"
+                                           "</sekce4></F_ODP_SKL>")
+                                .arg(QString::fromUtf8(p.plyn));
+        const PdfPage p1(tisk(xml, "plyn", {}, 1), 1);
+        EXPECT_EQ(p1.beside(QStringLiteral("Odčerpávání plynu:")), QString::fromUtf8(p.odcerpavan)) << p.nazev;
+        EXPECT_EQ(p1.beside(QStringLiteral("Využití plynu:")), QString::fromUtf8(p.vyuziti)) << p.nazev;
+    }
+}
