@@ -21,9 +21,8 @@ using nerta::testing::PdfPage;
 namespace {
 
 // Section 1 of a facility or landfill report (root %1, version and year %3) of premises %2
-// away from the seat,
-// every item of the premises and its contacts a value of its own; the premises' ZÚJ is
-// one of the built-in table (Trojanovice, ORP 8105).
+// away from the seat, every item of the premises and its contacts a value of its own; the
+// premises' ZÚJ is one of the built-in table (Trojanovice, ORP 8105).
 const char* kSekce1Provozovny =
     "<%1 version=\"%3\" revision=\"2\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
     "<rok>%3</rok><ohlasovatel><cznace>38210</cznace><ohlasovatel><ohlasovatelIdentifikatorVyber><ic>4711</ic>"
@@ -127,13 +126,14 @@ class CteckaPrevodZarizeni : public TRozpoznaniTest {
 
 }  // namespace
 
-// The facility form: list 1 with the premises, the facility's site (the built-in table's
-// name of its ZÚJ), the owner, the originator and the facility's own fields; list 2 with
-// each permitted waste in its row (code, the category with "/" for "_", the name the file
-// gives). A report of premises 5 owned by the reporter: the owner is the seat row the
-// conversion makes (its IČO alone); a report of the seat owned by a subject the report
-// does not describe: the owner's IČO alone, the facility neither mobile nor limited in
-// time nor shut down, no permitted waste (and no list 2).
+// The facility form, in each edition: list 1 with the premises, the facility's site (the
+// built-in table's name of its ZÚJ, the file's where the table has none), the owner, the
+// originator and the facility's own fields; list 2 with each permitted waste in its row
+// (code, the category with "/" for "_", the name the file gives). A report of premises 5
+// owned by the reporter: the owner is the seat row the conversion makes (its IČO alone); a
+// report of the seat owned by a subject the report does not describe: the owner's IČO
+// alone, the facility neither mobile nor limited in time nor shut down, no permitted
+// waste (and no list 2).
 TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInItsRow) {
     for (const Vydani& e : kZarizeni) {
         SCOPED_TRACE(std::string(e.koren) + " " + std::to_string(e.rok));
@@ -205,11 +205,11 @@ TEST_F(CteckaPrevodZarizeni, TheFacilityFormPrintsEveryValueBesideItsLabelOrInIt
     }
 }
 
-// The landfill form (one list): the shared lines as the facility's, then the landfill's
-// own. A multi-group landfill of premises 5 owned by the reporter, its gas pumped off and
-// used, under reclamation, closed for a time, with the other capacities of section 4 as
-// group "O" ("OST"); the capacities and the reserve in the Czech number format. A
-// standard landfill of the seat owned by a subject the report does not describe (its IČO
+// The landfill form (one list), in each edition: the shared lines as the facility's, then
+// the landfill's own. A multi-group landfill of premises 5 owned by the reporter, its gas
+// pumped off and used, under reclamation, closed for a time, with the other capacities of
+// section 4 as group "O" ("OST"); the capacities and the reserve in the Czech number
+// format. A standard landfill of the seat owned by a subject the report does not describe (its IČO
 // alone), whose gas is not pumped off, not under reclamation and not closed, without an
 // end year: its one group beside the single-group labels, the other group lines empty
 // (the other capacities print only with the groups of a multi-group landfill).
