@@ -267,6 +267,10 @@ class TPrevod {
     int m_odpadu = 0;  // the waste lines converted so far
 };
 
+// The owner's IČO as the report gives it, for the print of an owner without a firm row;
+// empty when the report gives none.
+QString icoMajitele(const TSubjekt& pMajitel) { return pMajitel.uICO > 0 ? icoText(pMajitel) : QString(); }
+
 // The owner's seat row of a landfill or facility: its code, ZÚJ and premises.
 void majitel(TCteckaHlaseni2012& c, const TSubjekt& pMajitel, QString& pKod, QString& pZuj, QString& pPro) {
     TDSFirma f;
@@ -360,19 +364,24 @@ void radekSkladky(TCteckaHlaseni2012& c, db::DataSet& t, const TSubjekt& r, cons
     nastav(t, "SKA_MAJKOD", mKod);
     nastav(t, "SKA_MAJZUJ", mZuj);
     nastav(t, "SKA_MAJPRO", mPro);
+    nastav(t, "SKA_MAJICO", icoMajitele(s.majitel));
     nastav(t, "SKA_IDENT", s.identifikacniKodSkladky);
     nastav(t, "SKA_FIRKOD", icoText(r));
     nastav(t, "SKA_FIRZUJ", r.uNUTS5);
     nastav(t, "SKA_FIRPRO", r.uKodPro);
     nastav(t, "SKA_ROK", QString::number(pRok));
     nastav(t, "SKA_ZUJ", s.mistoZuj);
+    nastav(t, "SKA_OBEC", s.mistoObec);
     nastav(t, "SKA_KOD", s.kodSkladky);
     if (!s.rokPredpokladanehoZahajeniProvozu.isEmpty())
         nastav(t, "SKA_ROKZAHAJ", cele(s.rokPredpokladanehoZahajeniProvozu));
     if (!s.ukonceniProvozu.isEmpty()) nastav(t, "SKA_ROKUKONC", cele(s.ukonceniProvozu));
     nastav(t, "SKA_NAZEV", s.mistniNazevSkladky);
     if (s.plynJeOdcerpavan) nastav(t, "SKA_PLYNCERP", QStringLiteral("1"));
-    nastav(t, "SKA_PLYNVYUZ", s.plynJeVyuzivanPopis);
+    // The use the report chooses; for another use ("JINY", or no choice) the text it gives.
+    const bool jiny = s.plynJeVyuzivanPopis.isEmpty() || s.plynJeVyuzivanPopis == QLatin1String("JINY");
+    nastav(t, "SKA_PLYNVYUZ",
+           jiny && !s.plynJeVyuzivanPopisJiny.trimmed().isEmpty() ? s.plynJeVyuzivanPopisJiny : s.plynJeVyuzivanPopis);
     if (!s.rekultivaceTerminUkonceni.isEmpty()) {
         nastav(t, "SKA_REKPROB", QStringLiteral("1"));
         t.setValue(QStringLiteral("SKA_DATUKONCREK"), TDS2012::XmlTextToDate(s.rekultivaceTerminUkonceni));
@@ -486,12 +495,14 @@ void prevedZarizeni(TCteckaHlaseni2012& c, TDS2012_zar& ds, TPrevod& p) {
     nastav(t, "ZAR_MAJKOD", mKod);
     nastav(t, "ZAR_MAJZUJ", mZuj);
     nastav(t, "ZAR_MAJPRO", mPro);
+    nastav(t, "ZAR_MAJICO", icoMajitele(z.majitel));
     nastav(t, "ZAR_IDENT", z.identifikacniKodZarizeni);
     nastav(t, "ZAR_FIRKOD", icoText(r));
     nastav(t, "ZAR_FIRZUJ", r.uNUTS5);
     nastav(t, "ZAR_FIRPRO", r.uKodPro);
     nastav(t, "ZAR_ROK", QString::number(ds.GetRokHlaseni()));
     nastav(t, "ZAR_ZUJ", z.mistoZuj);
+    nastav(t, "ZAR_OBEC", z.mistoObec);
     nastav(t, "ZAR_KOD", z.druhZarizeni);
     nastav(t, "ZAR_MOBILNI", z.mobilniZarizeni ? QStringLiteral("1") : QStringLiteral("0"));
     nastav(t, "ZAR_TECHPOP", z.popisTechnologie);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include <QLocale>
+
 #include "Cp1250.h"
 #include "DAFormatSettings.h"
 #include "DAlog.h"
@@ -92,6 +94,18 @@ QString quoted(const QString& s) {
 
 void set(report::Report& r, const char* name, const QString& value) {
     r.setVariable(QLatin1String(name), quoted(value));
+}
+
+// A number that a text column holds as its file wrote it ("12500.75" in a report of the data
+// standard) in the programs' number format ("12500,75"), its digits as they stand; a text
+// that is no number as it stands.
+QString cislo(const QString& pText) {
+    const QString t = pText.trimmed();
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    return ok && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive)
+               ? QString(t).replace(QLatin1Char('.'), DAFormatSettings::SystemFormat().DecimalSeparator)
+               : pText;
 }
 
 // The text of a field of the table's current row; empty without a table, a row or a value.
@@ -381,7 +395,10 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     p_NajdiFirmu(kod, col("FIRZUJ"), firma, col("FIRPRO"));
     set(r, "Rok", col("ROK"));
     setProvozovna(r, firma);
-    set(r, "proZarObec", DS_NajdiZujNazev(col("ZUJ")));
+    // The built-in ZÚJ table holds only some rows: for a site it does not know, the name the
+    // report of the data standard gives (the envelopes' layouts carry none).
+    const QString zarObec = DS_NajdiZujNazev(col("ZUJ"));
+    set(r, "proZarObec", zarObec.isEmpty() ? col("OBEC") : zarObec);
     set(r, "proZarZuj", col("ZUJ"));
     p_NajdiSidlo(firma);
     set(r, "puvIc", firma.firKod);
@@ -390,9 +407,11 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     const QString majKod = col("MAJKOD"), majZuj = col("MAJZUJ"), majPro = col("MAJPRO");
     if (!(majKod == firma.firKod && majZuj == firma.firZuj && majPro == firma.firPro))
         p_NajdiFirmu(majKod, majZuj, firma, majPro);
-    set(r, "proMajitel",
-        p_SpojNeprazdne({firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc,
-                         firma.firOrp, firma.firZuj}));
+    // An owner without a firm row (a report of the data standard describes only the
+    // reporter) is printed with the IČO the report gives it.
+    const QString majitel = p_SpojNeprazdne(
+        {firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc, firma.firOrp, firma.firZuj});
+    set(r, "proMajitel", majitel.isEmpty() ? col("MAJICO") : majitel);
 
     const QString bez = QStringLiteral("bez omezení");
     if (prefix == QLatin1String("ZAR_")) {
@@ -406,7 +425,7 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
         set(r, "zarDatPovol", col("DATPOVOL"));
         set(r, "zarDatZahaj", col("DATZAHAJ"));
         set(r, "zarRokUkonc", col("ROKUKONC").trimmed().isEmpty() ? bez : col("ROKUKONC"));
-        set(r, "zarProjKap", col("KAPACITA"));
+        set(r, "zarProjKap", cislo(col("KAPACITA")));
         set(r, "zarDocasOdst", col("DATZNOVA"));
         if (!hasRows(dsvTblPovOdpZar)) hidePage(r, 2);
     }

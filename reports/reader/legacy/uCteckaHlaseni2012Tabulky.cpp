@@ -241,10 +241,13 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
         case 2:
             if (!dsvTblKal) dsvTblKal = newTable(kKaly, count(kKaly), {}, {});
             return dsvTblKal.get();
+        // The landfill and facility tables carry, beside their layouts, the site's municipality
+        // and the owner's IČO as a report of the data standard gives them (the envelopes'
+        // files have neither): the print's fallbacks where no built-in or firm row knows them.
         case 3:
             if (!dsvTblSkladka) {
                 const auto& def = skladkaDef(FMzpVerze == TDSMzpVerze::DS2012_02);
-                dsvTblSkladka = newTable(def.data(), int(def.size()), {}, {});
+                dsvTblSkladka = newTable(def.data(), int(def.size()), {{QStringLiteral("SKA_OBEC"), {T, 48}}, {QStringLiteral("SKA_MAJICO"), {T, 8}}}, {});
             }
             return dsvTblSkladka.get();
         case 4:
@@ -252,7 +255,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
                                      QStringLiteral("ODP_KOD;ODP_KTG;ODP_TXT;ODP_ZPNAKL;ODP_PARTKOD"));
             return dsvTblOdpadAv.get();
         case 5:
-            dsvTblZarizeni = newTable(kZarizeni, count(kZarizeni), {}, {});
+            dsvTblZarizeni = newTable(kZarizeni, count(kZarizeni), {{QStringLiteral("ZAR_OBEC"), {T, 48}}, {QStringLiteral("ZAR_MAJICO"), {T, 8}}}, {});
             return dsvTblZarizeni.get();
         case 6:
             dsvTblPovOdpZar = newTable(kPovOdp, count(kPovOdp),
