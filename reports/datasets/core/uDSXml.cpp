@@ -460,6 +460,10 @@ void TDSXmlSeznam::Zavri() {
     if (d->otevrene.isEmpty()) ++m_pocet;
 }
 
+void TDSXmlSeznam::ZavriOtevrene() {
+    while (!d->otevrene.isEmpty()) Zavri();
+}
+
 void TDSXmlSeznam::UlozOtevreny() {
     d->uloz(*this, true);
 }

@@ -155,6 +155,9 @@ class TDSXmlSeznam {
     void Otevri(const QString& pNazev);
     void Prvek(const QString& pNazev, const QString& pText);
     void Zavri();
+    // Closes every element written as text that is still open: after a failure amid one,
+    // so that the list stays whole for a later export into the same document.
+    void ZavriOtevrene();
     // Marks the list's place: an empty mark under pRodic of pKoren (created where
     // missing), after what it holds; true when the mark was there already (the list
     // goes on in the same document).

@@ -144,6 +144,9 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
                 QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         vysledek = true;
     } catch (const std::exception& e) {
+        // A waste or partner cut short by the failure ends here: a later export of the
+        // object goes on with a whole list.
+        if (FSeznam) FSeznam->ZavriOtevrene();
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));
     }
     return vysledek;
@@ -160,10 +163,9 @@ void TDS2012_prod::p_ExportujPartnera(const TDS2012XsdPartner& pPartner) {
         FSeznam->Zavri();
         return;
     }
-    const TDSXml seq = (FSeznam ? FSeznam->Koren() : Xml_F_ODP_PROD()).Pridej(prodxml::kPartner);
-    p_XsdPartnerDoXml(pPartner, seq.Dite(QStringLiteral("partner")));
-    seq.Zapis(QStringLiteral("partnerIndex"), QString::number(pPartner.partnerIndex));
-    if (FSeznam) FSeznam->Uloz();
+    const TDSXml seq = Xml_F_ODP_PROD().Pridej(prodxml::kPartner);
+    p_XsdPartnerDoXml(pPartner, seq.Dite(kPartnerPrvek));
+    seq.Zapis(kPartnerIndex, QString::number(pPartner.partnerIndex));
 }
 
 void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {

@@ -330,4 +330,21 @@ TEST(ProdXml, ElementsWrittenAsTextAreTheWholeDocumentsText) {
     EXPECT_THROW(otevreny.UlozOtevreny(), DAerror::Exception);
     TDSXmlSeznam prazdny(QStringLiteral("sekce2"));
     EXPECT_THROW(prazdny.Zavri(), DAerror::Exception);
+    // Elements left open by a failure are closed whole: the text of the same elements.
+    QDomDocument cely, dokument;
+    for (QDomDocument* x : {&cely, &dokument}) x->appendChild(x->createElement(QStringLiteral("F_ODP_PROD")));
+    TDSXml(cely.documentElement())
+        .Pridej(QStringLiteral("sekce2/odpadSeq"))
+        .Pridej(QStringLiteral("bilanceSeq"))
+        .Zapis(QStringLiteral("mnozstviOdpadu/celkem"), QStringLiteral("1.5"));
+    TDSXmlSeznam preruseny(QStringLiteral("sekce2"));
+    preruseny.Misto(TDSXml(dokument.documentElement()));
+    for (const char* n : {"odpadSeq", "bilanceSeq", "mnozstviOdpadu"}) preruseny.Otevri(QString::fromLatin1(n));
+    preruseny.Prvek(QStringLiteral("celkem"), QStringLiteral("1.5"));
+    preruseny.ZavriOtevrene();
+    QBuffer cil;
+    cil.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(preruseny.ZapisDokument(dokument, cil));
+    EXPECT_EQ(cil.data().toStdString(), cely.toByteArray(2).toStdString());
+    EXPECT_EQ(preruseny.Pocet(), 1);
 }
