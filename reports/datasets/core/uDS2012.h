@@ -373,6 +373,8 @@ class TDS2012 {
     // The "partnerIndex" of the balance line pBilance of an exported waste line, when
     // the line names its partner (p_UvestPartnera) and the partner has an index.
     void p_ZapisIndexPartnera(const TDSXml& pBilance, const TOdpadyPracovni& pOdpad);
+    // The same index for a line written as text: true when the line has one.
+    bool p_IndexPartneraRadku(const TOdpadyPracovni& pOdpad, qint64& pIndex);
     // One partner record per row of memPartIdxExp, in the order of the indexes, each
     // handed to p_ExportujPartnera.
     void p_ExportujPartnery();
@@ -384,6 +386,8 @@ class TDS2012 {
                                        const QString& pIcs, const QString& pIcob, const QString& pInterniIcp);
     // Writes the partner record as the child of a report's partner element.
     void p_XsdPartnerDoXml(const TDS2012XsdPartner& pPartner, const TDSXml& pElement);
+    // The same elements written as text into the open element of the list pSeznam.
+    void p_XsdPartnerDoXml(const TDS2012XsdPartner& pPartner, TDSXmlSeznam& pSeznam);
     // The name of the prepared waste table, checked as an identifier (raises the data
     // layer's "Neplatný identifikátor ..." for any other text).
     QString p_TabulkaPripravyOdpaduSql() const;

@@ -324,6 +324,9 @@ QByteArray DS_TextDokumentu(const QDomDocument& pDokument) {
     return text.toUtf8();
 }
 
+// The text written out to the spool once it holds that many characters.
+constexpr qsizetype kZnakuNaZapis = 64 * 1024;
+
 struct TDSXmlSeznam::TData {
     QStringList rodic;  // the steps of the path of the list's element
     QDomDocument kus;   // the elements since the last Uloz
@@ -331,11 +334,38 @@ struct TDSXmlSeznam::TData {
     // The first element of kus was left open by UlozOtevreny: its start and its first
     // children are in the spool already.
     bool otevreny = false;
+    // The elements written as text: their text not yet in the spool, the names of those
+    // open, and whether the last one opened has nothing in it yet (its start not written:
+    // it may end as "<a/>").
+    QString text;
+    QStringList otevrene;
+    bool startCeka = false;
 
     void zapis(const char* pText, qsizetype pDelka) {
         if (pDelka > 0 && spool.write(pText, pDelka) != pDelka) chybaSpoolu(spool);
     }
     void uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny);
+    // The text of the elements written as text into the spool.
+    void ulozText() {
+        if (text.isEmpty()) return;
+        const QByteArray b = text.toUtf8();
+        text.clear();
+        zapis(b.constData(), b.size());
+    }
+    // The depth in the document of the next element written as text.
+    int hloubka() const { return int(rodic.size() + 1 + otevrene.size()); }
+    // Before an element written as text: at the list's level the elements made under
+    // Koren() before it go first; a long text goes out (also amid one element of many).
+    void predPrvkem(TDSXmlSeznam& pSeznam) {
+        if (otevrene.isEmpty() && drzenych() > 0) uloz(pSeznam, false);
+        if (text.size() >= kZnakuNaZapis) ulozText();
+    }
+    // The start of the last element opened, now that something goes into it.
+    void start() {
+        if (!startCeka) return;
+        startCeka = false;
+        text += QLatin1String(">\n");
+    }
 
     // How many elements of the list the small document holds.
     int drzenych() const {
@@ -366,8 +396,72 @@ TDSXml TDSXmlSeznam::Koren() const {
 }
 
 void TDSXmlSeznam::Uloz() {
-    if (d->drzenych() < kPrvkuNaZapis) return;
+    if (d->drzenych() < kPrvkuNaZapis) {
+        if (d->text.size() >= kZnakuNaZapis) d->ulozText();
+        return;
+    }
     d->uloz(*this, false);
+}
+
+void TDSXmlSeznam::Otevri(const QString& pNazev) {
+    d->predPrvkem(*this);
+    d->start();
+    odsad(d->text, d->hloubka());
+    d->text += u'<';
+    d->text += pNazev;
+    d->otevrene.append(pNazev);
+    d->startCeka = true;
+}
+
+void TDSXmlSeznam::Prvek(const QString& pNazev, const QString& pText) {
+    d->predPrvkem(*this);
+    d->start();
+    if (pText.isEmpty()) {
+        odsad(d->text, d->hloubka());
+        d->text += u'<';
+        d->text += pNazev;
+        d->text += QLatin1String("/>\n");
+    } else if (prostyText(pText)) {
+        odsad(d->text, d->hloubka());
+        d->text += u'<';
+        d->text += pNazev;
+        d->text += u'>';
+        pridejText(d->text, pText);
+        d->text += QLatin1String("</");
+        d->text += pNazev;
+        d->text += QLatin1String(">\n");
+    } else {
+        // A text QDom writes its own way (control characters, surrogates): the element's
+        // line from QDom itself, at the same depth.
+        QDomDocument kus;
+        QDomElement e = kus.createElement(pNazev);
+        e.appendChild(kus.createTextNode(pText));
+        kus.appendChild(e);
+        odsad(d->text, d->hloubka());
+        d->ulozText();
+        const QByteArray b = kus.toByteArray(2);
+        d->zapis(b.constData(), b.size());
+    }
+    if (d->otevrene.isEmpty()) ++m_pocet;
+}
+
+void TDSXmlSeznam::Zavri() {
+    if (d->otevrene.isEmpty()) throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
+    const QString nazev = d->otevrene.takeLast();
+    if (d->startCeka) {
+        d->startCeka = false;
+        d->text += QLatin1String("/>\n");
+    } else {
+        odsad(d->text, d->hloubka());
+        d->text += QLatin1String("</");
+        d->text += nazev;
+        d->text += QLatin1String(">\n");
+    }
+    if (d->otevrene.isEmpty()) ++m_pocet;
+}
+
+void TDSXmlSeznam::ZavriOtevrene() {
+    while (!d->otevrene.isEmpty()) Zavri();
 }
 
 void TDSXmlSeznam::UlozOtevreny() {
@@ -375,11 +469,15 @@ void TDSXmlSeznam::UlozOtevreny() {
 }
 
 void TDSXmlSeznam::TData::uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny) {
+    // The elements written as text were before those of kus.
+    ulozText();
     QDomElement rodicSeznamu = kus.documentElement();
     for (int i = 0; i < rodic.size(); ++i) rodicSeznamu = rodicSeznamu.firstChildElement();
     const QDomNodeList deti = rodicSeznamu.childNodes();
     const int prvku = deti.size();
     if (prvku == 0) return;
+    // An element written as text is open: what kus holds would go inside it.
+    if (!otevrene.isEmpty()) throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
     QDomElement posledni = rodicSeznamu.lastChild().toElement();
     if (pNechatOtevreny) {
         for (QDomNode n = posledni.firstChild(); !n.isNull(); n = n.nextSibling())
@@ -454,6 +552,7 @@ bool TDSXmlSeznam::Misto(const TDSXml& pKoren) const {
 }
 
 bool TDSXmlSeznam::ZapisDokument(const QDomDocument& pDokument, QIODevice& pCil) {
+    if (!d->otevrene.isEmpty()) throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
     d->uloz(*this, false);
     QDomElement rodic = pDokument.documentElement();
     for (const QString& k : std::as_const(d->rodic)) rodic = rodic.isNull() ? rodic : rodic.firstChildElement(k);

@@ -136,6 +136,28 @@ class TDSXmlSeznam {
     // How many elements were written into the spool (those done but held are counted when
     // they are written).
     qint64 Pocet() const { return m_pocet; }
+
+    // Elements written straight as text, no element of QDom made: for the long lists of
+    // many small elements (the lines of the wastes, the partners). The text is the one
+    // the same elements made under Koren() would give, and the elements made there
+    // before stay before them:
+    //
+    //   seznam.Otevri(QStringLiteral("odpadSeq"));        // an element of the list
+    //   seznam.Otevri(QStringLiteral("katalogoveCisloOdpadu"));
+    //   seznam.Prvek(QStringLiteral("kod"), kod);          // as TDSXml::Zapis: empty, "<kod/>"
+    //   seznam.Zavri();                                     // "<a/>" when nothing is in it
+    //   seznam.Zavri();                                     // the list's element done
+    //
+    // Written in order, each element once: what TDSXml's paths would gather into an
+    // element written earlier is not gathered here. Elements are not made under Koren()
+    // while one written as text is open. The text goes to the spool in blocks, a waste of
+    // many lines as its lines come.
+    void Otevri(const QString& pNazev);
+    void Prvek(const QString& pNazev, const QString& pText);
+    void Zavri();
+    // Closes every element written as text that is still open: after a failure amid one,
+    // so that the list stays whole for a later export into the same document.
+    void ZavriOtevrene();
     // Marks the list's place: an empty mark under pRodic of pKoren (created where
     // missing), after what it holds; true when the mark was there already (the list
     // goes on in the same document).

@@ -55,8 +55,22 @@ QString seskupenyDotaz(const QString& pTabulka) {
         .arg(pTabulka);
 }
 
-// The lines of one waste written out together while the waste is being made.
-constexpr int kRadkuNaZapis = 256;
+// The names of the elements of section 2's wastes and partners.
+const QString kOdpadSeq = QStringLiteral("odpadSeq");
+const QString kKatalogoveCislo = QStringLiteral("katalogoveCisloOdpadu");
+const QString kKod = QStringLiteral("kod");
+const QString kNazev = QStringLiteral("nazev");
+const QString kKategorie = QStringLiteral("kategorieOdpaduVyberVycet");
+const QString kMnozstvi = QStringLiteral("mnozstviOdpadu");
+const QString kCelkem = QStringLiteral("celkem");
+const QString kDleSloupce7 = QStringLiteral("zTohoDleSloupce7");
+const QString kZpusobNakladani = QStringLiteral("kodZpusobuNakladani");
+const QString kPartnerIndex = QStringLiteral("partnerIndex");
+const QString kOsvedceniPo = QStringLiteral("osvedceniPo01012016");
+const QString kOsvedceniPred = QStringLiteral("osvedceniPred01012016");
+const QString kCisloOsvedceni = QStringLiteral("cisloOsvedceni");
+const QString kPartnerSeq = QStringLiteral("partnerSeq");
+const QString kPartnerPrvek = QStringLiteral("partner");
 
 // How much of a sludge record its operator kind writes.
 enum class TRozsahKalu { vse, susina, nic };
@@ -130,16 +144,28 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
                 QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, RIdiro::DA_FileWriteErrorText(soubor)));
         vysledek = true;
     } catch (const std::exception& e) {
+        // A waste or partner cut short by the failure ends here: a later export of the
+        // object goes on with a whole list.
+        if (FSeznam) FSeznam->ZavriOtevrene();
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));
     }
     return vysledek;
 }
 
 void TDS2012_prod::p_ExportujPartnera(const TDS2012XsdPartner& pPartner) {
-    const TDSXml seq = (FSeznam ? FSeznam->Koren() : Xml_F_ODP_PROD()).Pridej(prodxml::kPartner);
-    p_XsdPartnerDoXml(pPartner, seq.Dite(QStringLiteral("partner")));
-    seq.Zapis(QStringLiteral("partnerIndex"), QString::number(pPartner.partnerIndex));
-    if (FSeznam) FSeznam->Uloz();
+    if (FSeznam) {
+        // Written straight as text after the wastes.
+        FSeznam->Otevri(kPartnerSeq);
+        FSeznam->Otevri(kPartnerPrvek);
+        p_XsdPartnerDoXml(pPartner, *FSeznam);
+        FSeznam->Zavri();
+        FSeznam->Prvek(kPartnerIndex, QString::number(pPartner.partnerIndex));
+        FSeznam->Zavri();
+        return;
+    }
+    const TDSXml seq = Xml_F_ODP_PROD().Pridej(prodxml::kPartner);
+    p_XsdPartnerDoXml(pPartner, seq.Dite(kPartnerPrvek));
+    seq.Zapis(kPartnerIndex, QString::number(pPartner.partnerIndex));
 }
 
 void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
@@ -176,54 +202,64 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     TOdpadyPracovni odpad{quint16(gRokDS)};
     const TOdpadyPracovni::TSloupce sloupce(ds, true);
     const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
+    // The wastes and their lines written straight as text, in the order of their elements.
+    TDSXmlSeznam& seznam = *FSeznam;
+    const auto prvek = [&seznam](const QString& pNazev, const QString& pVnoreny, const QString& pText) {
+        seznam.Otevri(pNazev);
+        seznam.Prvek(pVnoreny, pText);
+        seznam.Zavri();
+    };
     QString kod, ktg, upres, osved;
     bool prvni = true;
-    TDSXml odpadSeq;
-    int hotovo = 0, radkuOdpadu = 0;
+    int hotovo = 0;
     for (; !ds.eof(); ds.next()) {
         odpad.InitData(ds, sloupce);
         odpad.Evident = evident;
         const QString k = QString(odpad.Kategorie);
         if (prvni || odpad.KodOdpadu != kod || k != ktg || odpad.Upresneni != upres || odpad.Osvedceni != osved) {
+            if (!prvni) seznam.Zavri();
             prvni = false;
             kod = odpad.KodOdpadu;
             ktg = k;
             upres = odpad.Upresneni;
             osved = odpad.Osvedceni;
-            FSeznam->Uloz();
-            radkuOdpadu = 0;
-            odpadSeq = FSeznam->Koren().Pridej(prodxml::kOdpad);
             // The export's catalogue cache reads each code once.
-            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
-            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
-            odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieDoXml(kod, k));
+            const QString nazev = p_GetUpresneni(kod, QString(), upres);
+            const QString kategorie = p_KategorieDoXml(kod, k);
+            seznam.Otevri(kOdpadSeq);
+            seznam.Otevri(kKatalogoveCislo);
+            seznam.Prvek(kKod, kod);
+            seznam.Prvek(kNazev, nazev);
+            seznam.Zavri();
+            seznam.Prvek(kKategorie, kategorie);
         }
-        const TDSXml bil = odpadSeq.Pridej(prodxml::kBilance);
+        seznam.Otevri(prodxml::kBilance);
         if (odpad.MnozstviPlus > 0)
-            bil.Zapis(QStringLiteral("mnozstviOdpadu/celkem"), p_FloatToXmlText(odpad.MnozstviPlus));
+            prvek(kMnozstvi, kCelkem, p_FloatToXmlText(odpad.MnozstviPlus));
         else
-            bil.Zapis(QStringLiteral("mnozstviOdpadu/zTohoDleSloupce7"), p_FloatToXmlText(odpad.MnozstviMinus));
-        bil.Zapis(QStringLiteral("kodZpusobuNakladani/kod"), odpad.KodNakladani);
+            prvek(kMnozstvi, kDleSloupce7, p_FloatToXmlText(odpad.MnozstviMinus));
+        prvek(kZpusobNakladani, kKod, odpad.KodNakladani);
         const QString znaky = odpad.KodNakladani.mid(1, 3).trimmed();
         if (znaky.compare(QLatin1String("D1"), Qt::CaseInsensitive) == 0 ||
             znaky.compare(QLatin1String("D5"), Qt::CaseInsensitive) == 0)
             FSkladkaObsahujeD1D5 = true;
         else if (znaky.compare(QLatin1String("N11"), Qt::CaseInsensitive) == 0)
             FSkladkaObsahujeN11 = true;
-        p_ZapisIndexPartnera(bil, odpad);
+        qint64 index = 0;
+        if (p_IndexPartneraRadku(odpad, index)) seznam.Prvek(kPartnerIndex, QString::number(index));
         bool novy = false;
         if (p_OsvedceniOdpadu(odpad, novy)) {
             if (novy)
-                bil.Zapis(QStringLiteral("osvedceniPo01012016/cisloOsvedceni"), odpad.Osvedceni);
+                prvek(kOsvedceniPo, kCisloOsvedceni, odpad.Osvedceni);
             else
-                bil.Zapis(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"), odpad.Osvedceni.left(20));
+                prvek(kOsvedceniPred, kCisloOsvedceni, odpad.Osvedceni.left(20));
         }
-        // A waste of many lines goes out as its lines come, not held whole.
-        if (++radkuOdpadu % kRadkuNaZapis == 0) FSeznam->UlozOtevreny();
+        seznam.Zavri();
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
         p_ZpracujUdalostiPoRadku(hotovo);
     }
+    seznam.Zavri();
     ds.close();
     FSeznam->Uloz();
     p_ExportujPartnery();

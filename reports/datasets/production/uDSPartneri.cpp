@@ -270,9 +270,13 @@ bool TDS2012::p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qin
 }
 
 void TDS2012::p_ZapisIndexPartnera(const TDSXml& bil, const TOdpadyPracovni& odpad) {
-    if (!p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) return;
     qint64 index = 0;
-    if (p_IndexPartneraExportu(odpad.Partner, index)) bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
+    if (p_IndexPartneraRadku(odpad, index)) bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
+}
+
+bool TDS2012::p_IndexPartneraRadku(const TOdpadyPracovni& odpad, qint64& pIndex) {
+    return p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani) &&
+           p_IndexPartneraExportu(odpad.Partner, pIndex);
 }
 
 void TDS2012::p_ExportujPartnery() {
@@ -473,8 +477,43 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
     return x;
 }
 
-void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pElement) {
-    const auto adresa = [](const TDSXml& e, const TDS2012XsdAdresaCr& a) {
+namespace {
+
+// An element of the list being written as text, seen as TDSXml is by the partner's
+// layout: a child opened by Dite stays open while its view lives; a path of Zapis opens
+// its steps, writes the last and closes them.
+class TTextovyPrvek {
+  public:
+    explicit TTextovyPrvek(TDSXmlSeznam& pSeznam, bool pVlastni = false) : m_s(pSeznam), m_vlastni(pVlastni) {}
+    TTextovyPrvek(const TTextovyPrvek&) = delete;
+    TTextovyPrvek& operator=(const TTextovyPrvek&) = delete;
+    ~TTextovyPrvek() {
+        if (m_vlastni) m_s.Zavri();
+    }
+    TTextovyPrvek Dite(const QString& pNazev) const {
+        m_s.Otevri(pNazev);
+        return TTextovyPrvek(m_s, true);
+    }
+    void Zapis(const QString& pCesta, const QString& pText) const {
+        const qsizetype lomitko = pCesta.indexOf(QLatin1Char('/'));
+        if (lomitko < 0) {
+            m_s.Prvek(pCesta, pText);
+            return;
+        }
+        m_s.Otevri(pCesta.left(lomitko));
+        Zapis(pCesta.mid(lomitko + 1), pText);
+        m_s.Zavri();
+    }
+
+  private:
+    TDSXmlSeznam& m_s;
+    bool m_vlastni;
+};
+
+// The partner's elements under pElement (a TDSXml or a TTextovyPrvek).
+template <typename TPrvek>
+void zapisPartnera(const TDS2012XsdPartner& p, const TPrvek& pElement) {
+    const auto adresa = [](const auto& e, const TDS2012XsdAdresaCr& a) {
         const auto neprazdne = [&e](const char* nazev, const QString& hodnota) {
             if (!hodnota.isEmpty()) e.Zapis(QString::fromLatin1(nazev), hodnota);
         };
@@ -488,7 +527,7 @@ void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pEleme
         neprazdne("psc", a.Psc);
     };
     if (p.subjBezIc) {
-        const TDSXml e = pElement.Dite(QStringLiteral("subjektBezIc"));
+        const auto e = pElement.Dite(QStringLiteral("subjektBezIc"));
         const QString kod = p.subjBezIc_StatKod.trimmed();
         if (kod.isEmpty() || kod.compare(QLatin1String("CZ"), Qt::CaseInsensitive) == 0) {
             e.Zapis(QStringLiteral("statKod"), QStringLiteral("CZ"));
@@ -503,13 +542,13 @@ void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pEleme
         e.Zapis(QStringLiteral("nazev"), p.subjBezIc_Nazev);
         adresa(e, p.subjBezIc_AdresaCr);
     } else if (p.obcanObce) {
-        const TDSXml e = pElement.Dite(QStringLiteral("obcanObce"));
+        const auto e = pElement.Dite(QStringLiteral("obcanObce"));
         bool ok = false;
         const int zuj = p.obcanObce_Iczuj.trimmed().toInt(&ok);
         e.Zapis(QStringLiteral("iczuj"), QString::number(ok ? zuj : 0));
         e.Zapis(QStringLiteral("obecNazev"), p.obcanObce_ObecNazev);
     } else if (p.Obec) {
-        const TDSXml e = pElement.Dite(QStringLiteral("obec"));
+        const auto e = pElement.Dite(QStringLiteral("obec"));
         e.Zapis(QStringLiteral("ic"), p.obec_Ic);
         if (!p.obec_Icz.isEmpty())
             e.Zapis(QStringLiteral("icz/icz"), p.obec_Icz);
@@ -518,11 +557,11 @@ void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pEleme
         e.Zapis(QStringLiteral("nazev"), p.obec_Nazev);
         adresa(e, p.obec_AdresaCr);
     } else if (p.zahSubj) {
-        const TDSXml e = pElement.Dite(QStringLiteral("zahranicniSubjekt"));
+        const auto e = pElement.Dite(QStringLiteral("zahranicniSubjekt"));
         e.Zapis(QStringLiteral("statKod"), p.zahSubj_StatKod);
         e.Zapis(QStringLiteral("statNazev"), p.zahSubj_StatNazev);
     } else {
-        const TDSXml e = pElement.Dite(QStringLiteral("subjekt"));
+        const auto e = pElement.Dite(QStringLiteral("subjekt"));
         e.Zapis(QStringLiteral("ic"), ico8(p.subj_Ic));
         if (!p.subj_Icz.isEmpty())
             e.Zapis(QStringLiteral("icz/icz"), p.subj_Icz.toUpper());
@@ -535,4 +574,14 @@ void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pEleme
         e.Zapis(QStringLiteral("nazev"), p.subj_Nazev);
         adresa(e, p.subj_AdresaCr);
     }
+}
+
+}  // namespace
+
+void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, const TDSXml& pElement) {
+    zapisPartnera(p, pElement);
+}
+
+void TDS2012::p_XsdPartnerDoXml(const TDS2012XsdPartner& p, TDSXmlSeznam& pSeznam) {
+    zapisPartnera(p, TTextovyPrvek(pSeznam));
 }

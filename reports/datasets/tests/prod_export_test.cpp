@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QBuffer>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fcntl.h>
@@ -807,6 +809,98 @@ TEST_F(ProdExport, AWasteOfManyLinesIsWrittenAsTheWholeDocumentWouldBe) {
         ASSERT_EQ(bilance.at(i).firstChildElement(QStringLiteral("kodZpusobuNakladani")).text(),
                   QString::fromLatin1(kody[size_t(i)]))
             << i;
+}
+
+// A partner written straight as text into the list is byte for byte the partner the
+// document's elements give, for every kind of partner and every choice of its
+// identifiers; each value of its own, markup and accents among them.
+TEST(ProdExportPartner, APartnerWrittenAsTextIsTheDocumentsPartner) {
+    TDS2012_prod ds(QStringLiteral("nic.xml"), nullptr, QString(), nullptr);
+    const auto adresa = [](const char* pUlice, const char* pZuj, const char* pObec, const char* pPsc) {
+        TDS2012XsdAdresaCr a;
+        a.Ulice = QString::fromUtf8(pUlice);
+        a.CisloPopisne = pUlice[0] ? QStringLiteral("12") : QString();
+        a.CisloOrientacni = pUlice[0] ? QStringLiteral("3a") : QString();
+        a.ZujKod = QString::fromLatin1(pZuj);
+        a.Obec = QString::fromUtf8(pObec);
+        a.Psc = QString::fromLatin1(pPsc);
+        return a;
+    };
+    std::vector<std::pair<const char*, TDS2012XsdPartner>> partneri;
+    const auto pridej = [&](const char* pCo, const std::function<void(TDS2012XsdPartner&)>& pNaplnit) {
+        TDS2012XsdPartner p;
+        p.Init();
+        pNaplnit(p);
+        partneri.emplace_back(pCo, p);
+    };
+    const char* const identifikatory[] = {"icz", "ics", "icob", "icp"};
+    for (const char* id : identifikatory)
+        pridej(id, [id, &adresa](TDS2012XsdPartner& p) {
+            p.subj = true;
+            p.subj_Ic = QStringLiteral("4711");
+            const QByteArray k(id);
+            p.subj_Icz = k == "icz" ? QStringLiteral("cza00001") : QString();
+            p.subj_Ics = k == "icz" || k == "ics" ? QStringLiteral("ics7") : QString();
+            p.subj_Icob = k != "icp" ? QStringLiteral("icob9") : QString();
+            p.subj_Icp = QStringLiteral("1000000007");
+            p.subj_Nazev = QStringLiteral("Firma <A & B> s.r.o.");
+            p.subj_AdresaCr = adresa("Dlouhá", " 500054 ", "Praha", "11000");
+        });
+    pridej("subject without an address", [&adresa](TDS2012XsdPartner& p) {
+        p.subj = true;
+        p.subj_Ic = QStringLiteral("12");
+        p.subj_AdresaCr = adresa("", "zuj", "", "");
+    });
+    for (const char* stat : {"", "cz", "DE", "AT"})
+        pridej(stat, [stat, &adresa](TDS2012XsdPartner& p) {
+            p.subjBezIc = true;
+            p.subjBezIc_StatKod = QString::fromLatin1(stat);
+            p.subjBezIc_StatNazev = QByteArray(stat) == "DE" ? QStringLiteral("Německo") : QString();
+            p.subjBezIc_CisloProvozu = QStringLiteral("P-17");
+            p.subjBezIc_Nazev = QStringLiteral("Spolek ]]> „Lípa“");
+            p.subjBezIc_AdresaCr = adresa("Krátká", "554782", "Brno", "60200");
+        });
+    pridej("citizens", [](TDS2012XsdPartner& p) {
+        p.obcanObce = true;
+        p.obcanObce_Iczuj = QStringLiteral("500054");
+        p.obcanObce_ObecNazev = QStringLiteral("Praha");
+    });
+    for (const bool icz : {true, false})
+        pridej(icz ? "municipality of IČZ" : "municipality of IČP", [icz, &adresa](TDS2012XsdPartner& p) {
+            p.Obec = true;
+            p.obec_Ic = QStringLiteral("00064581");
+            p.obec_Icz = icz ? QStringLiteral("CZA00002") : QString();
+            p.obec_Icp = QStringLiteral("1000000009");
+            p.obec_Nazev = QStringLiteral("Obec Horní Dolní");
+            p.obec_AdresaCr = adresa("Náměstí", "530000", "Horní Dolní", "53002");
+        });
+    pridej("foreign", [](TDS2012XsdPartner& p) {
+        p.zahSubj = true;
+        p.zahSubj_StatKod = QStringLiteral("PL");
+        p.zahSubj_StatNazev = QStringLiteral("Polsko");
+    });
+    QDomDocument cely, dokument;
+    for (QDomDocument* d : {&cely, &dokument}) d->appendChild(d->createElement(QStringLiteral("F_ODP_PROD")));
+    TDSXmlSeznam seznam(QStringLiteral("sekce2"));
+    seznam.Misto(TDSXml(dokument.documentElement()));
+    int index = 0;
+    for (const auto& [co, p] : partneri) {
+        SCOPED_TRACE(co);
+        const TDSXml seq = TDSXml(cely.documentElement()).Pridej(QStringLiteral("sekce2/partnerSeq"));
+        ds.p_XsdPartnerDoXml(p, seq.Dite(QStringLiteral("partner")));
+        seq.Zapis(QStringLiteral("partnerIndex"), QString::number(++index));
+        seznam.Otevri(QStringLiteral("partnerSeq"));
+        seznam.Otevri(QStringLiteral("partner"));
+        ds.p_XsdPartnerDoXml(p, seznam);
+        seznam.Zavri();
+        seznam.Prvek(QStringLiteral("partnerIndex"), QString::number(index));
+        seznam.Zavri();
+    }
+    QBuffer soubor;
+    soubor.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(seznam.ZapisDokument(dokument, soubor));
+    EXPECT_EQ(soubor.data().toStdString(), cely.toByteArray(2).toStdString());
+    EXPECT_EQ(seznam.Pocet(), qint64(partneri.size()));
 }
 
 TEST_F(ProdExport, SecondExportWritesIntoTheSameDocument) {

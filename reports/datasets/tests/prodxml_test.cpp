@@ -241,3 +241,110 @@ TEST(ProdXml, AListWrittenOutWithItsLastElementOpenIsTheWholeDocumentsText) {
     seznam.Koren().Zapis(QStringLiteral("sekce2/poznamka"), QStringLiteral("text"));
     EXPECT_THROW(seznam.UlozOtevreny(), DAerror::Exception);
 }
+
+// Elements of the list written straight as text (Otevri, Prvek, Zavri) among elements made
+// under Koren(), done and left open: the file is byte for byte the whole document's text
+// with the same elements, in the order they were made. Texts of every character that
+// needs care, empty texts and texts QDom writes its own way (control characters,
+// surrogates); elements empty, of a text and of children; batches long enough to go out
+// amid one element. 300 lists from a fixed seed.
+TEST(ProdXml, ElementsWrittenAsTextAreTheWholeDocumentsText) {
+    const QStringList texty = {QStringLiteral("2024"),        QStringLiteral("a<b>c&d\"e'f"),
+                               QStringLiteral("x]]>y"),       QStringLiteral("]]]>]]"),
+                               QStringLiteral("tab\there"),   QStringLiteral("cr\rlf\nend\r\n"),
+                               QStringLiteral(" lead "),      QString(),
+                               QStringLiteral("Žluťoučký kůň"), QString(QChar(0x01)) + QStringLiteral("x"),
+                               QString(QChar(0xD800)),        QStringLiteral("€ – „uvozovky“")};
+    const QStringList jmena = {QStringLiteral("odpadSeq"), QStringLiteral("bilanceSeq"), QStringLiteral("kod"),
+                               QStringLiteral("celkem"), QStringLiteral("partner")};
+    quint32 x = 88172645u;
+    const auto dalsi = [&x](quint32 n) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x % n;
+    };
+    for (int k = 0; k < 300; ++k) {
+        SCOPED_TRACE(k);
+        QDomDocument cely, dokument;
+        for (QDomDocument* d : {&cely, &dokument}) {
+            d->appendChild(d->createElement(QStringLiteral("F_ODP_PROD")));
+            TDSXml(d->documentElement()).Zapis(QStringLiteral("sekce1/rok"), QStringLiteral("2024"));
+        }
+        TDSXmlSeznam seznam(QStringLiteral("sekce2"));
+        seznam.Misto(TDSXml(dokument.documentElement()));
+        const TDSXml sekce2 = TDSXml(cely.documentElement()).Dite(QStringLiteral("sekce2"));
+        // One element as text into the list and the same through the paths into the whole
+        // document, pSirka children at most a level.
+        std::function<void(const TDSXml&, int, int)> text = [&](const TDSXml& e, int hloubka, int sirka) {
+            const QString jmeno = jmena[int(dalsi(uint(jmena.size())))];
+            const quint32 druh = hloubka >= 3 ? 1 : dalsi(3);
+            if (druh == 1) {
+                const QString t = texty[int(dalsi(uint(texty.size())))];
+                e.Pridej(jmeno).Zapis(QString(), t);
+                seznam.Prvek(jmeno, t);
+                return;
+            }
+            const TDSXml c = e.Pridej(jmeno);
+            seznam.Otevri(jmeno);
+            if (druh == 2)
+                for (quint32 i = 0, n = 1 + dalsi(uint(sirka)); i < n; ++i) text(c, hloubka + 1, 3);
+            seznam.Zavri();
+        };
+        // One element made under Koren() and the same in the whole document.
+        const auto dom = [&](int n) {
+            const TDSXml c = sekce2.Pridej(QStringLiteral("odpadSeq"));
+            const TDSXml s = seznam.Koren().Pridej(QStringLiteral("sekce2/odpadSeq"));
+            for (int i = 0; i < n; ++i)
+                for (const TDSXml& e : {c, s})
+                    e.Pridej(QStringLiteral("bilanceSeq")).Zapis(QStringLiteral("kod"), QString::number(i));
+        };
+        for (int krok = 0, kroku = 1 + int(dalsi(12)); krok < kroku; ++krok) {
+            switch (dalsi(6)) {
+                case 0: dom(int(dalsi(3))); break;
+                case 1: dom(1 + int(dalsi(2))); seznam.UlozOtevreny(); break;
+                case 2: seznam.Uloz(); break;
+                case 3: text(sekce2, 0, dalsi(4) == 0 ? 3000 : 3); break;  // now and then a wide one, out amid it
+                default: text(sekce2, 0, 3); break;
+            }
+        }
+        TDSXml(cely.documentElement()).Zapis(QStringLiteral("sekce3/pozn"), QStringLiteral("za seznamem"));
+        TDSXml(dokument.documentElement()).Zapis(QStringLiteral("sekce3/pozn"), QStringLiteral("za seznamem"));
+        QBuffer soubor;
+        soubor.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(seznam.ZapisDokument(dokument, soubor));
+        ASSERT_EQ(soubor.data().toStdString(), cely.toByteArray(2).toStdString());
+        EXPECT_EQ(seznam.Pocet(), sekce2.dom().childNodes().size());
+    }
+    // A list element written as text is not left open when the document is written, nor
+    // does an element made under Koren() go inside it; one closed too many is refused.
+    QDomDocument d;
+    d.appendChild(d.createElement(QStringLiteral("F_ODP_PROD")));
+    QBuffer soubor;
+    soubor.open(QIODevice::WriteOnly);
+    TDSXmlSeznam otevreny(QStringLiteral("sekce2"));
+    otevreny.Misto(TDSXml(d.documentElement()));
+    otevreny.Otevri(QStringLiteral("odpadSeq"));
+    EXPECT_THROW(otevreny.ZapisDokument(d, soubor), DAerror::Exception);
+    otevreny.Koren().Pridej(QStringLiteral("sekce2/partnerSeq"));
+    EXPECT_THROW(otevreny.UlozOtevreny(), DAerror::Exception);
+    TDSXmlSeznam prazdny(QStringLiteral("sekce2"));
+    EXPECT_THROW(prazdny.Zavri(), DAerror::Exception);
+    // Elements left open by a failure are closed whole: the text of the same elements.
+    QDomDocument cely, dokument;
+    for (QDomDocument* x : {&cely, &dokument}) x->appendChild(x->createElement(QStringLiteral("F_ODP_PROD")));
+    TDSXml(cely.documentElement())
+        .Pridej(QStringLiteral("sekce2/odpadSeq"))
+        .Pridej(QStringLiteral("bilanceSeq"))
+        .Zapis(QStringLiteral("mnozstviOdpadu/celkem"), QStringLiteral("1.5"));
+    TDSXmlSeznam preruseny(QStringLiteral("sekce2"));
+    preruseny.Misto(TDSXml(dokument.documentElement()));
+    for (const char* n : {"odpadSeq", "bilanceSeq", "mnozstviOdpadu"}) preruseny.Otevri(QString::fromLatin1(n));
+    preruseny.Prvek(QStringLiteral("celkem"), QStringLiteral("1.5"));
+    preruseny.ZavriOtevrene();
+    QBuffer cil;
+    cil.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(preruseny.ZapisDokument(dokument, cil));
+    EXPECT_EQ(cil.data().toStdString(), cely.toByteArray(2).toStdString());
+    EXPECT_EQ(preruseny.Pocet(), 1);
+}
