@@ -247,7 +247,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
         case 3:
             if (!dsvTblSkladka) {
                 const auto& def = skladkaDef(FMzpVerze == TDSMzpVerze::DS2012_02);
-                dsvTblSkladka = newTable(def.data(), int(def.size()), {{QStringLiteral("SKA_OBEC"), {T, 48}}, {QStringLiteral("SKA_MAJICO"), {T, 8}}}, {});
+                dsvTblSkladka = newTable(def.data(), int(def.size()), {{QStringLiteral("SKA_OBEC"), T}, {QStringLiteral("SKA_MAJICO"), T}}, {});
             }
             return dsvTblSkladka.get();
         case 4:
@@ -255,7 +255,7 @@ db::DataSet* TCteckaHlaseni2012::p_VytvorTabulku(int pDruh) {
                                      QStringLiteral("ODP_KOD;ODP_KTG;ODP_TXT;ODP_ZPNAKL;ODP_PARTKOD"));
             return dsvTblOdpadAv.get();
         case 5:
-            dsvTblZarizeni = newTable(kZarizeni, count(kZarizeni), {{QStringLiteral("ZAR_OBEC"), {T, 48}}, {QStringLiteral("ZAR_MAJICO"), {T, 8}}}, {});
+            dsvTblZarizeni = newTable(kZarizeni, count(kZarizeni), {{QStringLiteral("ZAR_OBEC"), T}, {QStringLiteral("ZAR_MAJICO"), T}}, {});
             return dsvTblZarizeni.get();
         case 6:
             dsvTblPovOdpZar = newTable(kPovOdp, count(kPovOdp),
