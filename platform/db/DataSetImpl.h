@@ -761,6 +761,9 @@ struct DataSet::Impl {
     static QVariant memValue(const unsigned char* row, int index);
     // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.
     static int memInteger(const unsigned char* row, int index, qint64* out);
+    // Asks memory for a compact row's values ahead of their reading: its header and the
+    // slots of its fields, which may reach into the cache line after its first.
+    static void memPrefetch(const unsigned char* row, int fields);
     QVariant memConvert(int index, const QVariant& v) const;
     // Whether a row of these values may be kept as given (no value to convert or cut).
     bool memStoresAsGiven(const QVariantList& values) const;

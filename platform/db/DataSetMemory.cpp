@@ -814,14 +814,15 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
     // together here rather than one by one as the caller reads them (grouped rows come
     // ascending, with their compact rows).
     if (h->grouped) {
+        const int n = serverFields;
         for (const unsigned char* raw : linkRawScratch)
-            if (raw) __builtin_prefetch(raw);
+            if (raw) memPrefetch(raw, n);
         // A master walked in the order of its key asks for the next key's rows next:
         // they are on their way by then (a few, so that a master moved elsewhere costs
         // little).
         const auto [from, to] = h->groups.following();
         for (auto e = from; e != to && e != from + kLinkAhead; ++e)
-            if (e->raw) __builtin_prefetch(e->raw);
+            if (e->raw) memPrefetch(e->raw, n);
         return &linkScratch;
     }
     std::sort(linkScratch.begin(), linkScratch.end());
