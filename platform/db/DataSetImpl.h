@@ -250,7 +250,11 @@ class KeyTable : private LinearProbe<keytable::Slot> {
 // The rows of a hash key together, made in one go from entries in row order and never
 // changed after: a table of the distinct keys (a few per cache line, where RowHash has
 // a slot per row), then the rows of each key in a run, ascending, each with its compact
-// row when it has one (read without its record).
+// row when it has one (read without its record). Keys that are the values themselves
+// (ordered) keep their runs in ascending order of the values, NULL first; others in the
+// order their first rows come. A master walked in that order asks for the key after the
+// one found last: it is met without a probe, its run right after the last one's, and the
+// run after it can be asked of memory before it is wanted (following()).
 class RowGroups {
   public:
     struct Entry {
@@ -258,11 +262,12 @@ class RowGroups {
         const unsigned char* raw;
     };
     void build(const std::vector<std::pair<RowHash::Key, int>>& entries,
-               const std::vector<const unsigned char*>& raws) {
+               const std::vector<const unsigned char*>& raws, bool ordered) {
         m_groups.clear();
         m_entries.clear();
         m_slots.assign(16, 0);
         m_shift = 60;
+        m_last = kNone;
         std::vector<uint32_t> groupOf(entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             const RowHash::Key& key = entries[i].first;
@@ -279,6 +284,7 @@ class RowGroups {
             ++m_groups[g].count;
             groupOf[i] = g;
         }
+        if (ordered) sortGroups(groupOf);
         std::vector<uint32_t> next(m_groups.size());
         uint32_t start = 0;
         for (size_t g = 0; g < m_groups.size(); ++g) {
@@ -291,11 +297,21 @@ class RowGroups {
     }
     // The entries of this key: [first, last).
     std::pair<const Entry*, const Entry*> find(RowHash::Key key) const {
-        if (m_slots.empty()) return {nullptr, nullptr};
-        const uint32_t s = m_slots[probe(key)];
-        if (s == 0) return {nullptr, nullptr};
-        const Group& g = m_groups[s - 1];
-        return {m_entries.data() + g.start, m_entries.data() + g.start + g.count};
+        if (m_groups.empty()) return {nullptr, nullptr};
+        size_t g = m_last + 1;
+        if (g >= m_groups.size() || m_groups[g].key != key.value || m_groups[g].null != key.null) {
+            const uint32_t s = m_slots[probe(key)];
+            if (s == 0) return {nullptr, nullptr};
+            g = s - 1;
+        }
+        m_last = g;
+        return run(g);
+    }
+    // The entries of the key after the one found last (none after the last key).
+    std::pair<const Entry*, const Entry*> following() const {
+        const size_t g = m_last + 1;
+        if (g >= m_groups.size()) return {nullptr, nullptr};
+        return run(g);
     }
 
   private:
@@ -304,6 +320,33 @@ class RowGroups {
         uint32_t start, count;
         bool null;
     };
+    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    std::pair<const Entry*, const Entry*> run(size_t g) const {
+        const Group& gr = m_groups[g];
+        return {m_entries.data() + gr.start, m_entries.data() + gr.start + gr.count};
+    }
+    // The groups in ascending order of their keys as signed values, NULL first; the
+    // slots and the rows' groups told their new places.
+    void sortGroups(std::vector<uint32_t>& groupOf) {
+        std::vector<uint32_t> order(m_groups.size());
+        for (uint32_t g = 0; g < order.size(); ++g) order[g] = g;
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const Group &x = m_groups[a], &y = m_groups[b];
+            if (x.null != y.null) return x.null;
+            return qint64(x.key) < qint64(y.key);
+        });
+        std::vector<uint32_t> placeOf(order.size());
+        std::vector<Group> sorted;
+        sorted.reserve(order.size());
+        for (uint32_t g : order) {
+            placeOf[g] = uint32_t(sorted.size());
+            sorted.push_back(m_groups[g]);
+        }
+        m_groups = std::move(sorted);
+        for (uint32_t& s : m_slots)
+            if (s != 0) s = placeOf[s - 1] + 1;
+        for (uint32_t& g : groupOf) g = placeOf[g];
+    }
     size_t mask() const { return m_slots.size() - 1; }
     size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
     // The slot of this key, or the empty slot where it would go.
@@ -326,6 +369,7 @@ class RowGroups {
     std::vector<Group> m_groups;
     std::vector<Entry> m_entries;
     int m_shift = 60;
+    mutable size_t m_last = kNone;  // the group found last
 };
 
 // How a field of this type is aligned in grids: numbers right, the rest left.
@@ -717,6 +761,9 @@ struct DataSet::Impl {
     static QVariant memValue(const unsigned char* row, int index);
     // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.
     static int memInteger(const unsigned char* row, int index, qint64* out);
+    // Asks memory for a compact row's values ahead of their reading: its header and the
+    // slots of its fields, which may reach into the cache line after its first.
+    static void memPrefetch(const unsigned char* row, int fields);
     QVariant memConvert(int index, const QVariant& v) const;
     // Whether a row of these values may be kept as given (no value to convert or cut).
     bool memStoresAsGiven(const QVariantList& values) const;

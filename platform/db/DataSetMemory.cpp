@@ -15,6 +15,9 @@ namespace db {
 
 namespace {
 
+// The most detail rows of the next master key asked of memory ahead of the walk.
+constexpr int kLinkAhead = 32;
+
 bool isTextType(FieldType t) {
     return t == FieldType::Char || t == FieldType::VarChar || t == FieldType::BlobText;
 }
@@ -701,7 +704,7 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     // master reads them fastest.
     h.grouped = !groupsSpoiled;
     if (h.grouped)
-        h.groups.build(entries, raws);
+        h.groups.build(entries, raws, h.exact);
     else
         h.rows.build(entries);
     h.covered = int(records.size());
@@ -811,8 +814,15 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
     // together here rather than one by one as the caller reads them (grouped rows come
     // ascending, with their compact rows).
     if (h->grouped) {
+        const int n = serverFields;
         for (const unsigned char* raw : linkRawScratch)
-            if (raw) __builtin_prefetch(raw);
+            if (raw) memPrefetch(raw, n);
+        // A master walked in the order of its key asks for the next key's rows next:
+        // they are on their way by then (a few, so that a master moved elsewhere costs
+        // little).
+        const auto [from, to] = h->groups.following();
+        for (auto e = from; e != to && e != from + kLinkAhead; ++e)
+            if (e->raw) memPrefetch(e->raw, n);
         return &linkScratch;
     }
     std::sort(linkScratch.begin(), linkScratch.end());

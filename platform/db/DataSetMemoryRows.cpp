@@ -305,6 +305,11 @@ QVariant DataSet::Impl::memValue(const unsigned char* row, int index) {
     }
 }
 
+void DataSet::Impl::memPrefetch(const unsigned char* row, int fields) {
+    __builtin_prefetch(row);
+    __builtin_prefetch(row + headerSize(size_t(fields)) + 8 * size_t(fields) - 1);
+}
+
 int DataSet::Impl::memInteger(const unsigned char* row, int index, qint64* out) {
     quint16 n;
     std::memcpy(&n, row, 2);

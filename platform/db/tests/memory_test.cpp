@@ -974,36 +974,144 @@ TEST(MemoryDataSet, ABracedListEndsAsAQVariantList) {
     EXPECT_EQ(braced.recordCount(), int(std::size(cases)) + 1);
 }
 
+// Every key's rows, whichever order the keys are asked in (the order of the runs, its
+// reverse, at random, the same key twice), and the run after the one found last: with
+// ordered keys the next value as a signed integer (NULL first), else the next key by
+// its first row.
 TEST(MemoryDataSet, RowGroupsHoldEveryRowOfAKeyAscendingWithItsCompactRow) {
     using db::internal::RowGroups;
     using db::internal::RowHash;
-    // Keys that crowd the same slots, NULL apart from the value 0, a table that grows.
+    // Keys that crowd the same slots, negative ones, NULL apart from the value 0, a
+    // table that grows; 301 and 302 never entered.
+    auto keyOf = [](int k) { return RowHash::Key{k == 0 ? 0 : quint64(qint64(k - 150) * 4096), k == 0}; };
     std::mt19937 rnd(9);
-    auto keyOf = [](int k) { return RowHash::Key{k == 300 ? 0 : quint64(k) * 4096, k == 0}; };
     std::vector<std::pair<RowHash::Key, int>> entries;
     std::vector<const unsigned char*> raws;
     std::vector<unsigned char> bytes(5000);
     std::map<int, std::vector<int>> model;
+    std::vector<int> byFirstRow;  // the keys in the order their first rows come
     for (int row = 0; row < 5000; ++row) {
         const int k = int(rnd() % 301);
         entries.emplace_back(keyOf(k), row);
         raws.push_back(row % 7 == 0 ? nullptr : &bytes[size_t(row)]);
+        if (model[k].empty()) byFirstRow.push_back(k);
         model[k].push_back(row);
     }
-    RowGroups g;
-    g.build(entries, raws);
-    for (int k = 0; k <= 302; ++k) {
-        SCOPED_TRACE(k);
-        const auto [from, to] = g.find(keyOf(k));
+    std::vector<int> byValue;  // NULL (0), then -149 ... 150 as the values k - 150
+    for (int k = 0; k <= 300; ++k)
+        if (!model[k].empty()) byValue.push_back(k);
+    auto rowsOf = [&](std::pair<const RowGroups::Entry*, const RowGroups::Entry*> run) {
         std::vector<int> rows;
-        for (auto e = from; e != to; ++e) {
+        for (auto e = run.first; e != run.second; ++e) {
             rows.push_back(e->row);
             EXPECT_EQ(e->raw, raws[size_t(e->row)]);
         }
-        EXPECT_EQ(rows, model[k]);  // ascending as given; none for keys never entered
+        return rows;
+    };
+    for (const bool ordered : {false, true}) {
+        const std::vector<int>& runs = ordered ? byValue : byFirstRow;
+        std::vector<int> shuffled{runs.begin(), runs.end()};
+        std::shuffle(shuffled.begin(), shuffled.end(), rnd);
+        std::vector<int> twice;
+        for (int k : runs) twice.insert(twice.end(), {k, k});
+        const std::vector<std::pair<const char*, std::vector<int>>> asked{
+            {"the runs' order", runs},
+            {"reversed", std::vector<int>(runs.rbegin(), runs.rend())},
+            {"at random", shuffled},
+            {"each twice", twice},
+            {"never entered", {301, 302, 301}},
+            // The value 0 first (NULL is the first run), NULL after the run before 0.
+            {"0 and NULL after their neighbours", {150, 149, 0, 150}}};
+        for (const auto& [how, keys] : asked) {
+            SCOPED_TRACE(std::string(ordered ? "ordered, " : "by first row, ") + how);
+            RowGroups g;
+            g.build(entries, raws, ordered);
+            for (int k : keys) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(rowsOf(g.find(keyOf(k))), model[k]);  // ascending as given; none for keys never entered
+                const auto at = std::find(runs.begin(), runs.end(), k);
+                if (at == runs.end()) continue;
+                const std::vector<int> after = at + 1 == runs.end() ? std::vector<int>() : model[*(at + 1)];
+                EXPECT_EQ(rowsOf(g.following()), after);
+            }
+        }
     }
     RowGroups empty;
     EXPECT_EQ(empty.find(keyOf(1)).first, empty.find(keyOf(1)).second);
+    EXPECT_EQ(empty.following().first, empty.following().second);
+}
+
+// A master walked in its key's order, against it and at random over detail rows in
+// another order: each master shows the rows of its key in the detail's order, none of
+// a key no master has or of NULL; the same after the rows changed (the hash then kept
+// up to date) and with the master's index current.
+TEST(MemoryDataSet, ALinkedDetailShowsEachMastersRowsWhicheverWayTheMasterIsWalked) {
+    DataSet master, detail;
+    master.addField("ID", FieldType::Integer);
+    master.addField("PORADI", FieldType::Integer);
+    master.createDataSet();
+    // Master keys with gaps, negative, zero, one without detail rows.
+    const std::vector<int> ids{-7, 0, 3, 4, 9, 12, 40, 41};
+    std::mt19937 rnd(3);
+    std::vector<int> poradi{ids.begin(), ids.end()};
+    std::shuffle(poradi.begin(), poradi.end(), rnd);
+    for (size_t i = 0; i < ids.size(); ++i) master.appendRecord({ids[i], poradi[i]});
+    detail.addField("ID_M", FieldType::Integer);
+    detail.addField("V", FieldType::VarChar, 10);
+    detail.createDataSet();
+    std::map<int, QStringList> model;
+    std::vector<QVariant> keys;
+    for (int id : ids)
+        if (id != 12)
+            for (int n = 0; n < 1 + (id & 3); ++n) keys.push_back(id);
+    for (int n = 0; n < 3; ++n) keys.insert(keys.end(), {QVariant(), QVariant(5), QVariant(-8)});
+    std::shuffle(keys.begin(), keys.end(), rnd);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const QString v = QString("r%1").arg(i);
+        detail.appendRecord({keys[i], v});
+        if (!keys[i].isNull()) model[keys[i].toInt()] << v;
+    }
+    detail.setMaster(&master, {{"ID", "ID_M"}});
+    auto check = [&](const char* how, const std::vector<int>& recNos) {
+        SCOPED_TRACE(how);
+        for (int recNo : recNos) {
+            master.setRecNo(recNo);
+            const int id = master.value("ID").toInt();
+            SCOPED_TRACE(id);
+            EXPECT_EQ(column(detail, "V"), model[id]);
+            EXPECT_EQ(detail.recordCount(), int(model[id].size()));
+        }
+    };
+    std::vector<int> forward, random;
+    for (int r = 1; r <= int(ids.size()); ++r) forward.push_back(r);
+    random = forward;
+    std::shuffle(random.begin(), random.end(), rnd);
+    const std::vector<int> backward(forward.rbegin(), forward.rend());
+    check("forward", forward);
+    check("backward", backward);
+    check("at random", random);
+    check("forward again", forward);
+    // The walk of the programs: first to eof through the master's own cursor.
+    QStringList walked, expected;
+    for (master.first(); !master.eof(); master.next())
+        for (detail.first(); !detail.eof(); detail.next()) walked << detail.value("V").toString();
+    for (int id : ids) expected << model[id];
+    EXPECT_EQ(walked, expected);
+    // The master in another order (its index), then rows changed under the link.
+    master.addIndex("IX", "PORADI");
+    master.setIndexName("IX");
+    check("by the master's index", forward);
+    master.setRecNo(3);
+    const int id = master.value("ID").toInt();
+    detail.appendRecord({id, "novy"});
+    model[id] << "novy";
+    ASSERT_TRUE(detail.locate("V", QVariant(model[id].first()), db::LocateOptions(0)));
+    detail.remove();
+    model[id].removeFirst();
+    check("after an append and a delete, forward", forward);
+    check("after an append and a delete, at random", random);
+    detail.setMaster(nullptr, {});
+    EXPECT_EQ(detail.recordCount(), int(keys.size()));
 }
 
 // A linked detail read through its cursor (value) shows what its rows hold after
