@@ -287,7 +287,11 @@ class TDS2012 {
     // Enters a subject into memSub (one row per distinct subject; merged partner
     // indexes into memPartIdxImp); false after its box for a forbidden duplicate.
     bool p_ImportSubjektu(TDS2012Subjekt& pSubjekt);
-    bool p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& pOdpad, const TDS2012Subjekt& pOhlasovatel);
+    // With pSparovat the line is entered paired with its partner as p_PriradPartneryOdpadu
+    // pairs it (pPartner nil: the line's own reporter, its partner index 0), so that no
+    // second step edits each line (and its place in the table's indexes) again.
+    bool p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& pOdpad, const TDS2012Subjekt& pOhlasovatel,
+                        bool pSparovat = false, const TPartner* pPartner = nullptr);
     // The working subjects into SUBJEKT or FIRMA, seats first.
     bool p_UlozSidlaAProvozovny(db::Database* pImportDatabase);
     // One subject (with its seat first when it is an establishment).

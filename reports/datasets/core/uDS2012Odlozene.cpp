@@ -113,16 +113,21 @@ bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012
     const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
     const auto ulozCast = [&] {
         if (memOdp->recordCount() == 0) return true;
-        p_PriradPartneryOdpadu(memOdp, partneri, memPartIdxImp, false);
         if (!ukladani.Uloz()) return false;
         memOdp->emptyDataSet();
         return true;
     };
     const int vCasti = std::max(1, RadkuVCasti);
     // The lists one after another; a part may hold the end of one and the start of the next.
+    // Each line is entered paired with its partner (as p_PriradPartneryOdpadu pairs the
+    // lines of a table): the partners are stored and known before the first line.
     for (const auto& b : FOdlozeneBilance)
         if (!b->Projdi([&](const TDS2012Odpad& r) {
-                p_ImportOdpadu(memOdp, r, pOhlasovatel);
+                const qint64 idx = r.partnerIndex;
+                const TPartner* partner = idx == 0 ? nullptr : p_PartnerIndexu(partneri, idx, memPartIdxImp);
+                if (idx != 0 && !partner)
+                    throw DS_ChybaNenalezenyPartner(QString::number(idx), p_MistoOdkazuNaPartnera(idx, nullptr));
+                p_ImportOdpadu(memOdp, r, pOhlasovatel, true, partner);
                 return memOdp->recordCount() < vCasti || ulozCast();
             }))
             return false;

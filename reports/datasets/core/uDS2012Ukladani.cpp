@@ -392,7 +392,8 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
     }
 }
 
-bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel) {
+bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel,
+                             bool pSparovat, const TPartner* pPartner) {
     if (!pTabulka) return false;
     const qint64 id = ++FOdpadIdGenerator;
     const TSubjekt& evident = pOhlasovatel.subjekt;
@@ -412,8 +413,9 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
     }
     const QString &kod = ident.kod, &zuj = ident.zuj, &pro = ident.pro;
     // The fields of a line and their values, in one order. The partner's identification
-    // holds the reporter's until the partner check writes the partner's: a line keeps its
-    // place in memory then (a report of a million lines is not held twice).
+    // holds the reporter's until the partner check writes the partner's (unless the line
+    // comes paired): a line keeps its place in memory then (a report of a million lines is
+    // not held twice).
     static const char* const kPole[] = {"idOdp",      "idSub",    "idSubP",    "kodOdp",       "ktg",     "kodNakl",
                                         "mnPlus",     "mnMinus",  "upres",     "znackaAuta",   "vrakPocet", "vrakDruh",
                                         "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro",
@@ -424,7 +426,9 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
             switch (k) {
                 case 0: return id;
                 case 1: return o.idSub;
-                case 2: return o.idSubP;
+                case 2:
+                    if (!pSparovat) return o.idSubP;
+                    return pPartner ? pPartner->IdSub : o.idSub;
                 case 3: return o.kodOdp;
                 case 4: return o.ktg;
                 case 5: return o.kodNakl;
@@ -437,9 +441,12 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
                 case 12: return o.elSkupina;
                 case 13: return o.osvedceni;
                 case 14: return o.partnerIndex;
-                case 15: case 18: return kod;
-                case 16: case 19: return zuj;
-                default: return pro;
+                case 15: return kod;
+                case 16: return zuj;
+                case 17: return pro;
+                case 18: return pSparovat && pPartner ? pPartner->Kod : kod;
+                case 19: return pSparovat && pPartner ? pPartner->Zuj : zuj;
+                default: return pSparovat && pPartner ? pPartner->Pro : pro;
             }
         };
         // The field indexes of the table, looked up once for all the lines of a report.
