@@ -249,10 +249,7 @@ TEST(PrintFormProgress, TwoCopiesOnOneSheetShowPageOneBeforeTheLastPageIsPrepare
     int execs = 0;
     PreviewWindow::OnExec = [&](PreviewWindow& w) {
         ++execs;
-        EXPECT_FALSE(w.isPreparing());
-        ASSERT_EQ(w.pageCount(), expected.size());
-        for (int i = 0; i < w.pageCount(); ++i) EXPECT_EQ(w.prepared().pageTexts(i), expected[i]) << "page " << i + 1;
-        EXPECT_EQ(w.pageList()->count(), expected.size());
+        if (!reporttest::expectAllPagesShown(w, expected)) return;
         EXPECT_TRUE(w.printAction()->isEnabled());
         EXPECT_EQ(w.exportCaptions().size(), 3) << "the form's exports offered";
     };

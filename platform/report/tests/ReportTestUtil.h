@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -247,5 +248,28 @@ struct PreviewWhilePreparing {
         EXPECT_EQ(image, firstPage) << "page 1 is shown as the whole report's page 1";
     }
 };
+
+// A preparation's page handler that notes each page handed on (its index) and the texts
+// drawn on it, in the order prepare hands them.
+inline std::function<void(const report::PreparedPage&, int)> notePagesHanded(QList<int>& handed, QList<QStringList>& texts) {
+    return [&handed, &texts](const report::PreparedPage& page, int index) {
+        handed << index;
+        QStringList t;
+        for (const report::DrawItem& it : page.items)
+            if (it.kind == report::DrawItem::Text) t << it.text;
+        texts << t;
+    };
+}
+
+// A preview that has prepared its last page shows the pages expected, each with its
+// texts, and lists every one of them; false when the count differs.
+inline bool expectAllPagesShown(report::PreviewWindow& w, const QList<QStringList>& expected) {
+    EXPECT_FALSE(w.isPreparing());
+    EXPECT_EQ(w.pageCount(), expected.size());
+    if (w.pageCount() != expected.size()) return false;
+    for (int i = 0; i < w.pageCount(); ++i) EXPECT_EQ(w.prepared().pageTexts(i), expected[i]) << "page " << i + 1;
+    EXPECT_EQ(w.pageList()->count(), expected.size());
+    return true;
+}
 
 }  // namespace reporttest

@@ -139,13 +139,7 @@ TEST(ReportRender, PdfWhilePreparingWritesWhatThePreparedExportWrites) {
     PrepareOptions o;
     QList<int> handed;
     QList<QStringList> texts;
-    o.pageDone = [&](const PreparedPage& page, int index) {
-        handed << index;
-        QStringList t;
-        for (const DrawItem& it : page.items)
-            if (it.kind == DrawItem::Text) t << it.text;
-        texts << t;
-    };
+    o.pageDone = reporttest::notePagesHanded(handed, texts);
     PreparedReport sizes;
     prepare(r, sizes, o);
     ASSERT_EQ(sizes.pageCount(), p.pageCount());
@@ -1020,13 +1014,7 @@ TEST(ReportRender, AppendedPreparationsHandEveryPageOnOnceInOrder) {
     QList<QStringList> texts;
     PrepareOptions o;
     o.packPages = true;
-    o.pageDone = [&](const PreparedPage& page, int index) {
-        handed << index;
-        QStringList t;
-        for (const DrawItem& it : page.items)
-            if (it.kind == DrawItem::Text) t << it.text;
-        texts << t;
-    };
+    o.pageDone = reporttest::notePagesHanded(handed, texts);
     PreparedReport sizes;
     QList<int> handedAfterPart;
     for (size_t i = 0; i < reports.size(); ++i) {

@@ -591,10 +591,7 @@ TEST(ReportWindows, OlderKitCompositeShowsPageOneBeforeTheLastPageIsPrepared) {
     int execs = 0;
     PreviewWindow::OnExec = [&](PreviewWindow& w) {
         ++execs;
-        EXPECT_FALSE(w.isPreparing());
-        ASSERT_EQ(w.pageCount(), expected.size());
-        for (int i = 0; i < w.pageCount(); ++i) EXPECT_EQ(w.prepared().pageTexts(i), expected[i]) << "page " << i + 1;
-        EXPECT_EQ(w.pageList()->count(), expected.size());
+        if (!reporttest::expectAllPagesShown(w, expected)) return;
         EXPECT_DOUBLE_EQ(w.zoom(), 1.5) << "the zoom asked for";
         EXPECT_TRUE(w.printAction()->isEnabled());
         EXPECT_TRUE(w.find(QStringLiteral("%1 %2").arg(second).arg(kSecond)));
