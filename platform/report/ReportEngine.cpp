@@ -232,9 +232,14 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
     // A number never breaks inside: the lines are found with its group blanks unbreakable
     // and the text itself (its ordinary blanks, as a PDF's text gives them back) is laid
     // out in those lines. A number wider than its line on its own breaks at its groups
-    // all the same: better over two lines than cut at the memo's edge.
+    // all the same: better over two lines than cut at the memo's edge. A text that takes
+    // one line breaks nowhere: it is laid out once (most memos, a number's cell above all).
     if (wordWrap) {
         if (const QString kept = numbersKeptWhole(shown); !kept.isEmpty()) {
+            if (!kept.contains(QChar::LineSeparator)) {
+                auto single = lay(shown, {}, height);
+                if (single->lineCount() <= 1) return single;
+            }
             const auto whole = lay(kept, {}, nullptr);
             QList<int> columns;
             bool fits = true;
