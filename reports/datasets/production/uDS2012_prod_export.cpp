@@ -12,6 +12,7 @@
 #include "uDASkladky.h"
 #include "uDS2012ProdXml.h"
 #include "uDS2012_prod.h"
+#include "uDSCteniExportu.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     const TBehExportu beh(*this);
+    TCteniExportu cteni(FDb);
     try {
         if (FDokument.documentElement().isNull()) {
             FDokument = QDomDocument();
@@ -149,6 +151,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         if (FSeznam) FSeznam->ZavriOtevrene();
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));
     }
+    cteni.Ukonci();
     return vysledek;
 }
 

@@ -31,10 +31,15 @@ TPripravaOdpaduProExport DS_PripravaOdpaduZakladni() {
     return [](db::Database* pDb, qint16 pRok, const QString& pRozsahSubjektu, const QString&, bool, bool, bool,
               qint64, qint64, bool, bool, QString& pTableName, bool, bool) {
         DS_VytvorTabulkuPripravyOdpadu(pDb);
-        db::Transaction* tr = pDb->defaultTransaction();
-        // Left open: the export reads the table in it.
-        if (!tr->active()) tr->start();
-        db::Query q(tr);
+        // Emptied and filled in a transaction of its own that ends with a commit: the rows
+        // it deletes become garbage the engine can collect once the export's reading (in
+        // the default transaction, read committed) has ended. Deleted in a transaction
+        // kept open by commit retaining, they stayed as dead versions every later export
+        // read past (each delete and count of the table slower than the one before), and
+        // the caller's own work in the default transaction was committed with them.
+        db::Transaction t(pDb);
+        t.start();
+        db::Query q(&t);
         q.setSql(QStringLiteral("delete from %1").arg(kDSExportOdpady));
         q.execQuery();
         // A record without a partner names the reporter itself. The scope condition is the data standard's own SQL text (identifiers and
@@ -62,7 +67,8 @@ TPripravaOdpaduProExport DS_PripravaOdpaduZakladni() {
                      .arg(kDSExportOdpady, pRozsahSubjektu));
         q.setParam(QStringLiteral("ROK"), int(pRok));
         q.execQuery();
-        tr->commitRetaining();
+        q.close();
+        t.commit();
         pTableName = kDSExportOdpady;
     };
 }
