@@ -241,8 +241,21 @@ int main(int argc, char** argv) {
             vse.push_back(strany[strany.size() - 2].get());
             vse.push_back(strany.back().get());
         }
+        // Each side's times at 20,000 records in the order of the rounds: an export that
+        // leaves work for the next (dead rows in its table) shows as rounds growing slower.
+        const auto poradi = [&](const char* pKdy) {
+            for (size_t k : {size_t(4), size_t(5)}) {
+                std::string text;
+                for (double ms : strany[k]->figure.ms) text += bench::format(" %.1f", ms);
+                v.note(bench::format("%s at %d records, rounds in order (%s), ms:", strany[k]->name.c_str(),
+                                     kZaklad * 100, pKdy) +
+                       text);
+            }
+        };
         bench::measure(vse);
+        poradi("first measured");
         v.ratio("export of 20,000 records, preparation and writing", *strany[4], *strany[5], 2.5);
+        if (strany[4]->group && strany[4]->group->remeasures > 0) poradi("measured again");
         v.growth("export", {{kZaklad, strany[0].get()}, {kZaklad * 10, strany[2].get()}, {kZaklad * 100, strany[4].get()}},
                  "records");
         v.growth("bare writer (for comparison)",
