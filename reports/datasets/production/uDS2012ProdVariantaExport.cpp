@@ -7,6 +7,7 @@
 #include "RIdiro.h"
 #include "uDS2012ProdVarianta.h"
 #include "uDS2012ProdXml.h"
+#include "uDSCteniExportu.h"
 
 const char* const kDSSloupcePartneraExportu =
     "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICO end as PAR_ICO,\r\n"
@@ -33,6 +34,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
 
     bool vysledek = false;
     const TBehExportu beh(*this);
+    TCteniExportu cteni(FDb);
     try {
         if (FDokument.documentElement().isNull()) {
             FDokument = QDomDocument();
@@ -67,6 +69,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));
     }
+    cteni.Ukonci();
     return vysledek;
 }
 

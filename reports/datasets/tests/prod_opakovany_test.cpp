@@ -11,6 +11,7 @@
 #include "RIdiro.h"
 #include "fixtures/DatasetyDb.h"
 #include "fixtures/VelkaEvidence.h"
+#include "uDS2012_el.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
@@ -92,6 +93,20 @@ TEST_F(OpakovanyExport, RowsEmptiedByEachPreparationCanBeCollected) {
     }
     EXPECT_EQ(DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from DS_EXPORT_ODPADY"), &d.db(), nullptr, 0),
               200);
+}
+
+TEST_F(OpakovanyExport, AVariantFormEndsItsReadingToo) {
+    // The electrical equipment report, one of the forms of the production report's kind.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Znacky pred = znacky(d.db());
+        TDS2012_el el(dir.filePath(QStringLiteral("el.xml")), &d.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(el.ExportData(1, osAktualneNastaveny, 2024, DS_PripravaOdpaduZakladni()))
+            << boxy.join(QStringLiteral(" | ")).toStdString();
+        const Znacky po = znacky(d.db());
+        EXPECT_GE(po.nejstarsi, pred.dalsi) << "the oldest snapshot stays at " << po.nejstarsi;
+        EXPECT_EQ(po.otevrene, 0) << "a transaction of the export stays open";
+    }
 }
 
 TEST_F(OpakovanyExport, CallersTransactionStaysTheCallers) {
