@@ -33,7 +33,7 @@
 // pages hold about 300 bytes per cell (the item and its text), 77 MB at 50,000 rows, and
 // the first preparation in a process pays the page faults of that fresh memory (perf: a
 // third of its time; warm, 5,000 and 50,000 rows cost the same per row). A size that
-// repeats its unit within the 100 ms counted mostly memory the unit before had freed,
+// repeated its unit within a measured stretch counted mostly memory the unit before had freed,
 // the 50,000 rows took a single unit and counted all of it: the cost per row rose by
 // the faults alone, and by the heap's luck (a heap whose top is free gives the memory
 // back to the system after each unit, and the next pays the faults again). So each child
@@ -42,6 +42,16 @@
 // memory of the one before, and what the layer's own work adds per row at the larger
 // sizes shows against the bare loop's. The first preparation of each process, on fresh
 // memory, is printed beside as a note (both sides pay its faults alike).
+// A child's figure is the best of seven stretches of at least 30 ms of counted work, a
+// stretch's figure its mean per preparation (the small sizes, a preparation of 500 rows
+// lasting about a millisecond, repeat their unit within each stretch), and a stretch
+// counts only when the child held its processor through it (processor time at least
+// 95 % of the wall time; up to 40 stretches are run to find seven). A child that
+// counted one stretch of 100 ms counted whatever else ran on its processor then: on a
+// machine shared with builds a preempted child read up to twice its time, and at the
+// smallest step, four children's figures over each other, the best rounds' ratio read
+// over the goal while the rounds' median lay at 1.0. A cost that grows with the rows
+// lengthens every stretch alike, held or not.
 //
 // Peak memory of the export of 2,000 pages, each way in a process of its own, over the
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
@@ -72,6 +82,7 @@
 //                                         prepared, streaming or bare)
 //     report_bench --preview PAGES       (the child: peak kB of the preview over the start)
 //     report_bench --first-page          (the wait before the preview's page 1 alone)
+//     report_bench --growth              (the preparation's growth alone)
 #include <malloc.h>
 
 #include <QApplication>
@@ -507,9 +518,22 @@ void checkHeld(const char* what, const report::PreparedReport& layer, const repo
     }
 }
 
-// The child: one preparation of the kind and size unmeasured, then preparations until
-// 100 ms (`bare`: the bare loop's pages); on stdout the milliseconds per preparation and
-// those of the first one. The heap keeps what a unit frees for the next.
+// The child: one preparation of the kind and size unmeasured, then stretches of
+// preparations, each until kChildStretchMs counted (`bare`: the bare loop's pages). A
+// stretch counts when the child held its processor through it (its processor time at
+// least kHeldShare of its wall time); the child measures until kChildStretches have
+// counted, at most kMaxStretches. On stdout the milliseconds per preparation of the best
+// stretch that counted (of the best of all when none did) and those of the first
+// preparation. The heap keeps what a unit frees for the next.
+constexpr int kChildStretches = 7;
+// Rounds of the growth: each of the twelve figures judged needs a round in which the
+// machine ran at its full speed for its best, and a machine shared with other work runs
+// slower for a minute at a time (every side's median up to 1.6x its best).
+constexpr int kGrowthRounds = 11;
+constexpr int kMaxStretches = 40;
+constexpr double kChildStretchMs = 30;
+constexpr double kHeldShare = 0.95;
+
 int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
     report::Report rr;
     report::MemTable t(QStringLiteral("t"));
@@ -541,8 +565,27 @@ int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
         return ms;
     });
     const double first = s.unit();
-    bench::measure({&s}, 1);
-    std::printf("%.4f %.4f\n", s.figure.min(), first);
+    double best = 0, bestOfAll = 0;
+    int counted = 0;
+    for (int k = 0; k < kMaxStretches && counted < kChildStretches; ++k) {
+        const double cpuBefore = bench::cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        double ms = 0;
+        int units = 0;
+        do {
+            ms += s.unit();
+            ++units;
+        } while (ms < kChildStretchMs);
+        const double held = (bench::cpuMs() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e6);
+        const double perUnit = ms / units;
+        if (bestOfAll == 0 || perUnit < bestOfAll) bestOfAll = perUnit;
+        if (held >= kHeldShare) {
+            ++counted;
+            if (best == 0 || perUnit < best) best = perUnit;
+        }
+    }
+    std::printf("%.4f %.4f\n", counted > 0 ? best : bestOfAll, first);
     return 0;
 }
 
@@ -676,7 +719,8 @@ int main(int argc, char** argv) {
         firstPage(v);
         return v.finish();
     }
-    try {
+    const bool growthAlone = argc == 2 && QByteArray(argv[1]) == "--growth";
+    if (!growthAlone) try {
         // The table.
         report::MemTable table(QStringLiteral("t"));
         fill(table, 5000);
@@ -745,7 +789,7 @@ int main(int argc, char** argv) {
                     (isBare ? bare : layer).push_back(sides.back().get());
                     all.push_back(sides.back().get());
                 }
-            bench::measure(all, bench::kRounds, 0);
+            bench::measure(all, kGrowthRounds, 0);
             auto sizes = [&](const std::vector<bench::Side*>& s) {
                 return bench::Verdicts::Sizes{{long(small) * rowsEach, s[0]},
                                               {long(small) * 10 * rowsEach, s[1]},
@@ -768,6 +812,7 @@ int main(int argc, char** argv) {
     };
     growth("table", "table", 500, 1);
     growth("master-detail", "detail", 20, kDetailPerMaster + 1);
+    if (growthAlone) return v.finish();
 
     // Peak memory of 2,000 pages.
     try {
