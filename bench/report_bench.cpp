@@ -24,10 +24,11 @@
 //
 // Preparation alone, each size in a process of its own (in one process the larger size
 // would find the memory the smaller left, and the comparison would measure the
-// allocator): the table at 500, 5,000 and 50,000 rows, the master-detail report at 20,
-// 200 and 2,000 masters, against a bare loop that holds the same pages (a
-// PreparedReport whose items it copies from one item per memo, the texts taken from the
-// tables by row and column index; checked item by item against the layer's pages). The
+// allocator), the layer and its bare loop taking turns in it: the table at 500, 5,000
+// and 50,000 rows, the master-detail report at 20, 200 and 2,000 masters, against a bare
+// loop that holds the same pages (a PreparedReport whose items it copies from one item
+// per memo, the texts taken from the tables by row and column index; checked item by
+// item against the layer's pages). The
 // layer's cost per row may grow at most 1.3x more than the bare loop's from one size to
 // the next; each side's own growth is printed. Why against a bare loop: the prepared
 // pages hold about 300 bytes per cell (the item and its text), 77 MB at 50,000 rows, and
@@ -40,18 +41,23 @@
 // keeps the memory freed in its heap (as memdataset_bench does) and runs one unit
 // unmeasured before it measures: every size and side counts preparations that reuse the
 // memory of the one before, and what the layer's own work adds per row at the larger
-// sizes shows against the bare loop's. The first preparation of each process, on fresh
-// memory, is printed beside as a note (both sides pay its faults alike).
-// A child's figure is the best of seven stretches of at least 30 ms of counted work, a
-// stretch's figure its mean per preparation (the small sizes, a preparation of 500 rows
-// lasting about a millisecond, repeat their unit within each stretch), and a stretch
-// counts only when the child held its processor through it (processor time at least
-// 95 % of the wall time; up to 40 stretches are run to find seven). A child that
-// counted one stretch of 100 ms counted whatever else ran on its processor then: on a
-// machine shared with builds a preempted child read up to twice its time, and at the
+// sizes shows against the bare loop's. The layer's first preparation of each process, on
+// fresh memory, is printed beside as a note, and the bare loop's first after it.
+// A child measures both sides of its size, a stretch of each in turn, and a side's
+// figure is its best of seven stretches of at least 30 ms of counted work, a stretch's
+// figure its mean per preparation (the small sizes, a preparation of 500 rows lasting
+// about a millisecond, repeat their unit within each stretch); a stretch counts only
+// when the child held its processor through it (processor time at least 95 % of the
+// wall time; up to 40 stretches are run to find seven). Each side and size in a child
+// of its own, counting one stretch of 100 ms, counted whatever else ran on its
+// processor then, and the speed of a machine shared with other work changes from one
+// child to the next (every side's median up to 1.6x its best for a minute): at the
 // smallest step, four children's figures over each other, the best rounds' ratio read
-// over the goal while the rounds' median lay at 1.0. A cost that grows with the rows
-// lengthens every stretch alike, held or not.
+// over the goal in three of four runs while the rounds' median lay at 1.0. Both sides
+// measured in one child stand at the same speed, so a round's growth over the bare
+// loop's is two children's ratios of layer to bare loop. Both sides warm the heap with
+// one unit each before the stretches, so every unit still reuses the memory of the one
+// before. A cost that grows with the rows lengthens every stretch alike.
 //
 // Peak memory of the export of 2,000 pages, each way in a process of its own, over the
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
@@ -69,15 +75,15 @@
 // against 100 pages, at most 1.5x (what comes before page 1 must not grow with the pages
 // behind it).
 //
-// Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
-// time); exit code 1 when a goal is missed, 2 when some work failed.
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round
+// over seven, the preparation's growth over eleven, wall time); exit code 1 when a goal
+// is missed, 2 when some work failed.
 //
 //     report_bench
-//     report_bench --prepare KIND ROWS   (the child: milliseconds per preparation and
-//                                         of the first one; KIND table or detail, ROWS
-//                                         rows or masters)
-//     report_bench --hold KIND ROWS      (the child: the same for the bare loop that
-//                                         holds the same pages)
+//     report_bench --prepare KIND ROWS   (the child: milliseconds per preparation of
+//                                         the layer and of the bare loop that holds the
+//                                         same pages, then of the first one of each;
+//                                         KIND table or detail, ROWS rows or masters)
 //     report_bench --memory WAY ROWS     (the child: peak kB over the start; WAY
 //                                         prepared, streaming or bare)
 //     report_bench --preview PAGES       (the child: peak kB of the preview over the start)
@@ -518,23 +524,24 @@ void checkHeld(const char* what, const report::PreparedReport& layer, const repo
     }
 }
 
-// The child: one preparation of the kind and size unmeasured, then stretches of
-// preparations, each until kChildStretchMs counted (`bare`: the bare loop's pages). A
-// stretch counts when the child held its processor through it (its processor time at
-// least kHeldShare of its wall time); the child measures until kChildStretches have
-// counted, at most kMaxStretches. On stdout the milliseconds per preparation of the best
-// stretch that counted (of the best of all when none did) and those of the first
-// preparation. The heap keeps what a unit frees for the next.
+// The child: the layer's preparation and the bare loop's of the kind and size, one of
+// each unmeasured, then stretches of each in turn, a stretch until kChildStretchMs
+// counted. A stretch counts when the child held its processor through it (its processor
+// time at least kHeldShare of its wall time); the child measures until each way has
+// kChildStretches that counted, at most kMaxStretches each. On stdout the milliseconds
+// per preparation of each way's best stretch that counted (of its best of all when none
+// did), the layer's first, then those of the first preparation of each. The heap keeps
+// what a unit frees for the next.
 constexpr int kChildStretches = 7;
+constexpr int kMaxStretches = 40;
+constexpr double kChildStretchMs = 30;
+constexpr double kHeldShare = 0.95;
 // Rounds of the growth: each of the twelve figures judged needs a round in which the
 // machine ran at its full speed for its best, and a machine shared with other work runs
 // slower for a minute at a time (every side's median up to 1.6x its best).
 constexpr int kGrowthRounds = 11;
-constexpr int kMaxStretches = 40;
-constexpr double kChildStretchMs = 30;
-constexpr double kHeldShare = 0.95;
 
-int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
+int prepareChild(const QByteArray& kind, int rows) {
     report::Report rr;
     report::MemTable t(QStringLiteral("t"));
     std::unique_ptr<MasterDetail> md;
@@ -551,7 +558,7 @@ int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
     const int expected = kind == "detail" ? 0 : (rows + 49) / 50;
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    bench::Side s("prepare", [&] {
+    auto unit = [&](bool bare) {
         report::PreparedReport p;
         const double ms = bench::timed([&] {
             if (!bare)
@@ -563,29 +570,37 @@ int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
         });
         if (p.pageCount() == 0 || (expected > 0 && p.pageCount() != expected)) throw std::runtime_error("wrong page count");
         return ms;
-    });
-    const double first = s.unit();
-    double best = 0, bestOfAll = 0;
-    int counted = 0;
-    for (int k = 0; k < kMaxStretches && counted < kChildStretches; ++k) {
-        const double cpuBefore = bench::cpuMs();
-        QElapsedTimer wall;
-        wall.start();
-        double ms = 0;
-        int units = 0;
-        do {
-            ms += s.unit();
-            ++units;
-        } while (ms < kChildStretchMs);
-        const double held = (bench::cpuMs() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e6);
-        const double perUnit = ms / units;
-        if (bestOfAll == 0 || perUnit < bestOfAll) bestOfAll = perUnit;
-        if (held >= kHeldShare) {
-            ++counted;
-            if (best == 0 || perUnit < best) best = perUnit;
+    };
+    struct Way {
+        double first = 0, best = 0, bestOfAll = 0;
+        int counted = 0, stretches = 0;
+    } ways[2];
+    for (int b = 0; b < 2; ++b) ways[b].first = unit(b == 1);
+    auto busy = [&](const Way& w) { return w.counted < kChildStretches && w.stretches < kMaxStretches; };
+    while (busy(ways[0]) || busy(ways[1]))
+        for (int b = 0; b < 2; ++b) {
+            Way& w = ways[b];
+            if (!busy(w)) continue;
+            const double cpuBefore = bench::cpuMs();
+            QElapsedTimer wall;
+            wall.start();
+            double ms = 0;
+            int units = 0;
+            do {
+                ms += unit(b == 1);
+                ++units;
+            } while (ms < kChildStretchMs);
+            const double held = (bench::cpuMs() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e6);
+            const double perUnit = ms / units;
+            ++w.stretches;
+            if (w.bestOfAll == 0 || perUnit < w.bestOfAll) w.bestOfAll = perUnit;
+            if (held >= kHeldShare) {
+                ++w.counted;
+                if (w.best == 0 || perUnit < w.best) w.best = perUnit;
+            }
         }
-    }
-    std::printf("%.4f %.4f\n", counted > 0 ? best : bestOfAll, first);
+    auto figure = [](const Way& w) { return w.counted > 0 ? w.best : w.bestOfAll; };
+    std::printf("%.4f %.4f %.4f %.4f\n", figure(ways[0]), figure(ways[1]), ways[0].first, ways[1].first);
     return 0;
 }
 
@@ -708,8 +723,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--prepare" && i + 2 < argc) return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
-        if (QByteArray(argv[i]) == "--hold" && i + 2 < argc)
-            return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]), true);
         if (QByteArray(argv[i]) == "--memory" && i + 2 < argc) return memoryChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
         if (QByteArray(argv[i]) == "--preview") return previewChild(atoi(argv[i + 1]));
     }
@@ -767,29 +780,52 @@ int main(int argc, char** argv) {
     // the layer's above).
     auto growth = [&](const char* what, const char* kind, int small, int rowsEach) {
         try {
+            // A child measures both ways at its size (the machine's speed changes from one
+            // child to the next, not between the two ways' stretches in one): the layer's
+            // side runs it, and the bare loop's side takes the child's figure of the bare
+            // loop in the same round (the bare sides are never run themselves).
             std::vector<std::unique_ptr<bench::Side>> sides;
             std::vector<bench::Side*> layer, bare, all;
             std::vector<std::unique_ptr<bench::Figure>> firsts;  // parallel to `all`
-            for (const char* way : {"--prepare", "--hold"})
-                for (int n : {small, small * 10, small * 100}) {
-                    const bool isBare = QByteArray(way) == "--hold";
-                    firsts.push_back(std::make_unique<bench::Figure>());
-                    bench::Figure* firstMs = firsts.back().get();
-                    sides.push_back(std::make_unique<bench::Side>(
-                        isBare ? "bare loop" : "report layer", [way, kind, n, firstMs] {
-                            const QStringList times =
-                                child({QString::fromLatin1(way), QString::fromLatin1(kind), QString::number(n)})
-                                    .split(' ');
-                            bool ok = times.size() == 2, okFirst = false;
-                            const double ms = ok ? times[0].toDouble(&ok) : 0;
-                            if (ok) firstMs->ms.push_back(times[1].toDouble(&okFirst));
-                            if (!ok || !okFirst) throw std::runtime_error("no time from the child");
-                            return ms;
-                        }));
-                    (isBare ? bare : layer).push_back(sides.back().get());
-                    all.push_back(sides.back().get());
-                }
-            bench::measure(all, kGrowthRounds, 0);
+            for (int i = 0; i < 6; ++i) firsts.push_back(std::make_unique<bench::Figure>());
+            for (int i = 0; i < 3; ++i)
+                sides.push_back(std::make_unique<bench::Side>("bare loop", []() -> double {
+                    throw std::runtime_error("the bare loop is measured with the layer");
+                }));
+            int i = 0;
+            for (int n : {small, small * 10, small * 100}) {
+                bench::Side* b = sides[size_t(i)].get();
+                bench::Figure* firstLayer = firsts[size_t(i)].get();
+                bench::Figure* firstBare = firsts[size_t(i) + 3].get();
+                auto l = std::make_unique<bench::Side>("report layer", nullptr);
+                bench::Side* ls = l.get();
+                l->unit = [kind, n, ls, b, firstLayer, firstBare] {
+                    const QStringList times =
+                        child({QStringLiteral("--prepare"), QString::fromLatin1(kind), QString::number(n)}).split(' ');
+                    std::vector<double> x;
+                    for (const QString& text : times) {
+                        bool ok = false;
+                        x.push_back(text.toDouble(&ok));
+                        if (!ok) throw std::runtime_error("no time from the child");
+                    }
+                    if (x.size() != 4) throw std::runtime_error("no time from the child");
+                    // The bare loop's round beside the layer's (none left over from rounds
+                    // measured before a remeasurement cleared the layer's).
+                    b->figure.ms.resize(ls->figure.ms.size());
+                    b->figure.ms.push_back(x[1]);
+                    firstLayer->ms.push_back(x[2]);
+                    firstBare->ms.push_back(x[3]);
+                    return x[0];
+                };
+                layer.push_back(ls);
+                bare.push_back(b);
+                sides.push_back(std::move(l));
+                ++i;
+            }
+            all = layer;
+            all.insert(all.end(), bare.begin(), bare.end());
+            bench::measure(layer, kGrowthRounds, 0);
+            for (bench::Side* b : bare) b->group = layer.front()->group;
             auto sizes = [&](const std::vector<bench::Side*>& s) {
                 return bench::Verdicts::Sizes{{long(small) * rowsEach, s[0]},
                                               {long(small) * 10 * rowsEach, s[1]},
@@ -797,7 +833,9 @@ int main(int argc, char** argv) {
             };
             v.growthAgainst(std::string(what) + " preparation", sizes(layer), sizes(bare), "rows");
             for (size_t k = 0; k < 2; ++k) {
-                std::string text = std::string(what) + " preparation, the first in its process (fresh memory), " +
+                std::string text = std::string(what) +
+                                   (k == 0 ? " preparation, the first in its process (fresh memory), "
+                                           : " preparation, the first after the layer's (the memory it freed), ") +
                                    all[3 * k]->name + ":";
                 for (size_t i = 0; i < 3; ++i) {
                     const long rows = long(small) * rowsEach * (i == 0 ? 1 : i == 1 ? 10 : 100);
