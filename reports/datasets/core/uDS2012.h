@@ -333,7 +333,9 @@ class TDS2012 {
         struct TStav;
         std::unique_ptr<TStav> d;
         // One line through the prepared insert; false after the box of a refused line.
-        bool UlozRadek(const TRadekOdpadu& pRadek);
+        // pIdentifikace (when given) reads the line's identifications for that box.
+        bool UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&) = nullptr);
+        static void nactiIdentifikace(TStav& s, TRadekOdpadu& r);
     };
 
     // A waste line's values as memOdp keeps them (its texts cut to their fields' lengths),

@@ -750,6 +750,14 @@ void TDS2012::TUkladaniOdpadu::OdmitniObsazenaCisla(qint64 pOd, qint64 pPo) {
     if (pPo >= pOd) odmitniObsazenaCislaOdpadu(d->tr, d->tlm, {pOd, pPo});
 }
 
+// The reporter's and the partner's identification of memOdp's current line.
+void TDS2012::TUkladaniOdpadu::nactiIdentifikace(TStav& s, TRadekOdpadu& r) {
+    for (const auto& [pole, hodnota] : {std::pair{"evidKod", &r.evidKod}, {"evidZuj", &r.evidZuj},
+                                        {"evidPro", &r.evidPro}, {"partKod", &r.partKod}, {"partZuj", &r.partZuj},
+                                        {"partPro", &r.partPro}})
+        *hodnota = s.t(*memOdp, pole);
+}
+
 bool TDS2012::TUkladaniOdpadu::Uloz() {
     TStav& s = *d;
     // Each part before its first line (also where only the reporter was written before).
@@ -765,11 +773,12 @@ bool TDS2012::TUkladaniOdpadu::Uloz() {
         for (const auto& [pole, hodnota] :
              {std::pair{"kodOdp", &r.kodOdp}, {"ktg", &r.ktg}, {"kodNakl", &r.kodNakl}, {"upres", &r.upres},
               {"znackaAuta", &r.znackaAuta}, {"vrakPocet", &r.vrakPocet}, {"vrakDruh", &r.vrakDruh},
-              {"elSkupina", &r.elSkupina}, {"osvedceni", &r.osvedceni}, {"evidKod", &r.evidKod},
-              {"evidZuj", &r.evidZuj}, {"evidPro", &r.evidPro}, {"partKod", &r.partKod}, {"partZuj", &r.partZuj},
-              {"partPro", &r.partPro}})
+              {"elSkupina", &r.elSkupina}, {"osvedceni", &r.osvedceni}})
             *hodnota = s.t(*memOdp, pole);
-        if (!UlozRadek(r)) return false;
+        // The identifications: stored in the shared layout; in the main one only named by
+        // the box of a refused line (read then).
+        if (!s.tlm) nactiIdentifikace(s, r);
+        if (!UlozRadek(r, s.tlm ? &nactiIdentifikace : nullptr)) return false;
     }
     return true;
 }
@@ -789,8 +798,9 @@ bool TDS2012::TUkladaniOdpadu::Uloz(const std::vector<TRadekOdpadu>& pRadky) {
     return true;
 }
 
-bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& r) {
+bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&)) {
     TStav& s = *d;
+    const TRadekOdpadu& r = pRadek;
     TDS2012& ds = s.ds;
     db::Database* pImportDatabase = s.db;
     ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
@@ -852,10 +862,13 @@ bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& r) {
         s.q.execQuery();
     } catch (const std::exception& e) {
         const QString chyba = QString::fromUtf8(e.what());
+        TRadekOdpadu id;
+        if (pIdentifikace) pIdentifikace(s, id);
+        const TRadekOdpadu& k = pIdentifikace ? id : r;
         const QString detail =
             QStringLiteral("Evident\t%1 IČO: %2, ZÚJ: %3, provoz: %4\r\nPartner\t%5 IČO: %6, ZÚJ: %7, provoz: %8\r\n"
                            "Odpad\t%9 Kód: %10, Ktg: %11, Nakl: %12, Mn+: %13, Mn-: %14")
-                .arg(QString(), r.evidKod, r.evidZuj, r.evidPro, QString(), r.partKod, r.partZuj, r.partPro, QString())
+                .arg(QString(), k.evidKod, k.evidZuj, k.evidPro, QString(), k.partKod, k.partZuj, k.partPro, QString())
                 .arg(kodOdp, r.ktg, r.kodNakl, QString::number(mnPlus), QString::number(mnMinus));
         if (ds.TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
             RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání "

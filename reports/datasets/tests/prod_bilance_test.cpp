@@ -211,6 +211,14 @@ TEST_F(ProdBilance, ALateLineThatFailsRollsBackTheLinesStoredBefore) {
     ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
     EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání odpadu do databáze!"))) << boxy.vse().toStdString();
     EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("Mn+: %1,").arg(mnozstvi(spatna)))) << boxy.vse().toStdString();
+    // The refused line named by its reporter (the padded IČO, the establishment's ICZ) and
+    // its partner (partner 2: its padded IČO, ZÚJ, a seat's "0"), its waste and handling.
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("Evident\t IČO: 00004711, ZÚJ: "))) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral(", provoz: CZA00001\r\nPartner\t IČO: 00100002, ZÚJ: 500054, "
+                                                      "provoz: 0\r\nOdpad\t Kód: %1, Ktg: O, Nakl: %2, Mn+: ")
+                                           .arg(QLatin1String(kKody[spatna / kNaOdpad]),
+                                                QLatin1String(kNakladani[spatna % kNaOdpad]))))
+        << boxy.vse().toStdString();
     // Checked twice a line naming a partner (its partner, then the reporter), once a line
     // of the reporter's own: the refused line found the lines before it stored.
     ASSERT_FALSE(ulozenoPred.isEmpty());
