@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <vector>
 
 #include "uCteckaTypy.h"
 #include "TransactionGuard.h"
@@ -290,8 +291,12 @@ class TDS2012 {
     // With pSparovat the line is entered paired with its partner as p_PriradPartneryOdpadu
     // pairs it (pPartner nil: the line's own reporter, its partner index 0), so that no
     // second step edits each line (and its place in the table's indexes) again.
+    // pRadek (when given) receives the line's values as the table keeps them: its
+    // "platny" is false when the table took the line otherwise than in one step (an order,
+    // a filter or handlers of its own), so that only the table itself tells them.
+    struct TRadekOdpadu;
     bool p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& pOdpad, const TDS2012Subjekt& pOhlasovatel,
-                        bool pSparovat = false, const TPartner* pPartner = nullptr);
+                        bool pSparovat = false, const TPartner* pPartner = nullptr, TRadekOdpadu* pRadek = nullptr);
     // The working subjects into SUBJEKT or FIRMA, seats first.
     bool p_UlozSidlaAProvozovny(db::Database* pImportDatabase);
     // One subject (with its seat first when it is an establishment).
@@ -316,6 +321,9 @@ class TDS2012 {
         TUkladaniOdpadu(const TUkladaniOdpadu&) = delete;
         TUkladaniOdpadu& operator=(const TUkladaniOdpadu&) = delete;
         bool Uloz();
+        // The same for the lines memOdp holds as p_ImportOdpadu entered them (pRadky in the
+        // table's order, each "platny"): stored from these values, the table not read again.
+        bool Uloz(const std::vector<TRadekOdpadu>& pRadky);
         // Refuses in Czech, before any part is stored, the working numbers pOd to pPo
         // (inclusive) that the lines of all parts take, when the database holds a waste
         // row under any of them (Uloz checks only the part it stores).
@@ -324,6 +332,20 @@ class TDS2012 {
       private:
         struct TStav;
         std::unique_ptr<TStav> d;
+        // One line through the prepared insert; false after the box of a refused line.
+        // pIdentifikace (when given) reads the line's identifications for that box.
+        bool UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&) = nullptr);
+        static void nactiIdentifikace(TStav& s, TRadekOdpadu& r);
+    };
+
+    // A waste line's values as memOdp keeps them (its texts cut to their fields' lengths),
+    // for storing the line without reading the table back.
+    struct TRadekOdpadu {
+        bool platny = false;
+        qint64 idOdp = 0, idSub = 0, idSubP = 0;
+        double mnPlus = 0, mnMinus = 0;
+        QString kodOdp, ktg, kodNakl, upres, znackaAuta, vrakPocet, vrakDruh, elSkupina, osvedceni;
+        QString evidKod, evidZuj, evidPro, partKod, partZuj, partPro;
     };
 
     // --- Checks of the working tables (uDS2012Kontroly.cpp) --------------------

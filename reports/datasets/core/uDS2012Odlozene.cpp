@@ -111,13 +111,20 @@ bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012
     ukladani.OdmitniObsazenaCisla(FOdpadIdGenerator + 1, FOdpadIdGenerator + radku);
     // The partners of the subjects, found once for all parts.
     const QHash<qint64, TPartner> partneri = p_PartneriPodleIndexu(memSub);
+    // The part's lines as they were entered, stored from these values (the table is not
+    // read back); a line the table took otherwise has the part read from the table.
+    std::vector<TRadekOdpadu> radky;
+    bool zRadku = true;
     const auto ulozCast = [&] {
         if (memOdp->recordCount() == 0) return true;
-        if (!ukladani.Uloz()) return false;
+        if (!(zRadku ? ukladani.Uloz(radky) : ukladani.Uloz())) return false;
         memOdp->emptyDataSet();
+        radky.clear();
+        zRadku = true;
         return true;
     };
     const int vCasti = std::max(1, RadkuVCasti);
+    radky.reserve(size_t(std::min<qint64>(vCasti, radku)));
     // The lists one after another; a part may hold the end of one and the start of the next.
     // Each line is entered paired with its partner (as p_PriradPartneryOdpadu pairs the
     // lines of a table): the partners are stored and known before the first line.
@@ -127,7 +134,13 @@ bool TDS2012::p_UlozOdlozeneBilance(db::Database* pImportDatabase, const TDS2012
                 const TPartner* partner = idx == 0 ? nullptr : p_PartnerIndexu(partneri, idx, memPartIdxImp);
                 if (idx != 0 && !partner)
                     throw DS_ChybaNenalezenyPartner(QString::number(idx), p_MistoOdkazuNaPartnera(idx, nullptr));
-                p_ImportOdpadu(memOdp, r, pOhlasovatel, true, partner);
+                TRadekOdpadu* radek = zRadku ? &radky.emplace_back() : nullptr;
+                const bool zadan = p_ImportOdpadu(memOdp, r, pOhlasovatel, true, partner, radek);
+                if (radek && !(zadan && radek->platny)) {
+                    radky.pop_back();
+                    // A line the table took otherwise: the part is read from the table.
+                    if (zadan) zRadku = false;
+                }
                 return memOdp->recordCount() < vCasti || ulozCast();
             }))
             return false;

@@ -73,9 +73,10 @@ bool jednoduchaTabulka(const db::DataSet& t) {
 // pHodnota(k) gives: in one step when the table knows every field and is simple (the new
 // row current, as after append and post), else by append, setValue and post (an unknown
 // field raises). pIndexy holds the field indexes, looked up once while pTabulkaIndexu
-// stays the table they were looked up in.
+// stays the table they were looked up in. True when the row went in in one step (every
+// value kept as its field keeps it, a text longer than its field cut).
 template <class THodnota>
-void pridejRadek(TDS2012MemTable& pTabulka, const char* const* pPole, int pPocet, std::vector<int>& pIndexy,
+bool pridejRadek(TDS2012MemTable& pTabulka, const char* const* pPole, int pPocet, std::vector<int>& pIndexy,
                  const TDS2012MemTable*& pTabulkaIndexu, const THodnota& pHodnota) {
     if (pTabulkaIndexu != &pTabulka) {
         pIndexy.clear();
@@ -91,7 +92,7 @@ void pridejRadek(TDS2012MemTable& pTabulka, const char* const* pPole, int pPocet
         for (int k = 0; k < pPocet; ++k) radek[pIndexy[size_t(k)]] = pHodnota(k);
         pTabulka.appendRecord(radek);
         pTabulka.setRecNo(pTabulka.recordCount());
-        return;
+        return true;
     }
     pTabulka.append();
     try {
@@ -107,6 +108,13 @@ void pridejRadek(TDS2012MemTable& pTabulka, const char* const* pPole, int pPocet
         pTabulka.cancel();
         throw;
     }
+    return false;
+}
+
+// A text as a field of pTabulka (by index) keeps it: cut to the field's length.
+QString jakoPole(const db::DataSet& pTabulka, int pPole, const QString& pText) {
+    const int delka = pTabulka.field(pPole).size;
+    return delka > 0 && pText.size() > delka ? pText.left(delka) : pText;
 }
 
 // A field's value as the integer its text reads as; an integer field's number is taken
@@ -393,7 +401,8 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
 }
 
 bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel,
-                             bool pSparovat, const TPartner* pPartner) {
+                             bool pSparovat, const TPartner* pPartner, TRadekOdpadu* pRadek) {
+    if (pRadek) pRadek->platny = false;
     if (!pTabulka) return false;
     const qint64 id = ++FOdpadIdGenerator;
     const TSubjekt& evident = pOhlasovatel.subjekt;
@@ -421,36 +430,54 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
                                         "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro",
                                         "partKod",    "partZuj",  "partPro"};
     constexpr int kPocet = int(std::size(kPole));
+    const bool sPartnerem = pSparovat && pPartner;
+    const qint64 idSubP = !pSparovat ? o.idSubP : (pPartner ? pPartner->IdSub : o.idSub);
+    // The texts of the line by field (in kPole's order; none for the numbers).
+    const QString* const texty[kPocet] = {
+        nullptr,      nullptr,      nullptr,       &o.kodOdp,    &o.ktg,     &o.kodNakl,  nullptr,
+        nullptr,      &o.upres,     &o.znackaAuta, &o.vrakPocet, &o.vrakDruh, &o.elSkupina, &o.osvedceni,
+        nullptr,      &kod,         &zuj,          &pro,         sPartnerem ? &pPartner->Kod : &kod,
+        sPartnerem ? &pPartner->Zuj : &zuj,        sPartnerem ? &pPartner->Pro : &pro};
     try {
         const auto hodnota = [&](int k) -> QVariant {
             switch (k) {
                 case 0: return id;
                 case 1: return o.idSub;
-                case 2:
-                    if (!pSparovat) return o.idSubP;
-                    return pPartner ? pPartner->IdSub : o.idSub;
-                case 3: return o.kodOdp;
-                case 4: return o.ktg;
-                case 5: return o.kodNakl;
+                case 2: return idSubP;
                 case 6: return o.mnPlus;
                 case 7: return o.mnMinus;
-                case 8: return o.upres;
-                case 9: return o.znackaAuta;
-                case 10: return o.vrakPocet;
-                case 11: return o.vrakDruh;
-                case 12: return o.elSkupina;
-                case 13: return o.osvedceni;
                 case 14: return o.partnerIndex;
-                case 15: return kod;
-                case 16: return zuj;
-                case 17: return pro;
-                case 18: return pSparovat && pPartner ? pPartner->Kod : kod;
-                case 19: return pSparovat && pPartner ? pPartner->Zuj : zuj;
-                default: return pSparovat && pPartner ? pPartner->Pro : pro;
+                default: return *texty[k];
             }
         };
         // The field indexes of the table, looked up once for all the lines of a report.
-        pridejRadek(*pTabulka, kPole, kPocet, FPoleOdpadu, FPoleOdpaduTabulka, hodnota);
+        const bool jednimKrokem = pridejRadek(*pTabulka, kPole, kPocet, FPoleOdpadu, FPoleOdpaduTabulka, hodnota);
+        if (pRadek && jednimKrokem) {
+            // The values just entered, as the fields keep them.
+            TRadekOdpadu& r = *pRadek;
+            const auto text = [&](int k) { return jakoPole(*pTabulka, FPoleOdpadu[size_t(k)], *texty[k]); };
+            r.idOdp = id;
+            r.idSub = o.idSub;
+            r.idSubP = idSubP;
+            r.kodOdp = text(3);
+            r.ktg = text(4);
+            r.kodNakl = text(5);
+            r.mnPlus = o.mnPlus;
+            r.mnMinus = o.mnMinus;
+            r.upres = text(8);
+            r.znackaAuta = text(9);
+            r.vrakPocet = text(10);
+            r.vrakDruh = text(11);
+            r.elSkupina = text(12);
+            r.osvedceni = text(13);
+            r.evidKod = text(15);
+            r.evidZuj = text(16);
+            r.evidPro = text(17);
+            r.partKod = text(18);
+            r.partZuj = text(19);
+            r.partPro = text(20);
+            r.platny = true;
+        }
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_MessageBoxStr(QStringLiteral("Chyba při ukládání odpadu do pomocné tabulky!\r\n%1")
@@ -723,91 +750,135 @@ void TDS2012::TUkladaniOdpadu::OdmitniObsazenaCisla(qint64 pOd, qint64 pPo) {
     if (pPo >= pOd) odmitniObsazenaCislaOdpadu(d->tr, d->tlm, {pOd, pPo});
 }
 
+// The reporter's and the partner's identification of memOdp's current line.
+void TDS2012::TUkladaniOdpadu::nactiIdentifikace(TStav& s, TRadekOdpadu& r) {
+    for (const auto& [pole, hodnota] : {std::pair{"evidKod", &r.evidKod}, {"evidZuj", &r.evidZuj},
+                                        {"evidPro", &r.evidPro}, {"partKod", &r.partKod}, {"partZuj", &r.partZuj},
+                                        {"partPro", &r.partPro}})
+        *hodnota = s.t(*memOdp, pole);
+}
+
 bool TDS2012::TUkladaniOdpadu::Uloz() {
-    TDS2012& ds = d->ds;
     TStav& s = *d;
-    db::Database* pImportDatabase = s.db;
     // Each part before its first line (also where only the reporter was written before).
     odmitniObsazenaCisla(s.tr, s.tlm, false);
     memOdp->setFiltered(false);
+    TRadekOdpadu r;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
-        ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
-        if (!pImportDatabase->connected()) return false;
-        const QString kodOdp = s.t(*memOdp, "kodOdp");
-        const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? s.t(*memOdp, "upres") : QString();
-        const double mnPlus = s.v(*memOdp, "mnPlus").toDouble();
-        const double mnMinus = s.v(*memOdp, "mnMinus").toDouble();
-        const QString vrakPocet = s.t(*memOdp, "vrakPocet");
-        bool okPocet = false;
-        const qint64 pocet = vrakPocet.toLongLong(&okPocet);
-        try {
-            if (s.tlm) {
-                const qint64 idSub = s.i(*memOdp, "idSub"), idSubP = s.i(*memOdp, "idSubP");
-                const QString ktg = s.t(*memOdp, "ktg"), osved = s.t(*memOdp, "osvedceni");
-                if (s.povoleny && idSubP != idSub) {
-                    qint64 idUpres = 0;
-                    s.povoleny(pImportDatabase, idSubP, kodOdp, ktg, upres, idUpres, true);
-                    ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSubP);
-                }
+        r.idOdp = s.i(*memOdp, "idOdp");
+        r.idSub = s.i(*memOdp, "idSub");
+        r.idSubP = s.i(*memOdp, "idSubP");
+        r.mnPlus = s.v(*memOdp, "mnPlus").toDouble();
+        r.mnMinus = s.v(*memOdp, "mnMinus").toDouble();
+        for (const auto& [pole, hodnota] :
+             {std::pair{"kodOdp", &r.kodOdp}, {"ktg", &r.ktg}, {"kodNakl", &r.kodNakl}, {"upres", &r.upres},
+              {"znackaAuta", &r.znackaAuta}, {"vrakPocet", &r.vrakPocet}, {"vrakDruh", &r.vrakDruh},
+              {"elSkupina", &r.elSkupina}, {"osvedceni", &r.osvedceni}})
+            *hodnota = s.t(*memOdp, pole);
+        // The identifications: stored in the shared layout; in the main one only named by
+        // the box of a refused line (read then).
+        if (!s.tlm) nactiIdentifikace(s, r);
+        if (!UlozRadek(r, s.tlm ? &nactiIdentifikace : nullptr)) return false;
+    }
+    return true;
+}
+
+bool TDS2012::TUkladaniOdpadu::Uloz(const std::vector<TRadekOdpadu>& pRadky) {
+    TStav& s = *d;
+    // The part's numbers as the check of the table's part takes them.
+    qint64 od = 0, po = 0;
+    for (const TRadekOdpadu& r : pRadky) {
+        if (r.idOdp <= 0) continue;
+        if (od == 0 || r.idOdp < od) od = r.idOdp;
+        if (r.idOdp > po) po = r.idOdp;
+    }
+    odmitniObsazenaCislaOdpadu(s.tr, s.tlm, {od, po});
+    for (const TRadekOdpadu& r : pRadky)
+        if (!UlozRadek(r)) return false;
+    return true;
+}
+
+bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&)) {
+    TStav& s = *d;
+    const TRadekOdpadu& r = pRadek;
+    TDS2012& ds = s.ds;
+    db::Database* pImportDatabase = s.db;
+    ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
+    if (!pImportDatabase->connected()) return false;
+    const QString& kodOdp = r.kodOdp;
+    const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? r.upres : QString();
+    const double mnPlus = r.mnPlus;
+    const double mnMinus = r.mnMinus;
+    const QString& vrakPocet = r.vrakPocet;
+    bool okPocet = false;
+    const qint64 pocet = vrakPocet.toLongLong(&okPocet);
+    try {
+        if (s.tlm) {
+            const qint64 idSub = r.idSub, idSubP = r.idSubP;
+            const QString &ktg = r.ktg, &osved = r.osvedceni;
+            if (s.povoleny && idSubP != idSub) {
                 qint64 idUpres = 0;
-                if (s.povoleny) {
-                    s.povoleny(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
-                    ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
-                } else {
-                    idUpres = ulozUpresneniBezKontroly(s.tr, idSub, kodOdp, ktg, upres, osved);
-                }
-                s.par("ID_ODPEVI", s.i(*memOdp, "idOdp"));
-                s.par("ID_SUB", idSub);
-                s.par("ID_SUBP", idSubP);
-                s.par("KOD_ODP", kodOdp);
-                s.par("KTG", ktg);
-                s.par("KOD_NAKL", textNeboNull(s.t(*memOdp, "kodNakl")));
-                s.par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                s.par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                s.par("DATUM", s.datum);
-                s.par("ID_UPRES", idUpres);
-                s.par("VRAK_ZNACKA", textNeboNull(s.t(*memOdp, "znackaAuta")));
-                s.par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                s.par("VRAK_DRUH", textNeboNull(s.t(*memOdp, "vrakDruh")));
-                s.par("ELEKTROSKUP", textNeboNull(s.t(*memOdp, "elSkupina")));
-                s.par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
-            } else {
-                s.par("ODP_ROK", int(gRokDS));
-                s.par("ODP_DATUM", s.datum);
-                s.par("ODP_PORADI", s.i(*memOdp, "idOdp"));
-                for (const auto& [parametr, pole] :
-                     {std::pair{"ODP_EVIDKOD", "evidKod"}, {"ODP_EVIDZUJ", "evidZuj"}, {"ODP_EVIDPRO", "evidPro"},
-                      {"ODP_PARTKOD", "partKod"}, {"ODP_PARTZUJ", "partZuj"}, {"ODP_PARTPRO", "partPro"},
-                      {"ODP_KOD", "kodOdp"}, {"ODP_KTG", "ktg"}, {"ODP_ZPNAKL", "kodNakl"},
-                      {"ODP_VRKZNACKA", "znackaAuta"}, {"ODP_VRKKTG", "vrakDruh"}, {"ODP_ELSKUP", "elSkupina"}})
-                    s.par(parametr, textNeboNull(s.t(*memOdp, pole)));
-                s.par("ODP_UPRES", textNeboNull(upres));
-                s.par("ODP_MNPLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                s.par("ODP_MNMINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                s.par("ODP_VRKPOCET", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                s.par("ODP_POZN", QStringLiteral("IMPORT_DS2012"));
+                s.povoleny(pImportDatabase, idSubP, kodOdp, ktg, upres, idUpres, true);
+                ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSubP);
             }
-            s.q.execQuery();
-        } catch (const std::exception& e) {
-            const QString chyba = QString::fromUtf8(e.what());
-            const QString detail =
-                QStringLiteral("Evident\t%1 IČO: %2, ZÚJ: %3, provoz: %4\r\nPartner\t%5 IČO: %6, ZÚJ: %7, provoz: %8\r\n"
-                               "Odpad\t%9 Kód: %10, Ktg: %11, Nakl: %12, Mn+: %13, Mn-: %14")
-                    .arg(QString(), s.t(*memOdp, "evidKod"), s.t(*memOdp, "evidZuj"), s.t(*memOdp, "evidPro"),
-                         QString(), s.t(*memOdp, "partKod"), s.t(*memOdp, "partZuj"), s.t(*memOdp, "partPro"),
-                         QString())
-                    .arg(kodOdp, s.t(*memOdp, "ktg"), s.t(*memOdp, "kodNakl"), QString::number(mnPlus),
-                         QString::number(mnMinus));
-            if (ds.TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
-                RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání "
-                                                  "s odpadem je evident totožný s partnerem. Doporučujeme vrátit hlášení "
-                                                  "k opravě.\r\n\r\n%1")
-                                       .arg(detail));
-            else
-                RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
-                                       .arg(DS_ChybaHodnoty(ds.FXmlFile, chyba, s.q), detail));
-            return false;
+            qint64 idUpres = 0;
+            if (s.povoleny) {
+                s.povoleny(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
+                ds.p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
+            } else {
+                idUpres = ulozUpresneniBezKontroly(s.tr, idSub, kodOdp, ktg, upres, osved);
+            }
+            s.par("ID_ODPEVI", r.idOdp);
+            s.par("ID_SUB", idSub);
+            s.par("ID_SUBP", idSubP);
+            s.par("KOD_ODP", kodOdp);
+            s.par("KTG", ktg);
+            s.par("KOD_NAKL", textNeboNull(r.kodNakl));
+            s.par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+            s.par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+            s.par("DATUM", s.datum);
+            s.par("ID_UPRES", idUpres);
+            s.par("VRAK_ZNACKA", textNeboNull(r.znackaAuta));
+            s.par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+            s.par("VRAK_DRUH", textNeboNull(r.vrakDruh));
+            s.par("ELEKTROSKUP", textNeboNull(r.elSkupina));
+            s.par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
+        } else {
+            s.par("ODP_ROK", int(gRokDS));
+            s.par("ODP_DATUM", s.datum);
+            s.par("ODP_PORADI", r.idOdp);
+            for (const auto& [parametr, hodnota] :
+                 {std::pair{"ODP_EVIDKOD", &r.evidKod}, {"ODP_EVIDZUJ", &r.evidZuj}, {"ODP_EVIDPRO", &r.evidPro},
+                  {"ODP_PARTKOD", &r.partKod}, {"ODP_PARTZUJ", &r.partZuj}, {"ODP_PARTPRO", &r.partPro},
+                  {"ODP_KOD", &r.kodOdp}, {"ODP_KTG", &r.ktg}, {"ODP_ZPNAKL", &r.kodNakl},
+                  {"ODP_VRKZNACKA", &r.znackaAuta}, {"ODP_VRKKTG", &r.vrakDruh}, {"ODP_ELSKUP", &r.elSkupina}})
+                s.par(parametr, textNeboNull(*hodnota));
+            s.par("ODP_UPRES", textNeboNull(upres));
+            s.par("ODP_MNPLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+            s.par("ODP_MNMINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+            s.par("ODP_VRKPOCET", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+            s.par("ODP_POZN", QStringLiteral("IMPORT_DS2012"));
         }
+        s.q.execQuery();
+    } catch (const std::exception& e) {
+        const QString chyba = QString::fromUtf8(e.what());
+        TRadekOdpadu id;
+        if (pIdentifikace) pIdentifikace(s, id);
+        const TRadekOdpadu& k = pIdentifikace ? id : r;
+        const QString detail =
+            QStringLiteral("Evident\t%1 IČO: %2, ZÚJ: %3, provoz: %4\r\nPartner\t%5 IČO: %6, ZÚJ: %7, provoz: %8\r\n"
+                           "Odpad\t%9 Kód: %10, Ktg: %11, Nakl: %12, Mn+: %13, Mn-: %14")
+                .arg(QString(), k.evidKod, k.evidZuj, k.evidPro, QString(), k.partKod, k.partZuj, k.partPro, QString())
+                .arg(kodOdp, r.ktg, r.kodNakl, QString::number(mnPlus), QString::number(mnMinus));
+        if (ds.TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
+            RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání "
+                                              "s odpadem je evident totožný s partnerem. Doporučujeme vrátit hlášení "
+                                              "k opravě.\r\n\r\n%1")
+                                   .arg(detail));
+        else
+            RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
+                                   .arg(DS_ChybaHodnoty(ds.FXmlFile, chyba, s.q), detail));
+        return false;
     }
     return true;
 }

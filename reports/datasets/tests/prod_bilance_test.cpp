@@ -1,6 +1,7 @@
 // The balance lines of a production report stored in parts as the import takes them: the
 // same rows whether they come in one part or in many (every stored column of every line
-// compared with what the report gives), and a line the database refuses late rolls back
+// compared with what the report gives; texts longer than the working table's fields cut
+// as the table cuts them), and a line the database refuses late rolls back
 // the lines stored before it with the rest of the import.
 #include <gtest/gtest.h>
 
@@ -104,6 +105,30 @@ class ProdBilance : public ::testing::Test {
         tr.commit();
         return r;
     }
+    // The rows of the report's lines, as radky() reads them: pPartneri the establishment
+    // and partners 1 and 2 (3 is 2), pNakladani the handling code of line k.
+    template <class TNakladani>
+    static QStringList ocekavane(const QString (&pPartneri)[3], TNakladani pNakladani) {
+        QStringList r;
+        for (int k = 0; k < kOdpadu * kNaOdpad; ++k)
+            r << QStringList{QString::number(k + 1),
+                             pPartneri[0],
+                             pPartneri[k % 4 == 3 ? 2 : k % 4],
+                             QLatin1String(kKody[k / kNaOdpad]),
+                             QStringLiteral("O"),
+                             QString(pNakladani(k)),
+                             QStringLiteral("%1.250000").arg(k + 1),
+                             QStringLiteral("null"),
+                             QStringLiteral("2024-12-31 23:59:59.9990"),
+                             QStringLiteral("0"),
+                             QStringLiteral("null"),
+                             QStringLiteral("null"),
+                             QStringLiteral("null"),
+                             QStringLiteral("null"),
+                             QStringLiteral("IMPORT_DS2012")}
+                     .join(QLatin1Char('|'));
+        return r;
+    }
     const int radkuVCasti = TDS2012_prod::RadkuVCasti;
     NamedTestDb tlm;
     QTemporaryDir dir;
@@ -131,25 +156,33 @@ TEST_F(ProdBilance, LinesInPartsAreStoredAsInOne) {
                                     hodnota(QStringLiteral("select ID_SUB from SUBJEKT where ICO = 100002"))};
         ASSERT_FALSE(partneri[1].isEmpty());
         ASSERT_FALSE(partneri[2].isEmpty());
-        QStringList ocekavane;
-        for (int k = 0; k < kOdpadu * kNaOdpad; ++k)
-            ocekavane << QStringList{QString::number(k + 1),
-                                     provozovna,
-                                     partneri[k % 4 == 3 ? 2 : k % 4],
-                                     QLatin1String(kKody[k / kNaOdpad]),
-                                     QStringLiteral("O"),
-                                     QLatin1String(kNakladani[k % kNaOdpad]),
-                                     QStringLiteral("%1.250000").arg(k + 1),
-                                     QStringLiteral("null"),
-                                     QStringLiteral("2024-12-31 23:59:59.9990"),
-                                     QStringLiteral("0"),
-                                     QStringLiteral("null"),
-                                     QStringLiteral("null"),
-                                     QStringLiteral("null"),
-                                     QStringLiteral("null"),
-                                     QStringLiteral("IMPORT_DS2012")}
-                             .join(QLatin1Char('|'));
-        EXPECT_EQ(radky(), ocekavane);
+        EXPECT_EQ(radky(), ocekavane(partneri, [](int k) { return QLatin1String(kNakladani[k % kNaOdpad]); }));
+    }
+}
+
+// The working table keeps a line's texts cut to its fields' lengths (a handling code to 4
+// characters, a category to 1), and the line is stored as the table keeps it, in one part
+// or in many.
+TEST_F(ProdBilance, ALinesTextsLongerThanTheWorkingTablesFieldsAreStoredCut) {
+    QByteArray data = zprava();
+    data.replace("<kod>R12</kod>", "<kod>R12XYZ</kod>");
+    data.replace("<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>",
+                 "<kategorieOdpaduVyberVycet>ON</kategorieOdpaduVyberVycet>");
+    for (const int vCasti : {1000, 3}) {
+        SCOPED_TRACE(vCasti);
+        for (const char* tabulka : {"ODPEVI", "POVOLODP", "SUB_PARAMS", "SUBJEKT"})
+            tlm.exec(QStringLiteral("delete from %1").arg(QLatin1String(tabulka)));
+        TDS2012_prod::RadkuVCasti = vCasti;
+        TDS2012_prod ds(soubor(data), &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+        EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+        const QString partneri[] = {hodnota(QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO <> '0'")),
+                                    hodnota(QStringLiteral("select ID_SUB from SUBJEKT where ICO = 100001")),
+                                    hodnota(QStringLiteral("select ID_SUB from SUBJEKT where ICO = 100002"))};
+        ASSERT_FALSE(partneri[1].isEmpty());
+        EXPECT_EQ(radky(), ocekavane(partneri, [](int k) {
+                      return k % kNaOdpad == 2 ? QStringLiteral("R12X") : QString::fromLatin1(kNakladani[k % kNaOdpad]);
+                  }));
     }
 }
 
@@ -178,6 +211,14 @@ TEST_F(ProdBilance, ALateLineThatFailsRollsBackTheLinesStoredBefore) {
     ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
     EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání odpadu do databáze!"))) << boxy.vse().toStdString();
     EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("Mn+: %1,").arg(mnozstvi(spatna)))) << boxy.vse().toStdString();
+    // The refused line named by its reporter (the padded IČO, the establishment's ICZ) and
+    // its partner (partner 2: its padded IČO, ZÚJ, a seat's "0"), its waste and handling.
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("Evident\t IČO: 00004711, ZÚJ: "))) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral(", provoz: CZA00001\r\nPartner\t IČO: 00100002, ZÚJ: 500054, "
+                                                      "provoz: 0\r\nOdpad\t Kód: %1, Ktg: O, Nakl: %2, Mn+: ")
+                                           .arg(QLatin1String(kKody[spatna / kNaOdpad]),
+                                                QLatin1String(kNakladani[spatna % kNaOdpad]))))
+        << boxy.vse().toStdString();
     // Checked twice a line naming a partner (its partner, then the reporter), once a line
     // of the reporter's own: the refused line found the lines before it stored.
     ASSERT_FALSE(ulozenoPred.isEmpty());
