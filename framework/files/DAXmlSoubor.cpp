@@ -876,14 +876,21 @@ void zahodPredem() {
     vezmiPredem();  // stopped and joined here, outside the lock
 }
 
+// A reading begun ahead is begun, taken and dropped on the thread of the application's
+// events only (a walk of another thread leaves it as it is).
+bool naVlaknuUdalosti() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 }  // namespace
 
 void Predcti(const QString& pSoubor, const QStringList& pCesty, const TVolby& pVolby) {
-    zahodPredem();
     // Dropped when the program next handles its events: nothing is held while it waits
     // for the user (a thread without the application's events begins nothing ahead).
+    if (!naVlaknuUdalosti()) return;
+    zahodPredem();
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) return;
     std::unique_ptr<TCteni> cteni;
     try {
         cteni = std::make_unique<TCteni>(pSoubor, pCesty, pVolby, true);
@@ -902,7 +909,7 @@ void Predcti(const QString& pSoubor, const QStringList& pCesty, const TVolby& pV
 }
 
 void ZahodPredcteni() {
-    zahodPredem();
+    if (naVlaknuUdalosti()) zahodPredem();
 }
 
 qint64 PocetPrevzatych() {
@@ -917,7 +924,7 @@ bool JePredcteno() {
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
             const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby) {
     // The reading begun ahead of this walk is taken; any other is dropped.
-    std::unique_ptr<TCteni> cteni = vezmiPredem();
+    std::unique_ptr<TCteni> cteni = naVlaknuUdalosti() ? vezmiPredem() : nullptr;
     if (cteni && !(cteni->klic() == TKlicCteni(pSoubor, pCesty, pVolby))) cteni.reset();
     if (cteni)
         cteni->prevezmi();

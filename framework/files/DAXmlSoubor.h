@@ -213,7 +213,8 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
 // (its recognition's check): a Projdi of the same file (unchanged since), paths and options
 // (of Hlava only whether it is set) takes over what was read, its refusals included, as
 // its own; any other Projdi drops it. One at a time: a new one drops the one before, and
-// so does ZahodPredcteni. Begun only on the thread of the application's events and dropped
+// so does ZahodPredcteni. Begun, taken and dropped only on the thread of the application's
+// events (a walk on another thread reads the file itself) and dropped
 // (its thread stopped and joined, what it read freed) when the program next handles them,
 // so that nothing is read or held while the program waits for the user; a file that
 // cannot be opened begins nothing (the walk will say why).

@@ -1047,6 +1047,17 @@ TEST_F(XmlSoubor, AWalkBegunAheadServesTheSameWalkAndNothingElse) {
     // A thread without the program's events begins nothing ahead; a missing file neither.
     std::thread([&] { DAXmlSoubor::Predcti(cely, cesty, sHlavou); }).join();
     EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    // A walk on another thread reads the file itself and leaves the reading begun ahead
+    // to the thread that began it.
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    TVysledek jinde;
+    std::thread([&] { jinde = projdi(cely, cesty, sHlavou); }).join();
+    EXPECT_EQ(jinde.videno, zmeneny.videno);
+    EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+    std::thread([] { DAXmlSoubor::ZahodPredcteni(); }).join();
+    EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+    DAXmlSoubor::ZahodPredcteni();
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
     DAXmlSoubor::Predcti(m_dir.filePath(QStringLiteral("chybi.xml")), cesty, sHlavou);
     EXPECT_FALSE(DAXmlSoubor::JePredcteno());
 }
