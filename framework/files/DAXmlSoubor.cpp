@@ -2,20 +2,27 @@
 #include "DAXmlSoubor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "ActionGuard.h"
 #include "Cp1250.h"
+#include "DAlog.h"
 #include "DAFormatSettings.h"
 #include "XmlBudget.h"
 #include "XmlTagGuard.h"
@@ -27,6 +34,7 @@ namespace {
 std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
 std::atomic<qint64> g_rezervaRozpoctu{kVychoziRezervaRozpoctu};
 std::atomic<qint64> g_pruchodu{0};
+std::atomic<qint64> g_prevzatych{0};
 
 QString misto(int pRadek, int pSloupec) {
     return QStringLiteral("řádek %1, sloupec %2").arg(pRadek).arg(pSloupec);
@@ -92,9 +100,9 @@ QDomDocument dokument(QIODevice& pZarizeni, const QString& pSoubor, const TVolby
 // document, may be empty) and to the caller's Pruchod. The parser reads the file through
 // the scan of tags, which stops it short of a tag with too many attributes or too long
 // (Qt's reader checks each attribute against all before it: N attributes cost N²).
-void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
+void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby, bool pPocitat = true,
              const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
-    ++g_pruchodu;
+    if (pPocitat) ++g_pruchodu;
     xmlguard::GuardedDevice straz(&f);
     QXmlStreamReader r(&straz);
     // With a builder the prefixes are checked when asked (HodnotyMezer's callers), the
@@ -389,7 +397,7 @@ QDomDocument celyVPruchodu(QIODevice& f, const QString& pSoubor, const TVolby& p
     QDomDocument doc;
     QDomNode kam;
     TStavba stavba({});
-    pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) { stavba.token(r, doc, kam); });
+    pruchod(f, pSoubor, pVolby, true, [&](const QXmlStreamReader& r) { stavba.token(r, doc, kam); });
     return doc;
 }
 
@@ -510,7 +518,7 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         int prvku = 0;        // elements built
         int komentaru = 0;    // comments and instructions built
         if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
-        pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
+        pruchod(f, pSoubor, pVolby, true, [&](const QXmlStreamReader& r) {
             const bool neznamy = zname.preskocit(r);
             stavba.cesta(r);
             if (neznamy) return;
@@ -561,68 +569,168 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
     return dokument(b, pNazev, pVolby);
 }
 
-void Projdi(const QString& pSoubor, const QStringList& pCesty,
-            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby) {
-    QFile f(pSoubor);
-    otevri(f, pSoubor);
-    // A thread of its own reads the file and builds the elements while the caller's
-    // thread handles them in the file's order: the reading of a large report overlaps
-    // its import. They are handed over in batches of kDavka (a thread woken for each
-    // element would cost more than the element), at most kDavek batches and kZnakuNaCeste
-    // characters of the file on the way (one batch at least), so the memory stays bounded
-    // whatever the file's size; a batch goes once it holds kZnakuDavky characters. An element's document is in one
-    // thread's hands at a time, and the reader also frees the documents the caller is
-    // done with (their memory is its thread's). An error of the file reaches the caller
-    // after the elements before it, as when read in turn.
-    struct TDavka {
-        std::vector<std::pair<int, QDomDocument>> prvky;
-        qint64 znaku = 0;  // the characters of the file its elements took
-    };
-    constexpr size_t kDavka = 16, kDavek = 4;
-    constexpr int kZacatekHlavy = -1, kCelaHlava = -2;  // the places of the head among the elements
-    constexpr qint64 kZnakuDavky = qint64(1) << 20, kZnakuNaCeste = qint64(8) << 20;
-    const qint64 maxPrvek = pVolby.MaxPrvek > 0 ? pVolby.MaxPrvek : kVychoziMaxPrvek;
-    struct TFronta {
-        std::mutex m;
-        std::condition_variable zmena;
-        std::deque<TDavka> davky;
-        qint64 znaku = 0;            // the characters of the batches on the way
-        std::vector<TDavka> hotove;  // batches handled, for the reader to free
-        std::exception_ptr chyba;    // what stopped the reading
-        bool precteno = false;       // the reading ended (at the end of the file or on an error)
-        bool dost = false;           // the caller wants no more elements
-    } fronta;
-    struct TKonec {};
-    std::thread ctenar([&] {
+namespace {
+
+// The walk's reading (Projdi): a thread of its own reads the file and builds the elements
+// while the caller's thread handles them in the file's order, so that the reading of a
+// large report overlaps its import. They are handed over in batches of kDavka (a thread
+// woken for each element would cost more than the element), at most kDavek batches and
+// kZnakuNaCeste characters of the file on the way (one batch at least), so the memory stays
+// bounded whatever the file's size; a batch goes once it holds kZnakuDavky characters. A
+// reading begun ahead (Predcti), before a caller takes it, goes on up to kZnakuPredem
+// characters of the file however many batches they make. An element's document is in one
+// thread's hands at a time, and the reader also frees the documents the caller is done
+// with (their memory is its thread's). An error of the file reaches the caller after the
+// elements before it, as when read in turn. However it ends, the thread is stopped and
+// joined before the file and the queue go.
+struct TDavka {
+    std::vector<std::pair<int, QDomDocument>> prvky;
+    qint64 znaku = 0;  // the characters of the file its elements took
+};
+constexpr size_t kDavka = 16, kDavek = 4;
+constexpr int kZacatekHlavy = -1, kCelaHlava = -2;  // the places of the head among the elements
+constexpr qint64 kZnakuDavky = qint64(1) << 20, kZnakuNaCeste = qint64(8) << 20, kZnakuPredem = qint64(2) << 20;
+
+// What a walk reads and how: a reading begun ahead serves a walk of the same.
+struct TKlicCteni {
+    QString soubor;  // the canonical path
+    qint64 velikost = -1;
+    QDateTime zmena;
+    QStringList cesty, zname, vnorene, dlouheTexty;
+    bool jmenneProstory = false, hodnotyMezer = false, win1250 = false, hlava = false;
+    int nasobek = 0;
+    qint64 maxTextu = 0, maxPrvek = 0, maxVelikost = 0, rezerva = 0;
+
+    TKlicCteni(const QString& pSoubor, const QStringList& pCesty, const TVolby& v) {
+        const QFileInfo fi(pSoubor);
+        soubor = fi.canonicalFilePath();
+        velikost = fi.size();
+        zmena = fi.lastModified();
+        cesty = pCesty;
+        zname = v.Zname;
+        vnorene = v.Vnorene;
+        dlouheTexty = v.DlouheTexty;
+        jmenneProstory = v.JmenneProstory;
+        hodnotyMezer = v.HodnotyMezer;
+        win1250 = v.Win1250;
+        hlava = bool(v.Hlava);
+        nasobek = v.NasobekRozpoctu;
+        maxTextu = v.MaxTextu;
+        maxPrvek = v.MaxPrvek;
+        maxVelikost = MaxVelikost();
+        rezerva = RezervaRozpoctu();
+    }
+    bool operator==(const TKlicCteni& o) const {
+        return !soubor.isEmpty() && soubor == o.soubor && velikost == o.velikost && zmena == o.zmena &&
+               cesty == o.cesty && zname == o.zname && vnorene == o.vnorene && dlouheTexty == o.dlouheTexty &&
+               jmenneProstory == o.jmenneProstory && hodnotyMezer == o.hodnotyMezer && win1250 == o.win1250 &&
+               hlava == o.hlava && nasobek == o.nasobek && maxTextu == o.maxTextu && maxPrvek == o.maxPrvek &&
+               maxVelikost == o.maxVelikost && rezerva == o.rezerva;
+    }
+};
+
+class TCteni {
+  public:
+    // Opens the file (raises as Projdi) and begins reading it. pPredem: begun ahead, no
+    // walk yet (counted as a pass when a walk takes it: one dropped was no caller's reading).
+    TCteni(const QString& pSoubor, const QStringList& pCesty, const TVolby& pVolby, bool pPredem)
+        : m_klic(pSoubor, pCesty, pVolby), m_soubor(pSoubor), m_cesty(pCesty), m_volby(pVolby),
+          m_sHlavou(bool(pVolby.Hlava)), m_predem(pPredem), m_f(pSoubor) {
+        // The caller's functions and counters are not the thread's.
+        m_volby.Pruchod = nullptr;
+        m_volby.Hlava = nullptr;
+        m_volby.Neznamych = nullptr;
+        m_volby.Vynechano = nullptr;
+        m_q.prevzato = !pPredem;
+        otevri(m_f, pSoubor);
+        if (!pPredem) ++g_pruchodu;
+        m_t = std::thread([this] { cti(); });
+    }
+    ~TCteni() { zastav(); }
+    // Stops the reading and waits for its thread.
+    void zastav() {
+        if (!m_t.joinable()) return;
+        {
+            const std::lock_guard<std::mutex> l(m_q.m);
+            m_q.dost = true;
+        }
+        m_q.zmena.notify_all();
+        m_t.join();
+    }
+    TCteni(const TCteni&) = delete;
+    TCteni& operator=(const TCteni&) = delete;
+
+    const TKlicCteni& klic() const { return m_klic; }
+    // A walk takes the reading begun ahead: the bounds of a walk from now on.
+    void prevezmi() {
+        if (m_predem) {
+            ++g_pruchodu;
+            ++g_prevzatych;
+        }
+        m_predem = false;
+        {
+            const std::lock_guard<std::mutex> l(m_q.m);
+            m_q.prevzato = true;
+        }
+        m_q.zmena.notify_all();
+    }
+    // The next batch into pDavka; false at the end of the reading; raises its error.
+    bool dalsi(TDavka& pDavka) {
+        {
+            std::unique_lock<std::mutex> l(m_q.m);
+            m_q.zmena.wait(l, [&] { return !m_q.davky.empty() || m_q.precteno; });
+            if (m_q.davky.empty()) {
+                if (m_q.chyba) std::rethrow_exception(m_q.chyba);
+                return false;
+            }
+            pDavka = std::move(m_q.davky.front());
+            m_q.davky.pop_front();
+            m_q.znaku -= pDavka.znaku;
+        }
+        m_q.zmena.notify_all();
+        return true;
+    }
+    // A batch handled, for the reader to free.
+    void hotova(TDavka&& pDavka) {
+        const std::lock_guard<std::mutex> l(m_q.m);
+        m_q.hotove.push_back(std::move(pDavka));
+    }
+    // The elements skipped as unknown; once the reading was stopped (the thread joined).
+    int neznamych() const { return m_neznamych; }
+
+  private:
+    void cti() {
+        const qint64 maxPrvek = m_volby.MaxPrvek > 0 ? m_volby.MaxPrvek : kVychoziMaxPrvek;
         TDavka davka;
         std::vector<TDavka> uvolnit;
         // Hands the batch over once there is room (false: the caller wants no more).
         const auto predej = [&] {
             {
-                std::unique_lock<std::mutex> l(fronta.m);
-                fronta.zmena.wait(l, [&] {
-                    return fronta.dost || fronta.davky.empty() ||
-                           (fronta.davky.size() < kDavek && fronta.znaku + davka.znaku <= kZnakuNaCeste);
+                std::unique_lock<std::mutex> l(m_q.m);
+                m_q.zmena.wait(l, [&] {
+                    return m_q.dost || m_q.davky.empty() ||
+                           (m_q.prevzato ? m_q.davky.size() < kDavek && m_q.znaku + davka.znaku <= kZnakuNaCeste
+                                         : m_q.znaku + davka.znaku <= kZnakuPredem);
                 });
-                if (fronta.dost) return false;
-                fronta.znaku += davka.znaku;
-                fronta.davky.push_back(std::move(davka));
-                uvolnit.swap(fronta.hotove);
+                if (m_q.dost) return false;
+                m_q.znaku += davka.znaku;
+                m_q.davky.push_back(std::move(davka));
+                uvolnit.swap(m_q.hotove);
             }
-            fronta.zmena.notify_all();
+            m_q.zmena.notify_all();
             davka = TDavka();
             davka.prvky.reserve(kDavka);
             uvolnit.clear();
             return true;
         };
         try {
-            const int cest = int(pCesty.size());  // the paths after them are the nested ones
-            TStavba stavba(pCesty + pVolby.Vnorene, pVolby.HodnotyMezer);
-            TZname zname(pVolby.Zname, pVolby.Neznamych);
+            const int cest = int(m_cesty.size());  // the paths after them are the nested ones
+            TStavba stavba(m_cesty + m_volby.Vnorene, m_volby.HodnotyMezer);
+            TZname zname(m_volby.Zname, &m_neznamych);
             QDomDocument kus;
             QDomNode kam;
             // The document of the rest, when asked for.
-            const bool sHlavou = bool(pVolby.Hlava);
+            const bool sHlavou = m_sHlavou;
             QDomDocument hlava;
             QDomNode kamHlavy;
             int prvkuHlavy = 0;
@@ -644,20 +752,20 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                 if ((davka.prvky.size() >= kDavka || davka.znaku >= kZnakuDavky) && !predej()) throw TKonec{};
             };
             const auto prilisDlouhy = [&](const QXmlStreamReader& r, const QString& pCesta) {
-                odmitni(pSoubor, r,
+                odmitni(m_soubor, r,
                         QStringLiteral("prvek %1 je delší než %2, načíst lze prvek nejvýše o této velikosti")
                             .arg(pCesta, VelikostTextem(maxPrvek)));
             };
             qint64 konecMinuleho = 0;  // where the token before ended: where this one began
             davka.prvky.reserve(kDavka);
             TVolby kontrola;  // the walk's own check: the caller's Pruchod is not called from this thread
-            kontrola.JmenneProstory = pVolby.JmenneProstory;
-            kontrola.HodnotyMezer = pVolby.HodnotyMezer;
-            kontrola.NasobekRozpoctu = pVolby.NasobekRozpoctu;
-            kontrola.MaxTextu = pVolby.MaxTextu;
-            kontrola.Win1250 = pVolby.Win1250;
-            kontrola.DlouheTexty = pVolby.DlouheTexty;
-            pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
+            kontrola.JmenneProstory = m_volby.JmenneProstory;
+            kontrola.HodnotyMezer = m_volby.HodnotyMezer;
+            kontrola.NasobekRozpoctu = m_volby.NasobekRozpoctu;
+            kontrola.MaxTextu = m_volby.MaxTextu;
+            kontrola.Win1250 = m_volby.Win1250;
+            kontrola.DlouheTexty = m_volby.DlouheTexty;
+            pruchod(m_f, m_soubor, kontrola, false, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
                 const bool neznamy = zname.preskocit(r);
                 stavba.cesta(r);
@@ -673,7 +781,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                             davka.prvky.emplace_back(kZacatekHlavy, hlava.cloneNode(true).toDocument());
                         }
                     } else if (sHlavou && ++prvkuHlavy > kMaxPrvkuHlavy) {
-                        odmitni(pSoubor, r,
+                        odmitni(m_soubor, r,
                                 QStringLiteral("hlášení má mimo své seznamy více než %1 prvků")
                                     .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
                     }
@@ -692,7 +800,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                 }
                 if (vnorenyOd > 0) {
                     const qint64 znaku = r.characterOffset() - zacatekVnoreneho;
-                    if (znaku > maxPrvek) prilisDlouhy(r, pVolby.Vnorene.value(vnoreny - cest));
+                    if (znaku > maxPrvek) prilisDlouhy(r, m_volby.Vnorene.value(vnoreny - cest));
                     if (!neznamy) stavba.token(r, vnorenyKus, kamVnoreneho);
                     if (r.isEndElement() && stavba.hloubka() < vnorenyOd) {
                         vnorenyOd = 0;
@@ -702,7 +810,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                     return;
                 }
                 const qint64 znaku = r.characterOffset() - zacatek - znakuVnorenych;
-                if (znaku > maxPrvek) prilisDlouhy(r, pCesty.value(cesta));
+                if (znaku > maxPrvek) prilisDlouhy(r, m_cesty.value(cesta));
                 if (!neznamy) stavba.token(r, kus, kam);
                 if (r.isEndElement() && stavba.hloubka() < od) {
                     od = 0;
@@ -715,45 +823,126 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             // the caller had enough
         } catch (...) {
             // The elements read before the fault go to the caller first.
-            const std::lock_guard<std::mutex> l(fronta.m);
-            if (!davka.prvky.empty() && !fronta.dost) fronta.davky.push_back(std::move(davka));
-            fronta.chyba = std::current_exception();
+            const std::lock_guard<std::mutex> l(m_q.m);
+            if (!davka.prvky.empty() && !m_q.dost) m_q.davky.push_back(std::move(davka));
+            m_q.chyba = std::current_exception();
         }
         {
-            const std::lock_guard<std::mutex> l(fronta.m);
-            fronta.precteno = true;
+            const std::lock_guard<std::mutex> l(m_q.m);
+            m_q.precteno = true;
         }
-        fronta.zmena.notify_all();
-        // What the caller still holds is freed after the caller let go of it (below).
-    });
-    // However the caller's side ends (done, enough, an error of its own), the reading
-    // is stopped and waited for before the file and the queue go.
+        m_q.zmena.notify_all();
+        // What the caller still holds is freed with the reading, after the caller let go of it.
+    }
+
+    struct TFronta {
+        std::mutex m;
+        std::condition_variable zmena;
+        std::deque<TDavka> davky;
+        qint64 znaku = 0;            // the characters of the batches on the way
+        std::vector<TDavka> hotove;  // batches handled, for the reader to free
+        std::exception_ptr chyba;    // what stopped the reading
+        bool precteno = false;       // the reading ended (at the end of the file or on an error)
+        bool dost = false;           // the caller wants no more elements
+        bool prevzato = false;       // a walk reads it (not only begun ahead)
+    };
+    struct TKonec {};
+
+    const TKlicCteni m_klic;
+    const QString m_soubor;
+    const QStringList m_cesty;
+    TVolby m_volby;
+    const bool m_sHlavou;
+    bool m_predem;
+    QFile m_f;
+    TFronta m_q;
+    int m_neznamych = 0;  // the thread's until it is joined
+    std::thread m_t;
+};
+
+// The reading begun ahead (one at most) and the number of the last one begun.
+std::mutex g_predemMutex;
+std::unique_ptr<TCteni> g_predem;
+quint64 g_predemCislo = 0;
+
+// Takes the reading begun ahead out of its place when pCislo is its number (0: whichever).
+std::unique_ptr<TCteni> vezmiPredem(quint64 pCislo = 0) {
+    const std::lock_guard<std::mutex> l(g_predemMutex);
+    if (pCislo != 0 && pCislo != g_predemCislo) return nullptr;
+    return std::move(g_predem);
+}
+
+void zahodPredem() {
+    vezmiPredem();  // stopped and joined here, outside the lock
+}
+
+// A reading begun ahead is begun, taken and dropped on the thread of the application's
+// events only (a walk of another thread leaves it as it is).
+bool naVlaknuUdalosti() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+void Predcti(const QString& pSoubor, const QStringList& pCesty, const TVolby& pVolby) {
+    // Dropped when the program next handles its events: nothing is held while it waits
+    // for the user (a thread without the application's events begins nothing ahead).
+    if (!naVlaknuUdalosti()) return;
+    zahodPredem();
+    QCoreApplication* app = QCoreApplication::instance();
+    std::unique_ptr<TCteni> cteni;
+    try {
+        cteni = std::make_unique<TCteni>(pSoubor, pCesty, pVolby, true);
+    } catch (const std::exception&) {
+        return;  // the walk itself will say why the file cannot be read
+    }
+    static std::once_flag konecProgramu;
+    std::call_once(konecProgramu, [] { qAddPostRoutine(zahodPredem); });
+    quint64 cislo = 0;
+    {
+        const std::lock_guard<std::mutex> l(g_predemMutex);
+        g_predem = std::move(cteni);
+        cislo = ++g_predemCislo;
+    }
+    QTimer::singleShot(0, app, guard::wrap(app, DAlog::lcFramework(), [cislo] { vezmiPredem(cislo); }));
+}
+
+void ZahodPredcteni() {
+    if (naVlaknuUdalosti()) zahodPredem();
+}
+
+qint64 PocetPrevzatych() {
+    return g_prevzatych.load();
+}
+
+bool JePredcteno() {
+    const std::lock_guard<std::mutex> l(g_predemMutex);
+    return bool(g_predem);
+}
+
+void Projdi(const QString& pSoubor, const QStringList& pCesty,
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby) {
+    // The reading begun ahead of this walk is taken; any other is dropped.
+    std::unique_ptr<TCteni> cteni = naVlaknuUdalosti() ? vezmiPredem() : nullptr;
+    if (cteni && !(cteni->klic() == TKlicCteni(pSoubor, pCesty, pVolby))) cteni.reset();
+    if (cteni)
+        cteni->prevezmi();
+    else
+        cteni = std::make_unique<TCteni>(pSoubor, pCesty, pVolby, false);
+    // However the caller's side ends (done, enough, an error of its own), the reading is
+    // stopped and waited for.
     struct TKonecCteni {
-        TFronta& q;
-        std::thread& t;
+        std::unique_ptr<TCteni>& c;
+        int* neznamych;
         ~TKonecCteni() {
-            {
-                const std::lock_guard<std::mutex> l(q.m);
-                q.dost = true;
-            }
-            q.zmena.notify_all();
-            t.join();
+            c->zastav();
+            if (neznamych) *neznamych = c->neznamych();
+            c.reset();
         }
-    } konecCteni{fronta, ctenar};
-    for (;;) {
-        TDavka davka;
-        {
-            std::unique_lock<std::mutex> l(fronta.m);
-            fronta.zmena.wait(l, [&] { return !fronta.davky.empty() || fronta.precteno; });
-            if (fronta.davky.empty()) {
-                if (fronta.chyba) std::rethrow_exception(fronta.chyba);
-                return;
-            }
-            davka = std::move(fronta.davky.front());
-            fronta.davky.pop_front();
-            fronta.znaku -= davka.znaku;
-        }
-        fronta.zmena.notify_all();
+    } konecCteni{cteni, pVolby.Neznamych};
+    TDavka davka;
+    while (cteni->dalsi(davka)) {
         for (const auto& [cesta, dokument] : davka.prvky) {
             if (cesta == kZacatekHlavy || cesta == kCelaHlava) {
                 pVolby.Hlava(dokument, cesta == kCelaHlava);
@@ -761,8 +950,8 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             }
             if (!pKazdy(cesta, dokument.documentElement())) return;
         }
-        const std::lock_guard<std::mutex> l(fronta.m);
-        fronta.hotove.push_back(std::move(davka));
+        cteni->hotova(std::move(davka));
+        davka = TDavka();
     }
 }
 

@@ -205,9 +205,24 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
 // element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek, Vnorene,
 // Hlava, HodnotyMezer and (with it) JmenneProstory count.
 // The file is read ahead by a thread of the walk's own (at most 80 elements and some
-// 8 MB of the file ahead); pKazdy runs on the caller's thread.
+// 8 MB of the file ahead), or by the one Predcti began; pKazdy runs on the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
             const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby = {});
+// Begins the walk that Projdi(pSoubor, pCesty, …, pVolby) would make, reading ahead on its
+// thread (up to some 2 MB of the file) while the caller does something else with the file
+// (its recognition's check): a Projdi of the same file (unchanged since), paths and options
+// (of Hlava only whether it is set) takes over what was read, its refusals included, as
+// its own; any other Projdi drops it. One at a time: a new one drops the one before, and
+// so does ZahodPredcteni. Begun, taken and dropped only on the thread of the application's
+// events (a walk on another thread reads the file itself) and dropped
+// (its thread stopped and joined, what it read freed) when the program next handles them,
+// so that nothing is read or held while the program waits for the user; a file that
+// cannot be opened begins nothing (the walk will say why).
+void Predcti(const QString& pSoubor, const QStringList& pCesty, const TVolby& pVolby);
+void ZahodPredcteni();
+// Whether a reading begun ahead is held; how many walks took one over in this process.
+bool JePredcteno();
+qint64 PocetPrevzatych();
 // The same without raising: false with the Czech message in pChyba.
 bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba = nullptr,
                const TVolby& pVolby = {});

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -950,3 +952,114 @@ TEST_F(XmlSoubor, AValueTheDatabaseCannotHoldIsRefusedWithItsPathAndCharacter) {
             << "the walk";
     }
 }
+
+namespace {
+
+// A walk begun ahead (Predcti) serves the walk of the same file, paths and options that
+// follows: the same elements and head in the same order, the file's fault after the same
+// elements with the same text and place, one pass; a walk of anything else, a changed file
+// or a turn of the program's events drops it, and it is read afresh.
+TEST_F(XmlSoubor, AWalkBegunAheadServesTheSameWalkAndNothingElse) {
+    QByteArray telo;
+    for (int i = 1; i <= 300; ++i) telo += "<o><k>" + QByteArray::number(i) + "</k></o>";
+    const QString cely = soubor(QStringLiteral("predem.xml"), "<r><h>hlava</h><s>" + telo + "</s><z>konec</z></r>");
+    QByteArray chybne = telo;
+    chybne.insert(chybne.indexOf("<k>201</k>") + 10, "</x>");
+    const QString zly = soubor(QStringLiteral("zly.xml"), "<r><s>" + chybne + "</s></r>");
+    const QStringList cesty{QStringLiteral("s/o")};
+
+    // The walk's elements, its heads and how it ended ("" or the refusal with its place).
+    struct TVysledek {
+        QStringList videno;
+        QString konec;
+        int radek = 0, sloupec = 0;
+    };
+    const auto projdi = [&](const QString& pSoubor, const QStringList& pCesty, const DAXmlSoubor::TVolby& pVolby) {
+        TVysledek v;
+        DAXmlSoubor::TVolby volby = pVolby;
+        if (volby.Hlava)
+            volby.Hlava = [&v](const QDomDocument& d, bool pCely) {
+                v.videno << (pCely ? QStringLiteral("cela:") : QStringLiteral("zacatek:")) + d.toString(-1);
+            };
+        try {
+            DAXmlSoubor::Projdi(pSoubor, pCesty, zapisDo(v.videno), volby);
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            v.konec = e.message();
+            v.radek = e.Radek();
+            v.sloupec = e.Sloupec();
+        }
+        return v;
+    };
+    DAXmlSoubor::TVolby sHlavou;
+    sHlavou.Hlava = [](const QDomDocument&, bool) {};
+    sHlavou.Win1250 = true;
+
+    for (const QString& f : {cely, zly}) {
+        SCOPED_TRACE(f.toStdString());
+        const TVysledek samo = projdi(f, cesty, sHlavou);
+        ASSERT_GE(samo.videno.size(), 200);
+        EXPECT_EQ(samo.konec.isEmpty(), f == cely);
+
+        DAXmlSoubor::Predcti(f, cesty, sHlavou);
+        EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+        const qint64 pruchodu = DAXmlSoubor::PocetPruchodu(), prevzatych = DAXmlSoubor::PocetPrevzatych();
+        const TVysledek predem = projdi(f, cesty, sHlavou);
+        EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 1) << "the walk begun ahead is the walk's one pass";
+        EXPECT_EQ(DAXmlSoubor::PocetPrevzatych() - prevzatych, 1) << "taken over, not read again";
+        EXPECT_FALSE(DAXmlSoubor::JePredcteno()) << "taken by the walk";
+        EXPECT_EQ(predem.videno, samo.videno);
+        EXPECT_EQ(predem.konec, samo.konec);
+        EXPECT_EQ(predem.radek, samo.radek);
+        EXPECT_EQ(predem.sloupec, samo.sloupec);
+    }
+    const TVysledek samo = projdi(cely, cesty, sHlavou);
+
+    // A walk of other paths or other options drops it and reads what it asks for.
+    const qint64 prevzatych = DAXmlSoubor::PocetPrevzatych();
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    const TVysledek jine = projdi(cely, {QStringLiteral("z")}, sHlavou);
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    EXPECT_EQ(jine.videno.size(), 3);  // the head's start, the one element, the whole head
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    DAXmlSoubor::TVolby bezHlavy;
+    bezHlavy.Win1250 = true;
+    const TVysledek bez = projdi(cely, cesty, bezHlavy);
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    EXPECT_EQ(bez.videno.size(), samo.videno.size() - 2) << "no head asked for, none given";
+
+    // A file changed since: the walk reads it as it is now.
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    soubor(QStringLiteral("predem.xml"), "<r><s><o><k>novy</k></o></s></r>");
+    const TVysledek zmeneny = projdi(cely, cesty, sHlavou);
+    ASSERT_EQ(zmeneny.videno.size(), 3);
+    EXPECT_EQ(zmeneny.videno[1], QStringLiteral("0:<o><k>novy</k></o>"));
+    EXPECT_EQ(DAXmlSoubor::PocetPrevzatych(), prevzatych) << "nothing of another walk or another file taken";
+
+    // Nothing is held once the program handles its events (it waits for the user then),
+    // nor after ZahodPredcteni.
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    DAXmlSoubor::ZahodPredcteni();
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    // A thread without the program's events begins nothing ahead; a missing file neither.
+    std::thread([&] { DAXmlSoubor::Predcti(cely, cesty, sHlavou); }).join();
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    // A walk on another thread reads the file itself and leaves the reading begun ahead
+    // to the thread that began it.
+    DAXmlSoubor::Predcti(cely, cesty, sHlavou);
+    TVysledek jinde;
+    std::thread([&] { jinde = projdi(cely, cesty, sHlavou); }).join();
+    EXPECT_EQ(jinde.videno, zmeneny.videno);
+    EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+    std::thread([] { DAXmlSoubor::ZahodPredcteni(); }).join();
+    EXPECT_TRUE(DAXmlSoubor::JePredcteno());
+    DAXmlSoubor::ZahodPredcteni();
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+    DAXmlSoubor::Predcti(m_dir.filePath(QStringLiteral("chybi.xml")), cesty, sHlavou);
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 #include "DAXmlSoubor.h"
 #include "DAerror.h"
+#include "uDS2012_prod.h"
+#include "uDSSeznamySouboru.h"
 #include "uXmlElement.h"
 
 qint16 gRokDS = 0;
@@ -95,7 +97,9 @@ struct TKoren {
 
 class TCteniKorene {
   public:
-    explicit TCteniKorene(TKoren& pKoren) : m_koren(pKoren) {}
+    // pKoreni: called once the root element is read (its name and attributes in pKoren).
+    TCteniKorene(TKoren& pKoren, std::function<void()> pKoreni = {})
+        : m_koren(pKoren), m_koreni(std::move(pKoreni)) {}
     void operator()(const QXmlStreamReader& r) {
         if (r.isStartElement()) {
             ++m_hloubka;
@@ -103,6 +107,7 @@ class TCteniKorene {
             if (m_hloubka == 1) {
                 m_koren.nazev = n.toString();
                 m_koren.atributy = r.attributes();
+                if (m_koreni) m_koreni();
             } else if (m_hloubka == 2) {
                 // Section 1 (of the composting form: its basic data) holds the report's year.
                 if (!m_sekce1 && (n == QLatin1String("sekce1") || n == QLatin1String("sekceZakladniUdaje"))) {
@@ -144,6 +149,7 @@ class TCteniKorene {
 
   private:
     TKoren& m_koren;
+    std::function<void()> m_koreni;
     int m_hloubka = 0;
     bool m_sekce1 = false, m_rok = false;  // the first ones were seen
     int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
@@ -180,7 +186,7 @@ QString TDS2012::GetHlaseniDesc(TDS2012HlaseniType pTyp) {
     }
 }
 
-TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
+TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile, bool pProImport) {
     if (XmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Zadejte XML soubor!"));
     if (!QFileInfo(XmlFile).isFile())
         throw DAerror::Exception(QStringLiteral("Soubor %1 nenalezen!").arg(XmlFile));
@@ -189,7 +195,22 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     // A value longer than any column it is stored in or field it is printed as is refused
     // with its element's path, as the print's loads refuse it.
     DA_OmezHodnotyHlaseni(volby);
-    volby.Pruchod = TCteniKorene(koren);
+    // The import of a production report reads its lists in one walk of the file after
+    // this check: the walk begins now, on the other processor, and is kept only for a file
+    // recognised as such a report with its lists counted (a refused file is never read
+    // further, its walk stopped before the refusal goes out).
+    struct TPredcteni {
+        bool drzet = false;
+        ~TPredcteni() {
+            if (!drzet) DAXmlSoubor::ZahodPredcteni();
+        }
+    } predcteni;
+    const auto predcist = [&] {
+        if (koren.nazev == QLatin1String("F_ODP_PROD") &&
+            versionAccepted(koren.atributy.value(QStringLiteral("version")).toString()))
+            DS_PredctiSeznamySouboru(XmlFile, TDS2012_prod::SeznamySouboru());
+    };
+    volby.Pruchod = pProImport ? TCteniKorene(koren, predcist) : TCteniKorene(koren);
     g_seznamy = TSeznamyRozpoznaneho();
     const QFileInfo pred(XmlFile);
     DAXmlSoubor::Zkontroluj(XmlFile, volby);
@@ -205,6 +226,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
         const QString v = koren.atributy.value(QStringLiteral("version")).toString();
         gVerzeDS = v;
         if (!versionAccepted(v)) continue;
+        predcteni.drzet = r.typ == hlasProd && !g_seznamy.soubor.isEmpty() && g_seznamy.vsechny;
         gRokDS = qint16(toIntOrZero(v));
         // The version names the schema's edition, not the report's year: the export of a
         // report of 2024 writes the 2022 schema, and a file of the 2024 schema may carry
@@ -230,6 +252,7 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
 }
 
 void DS2012_InstallRozpoznani() {
-    DS2012_GetHlaseniTypeHandler = [](const QString& pXmlFile) { return TDS2012::GetHlaseniType(pXmlFile); };
+    // The reader reads no lists of an import.
+    DS2012_GetHlaseniTypeHandler = [](const QString& pXmlFile) { return TDS2012::GetHlaseniType(pXmlFile, false); };
     DS2012_InstallPrevodCtecky();
 }

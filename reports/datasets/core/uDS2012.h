@@ -125,7 +125,8 @@ class TDS2012 {
 
     // --- Class operations -----------------------------------------------------
     // A new object of the class that handles the file, or nil; the caller owns it.
-    static std::unique_ptr<TDS2012> GetStandard(const QString& pXmlFile);
+    // pProImport as GetHlaseniType's.
+    static std::unique_ptr<TDS2012> GetStandard(const QString& pXmlFile, bool pProImport = true);
     // The name of the class for a form and its edition year ("TDS2015_do"); empty for
     // the forms no class reads.
     static QString GetStandardTrida(TDS2012HlaseniType pTyp, int pRok);
@@ -596,8 +597,11 @@ class TDS2012 {
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for
     // an empty name, "Soubor %s nenalezen!" for a missing file and the parser's message
-    // for a document that does not load.
-    static TDS2012HlaseniType GetHlaseniType(const QString& XmlFile);
+    // for a document that does not load. pProImport (the file's choice for an import): the
+    // import's walk of a production report's lists begins reading the file on a thread of
+    // its own while the recognition checks it (DS_PredctiSeznamySouboru), kept only when the
+    // file is recognised as one; the report reader and the head's preview read no lists.
+    static TDS2012HlaseniType GetHlaseniType(const QString& XmlFile, bool pProImport = true);
     // The Czech name of a type ("produkce odpadů" ...); empty for the types without one.
     static QString GetHlaseniDesc(TDS2012HlaseniType pTyp);
     // The newest edition that the recognition accepts.

@@ -21,7 +21,7 @@ bool TDS2012::ZobrazXmlHlavicku(const QString& pFileName, qint16 pObdobiRok) {
     std::unique_ptr<TDS2012> ds;
     std::unique_ptr<TfrmXmlHlavicka2012> dlg;
     try {
-        ds = GetStandard(pFileName);
+        ds = GetStandard(pFileName, false);
         if (ds) ds->FJenSekce1 = true;
         if (!ds || !ds->Import2Object()) return false;
         dlg.reset(ds->NaplnXmlHlavicku());
@@ -30,7 +30,7 @@ bool TDS2012::ZobrazXmlHlavicku(const QString& pFileName, qint16 pObdobiRok) {
         dlg->btnClose->setText(QStringLiteral("Storno"));
         dlg->SetReadOnly();
         if (dlg->exec() != QDialog::Accepted) return false;
-        const TDS2012HlaseniType typ = GetHlaseniType(pFileName);
+        const TDS2012HlaseniType typ = GetHlaseniType(pFileName, false);
         if (ImportPovolen(quint16(gRokDS), quint16(pObdobiRok), typ)) return true;
         StareHlaseniZobrazitCteckou(pFileName);
         return false;

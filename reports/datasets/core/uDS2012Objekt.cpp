@@ -173,8 +173,8 @@ QString TDS2012::GetStandardTrida(TDS2012HlaseniType pTyp, int pRok) {
     }
 }
 
-std::unique_ptr<TDS2012> TDS2012::GetStandard(const QString& pXmlFile) {
-    const TDS2012HlaseniType typ = GetHlaseniType(pXmlFile);
+std::unique_ptr<TDS2012> TDS2012::GetStandard(const QString& pXmlFile, bool pProImport) {
+    const TDS2012HlaseniType typ = GetHlaseniType(pXmlFile, pProImport);
     const QString trida = GetStandardTrida(typ, toIntOrZero(gVerzeDS));
     const auto it = tridy().find(trida);
     if (trida.isEmpty() || it == tridy().end()) return nullptr;
@@ -187,7 +187,7 @@ void TDS2012::GetKodZujProvozRok(const QString& pXmlFile, QString& pKod, QString
     pZuj.clear();
     pProvoz.clear();
     pRok = 0;
-    std::unique_ptr<TDS2012> ds = GetStandard(pXmlFile);
+    std::unique_ptr<TDS2012> ds = GetStandard(pXmlFile, false);
     if (ds) ds->FJenSekce1 = true;
     if (!ds || !ds->Import2Object()) return;
     pRok = ds->GetRokHlaseni();

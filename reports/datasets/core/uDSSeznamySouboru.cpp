@@ -41,6 +41,25 @@ bool DS_PripravSeznamySouboru(const QString& pSoubor, TDSSeznamySouboru& pSeznam
     return false;
 }
 
+namespace {
+
+// The loader's options of the walk of the lists (with the document when pHlava is set).
+DAXmlSoubor::TVolby volbyProchazeni(const TDSSeznamySouboru& pSeznamy,
+                                    std::function<void(const QDomDocument&, bool)> pHlava) {
+    DAXmlSoubor::TVolby volby;
+    volby.Win1250 = true;
+    volby.Zname = pSeznamy.Zname;
+    volby.Hlava = std::move(pHlava);
+    return volby;
+}
+
+}  // namespace
+
+void DS_PredctiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pSeznamy) {
+    // As the walk of the file just recognised reads it: in the one pass, with its document.
+    DAXmlSoubor::Predcti(pSoubor, pSeznamy.Cesty(), volbyProchazeni(pSeznamy, [](const QDomDocument&, bool) {}));
+}
+
 void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pSeznamy, bool pJedenPruchod,
                              const std::function<void(const QDomDocument&)>& pDokument,
                              const std::function<void(bool pCely)>& pHlava,
@@ -68,12 +87,10 @@ void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pS
         const int n = ++videnych[size_t(pSeznam)];
         return koren + pCesta + (pSeznamy.Pocty.value(pSeznam) > 1 ? QStringLiteral("[%1]").arg(n) : QString());
     };
-    DAXmlSoubor::TVolby volby;
-    volby.Win1250 = true;
-    volby.Zname = pSeznamy.Zname;
     bool hlava = false;  // the document of what precedes the lists was given
+    std::function<void(const QDomDocument&, bool)> naHlavu;
     if (pJedenPruchod)
-        volby.Hlava = [&](const QDomDocument& pCast, bool pCely) {
+        naHlavu = [&](const QDomDocument& pCast, bool pCely) {
             kontrolujKoren(pCast, pSeznamy, pSoubor);
             if (pDokument) pDokument(pCast);
             if (!hlava) {
@@ -85,6 +102,7 @@ void DS_ProjdiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pS
         };
     else if (odpadu <= 0)
         zacniPartnery();
+    const DAXmlSoubor::TVolby volby = volbyProchazeni(pSeznamy, std::move(naHlavu));
     DAXmlSoubor::Projdi(pSoubor, pSeznamy.Cesty(), [&](int pCesta, const QDomElement& e) {
         if (pCesta < seznamu) {
             if (partneri)

@@ -57,6 +57,11 @@ struct TDSSeznamySouboru {
 // the lists was loaded here into pHlava, counting them (its root checked).
 bool DS_PripravSeznamySouboru(const QString& pSoubor, TDSSeznamySouboru& pSeznamy, QDomDocument& pHlava);
 
+// The walk of the file just recognised begun ahead (DAXmlSoubor::Predcti) while its
+// recognition checks it, as DS_ProjdiSeznamySouboru reads it in the one pass: the walk of
+// the import that follows takes over what was read.
+void DS_PredctiSeznamySouboru(const QString& pSoubor, const TDSSeznamySouboru& pSeznamy);
+
 // The one walk of the lists. pJedenPruchod (DS_PripravSeznamySouboru gave true): the
 // document of all but the lists is given to pDokument twice (when what precedes the lists
 // is read, and whole at the end), its root checked; pHlava(false) after the first,

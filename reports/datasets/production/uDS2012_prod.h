@@ -77,6 +77,9 @@ class TDS2012_prod : public TDS2012 {
     // The landfill record the class keeps (the production form does not fill it).
     const TDS2012Skladka& Skladka() const { return skladka; }
 
+    // The lists the import reads from the file (its root, its wastes and partners).
+    static TDSSeznamySouboru SeznamySouboru() { return p_Seznamy(); }
+
   private:
     // The wastes of section 2 one at a time (pOdpad), then pPartneriOd, then the partners
     // (pPartner): from the document, or, in the import (FSeznamyZeSouboru), from the file

@@ -1,6 +1,7 @@
 // The import of a whole production report into both database layouts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -417,6 +418,49 @@ TEST_F(ProdImport, QuantitiesYearsAndPartnerIndexesThatAreNoNumberRefuseTheRepor
                              "skladkaOdpVyber/standardni/skladkaOdpKapacita/volnaKapacitaM3) má hodnotu „dvanáct“, "
                              "která není množstvím (nezáporným číslem)."));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+}
+
+// The import's walk of the file just recognised begins while the recognition checks it
+// (on the other processor): a fault that only the import refuses (a character the
+// database's Windows-1250 cannot hold, deep in a waste) is refused with the same text and
+// place whether the import took the walk begun ahead or read the file itself, and nothing
+// of the file is stored.
+TEST_F(ProdImport, AFaultOnlyTheImportRefusesIsRefusedAlikeWhenItsWalkBeganAhead) {
+    QString zpravy[2];
+    for (const bool predem : {false, true}) {
+        SCOPED_TRACE(predem);
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+        tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        program(&tlm.db());
+        const QString subjektu = hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT"));
+        const QString f = dir.filePath(QStringLiteral("prod.xml"));
+        {
+            QFile w(f);
+            ASSERT_TRUE(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QString x = QString::fromUtf8(kZprava).arg(kSkladka);
+            x.replace(QStringLiteral("<kod>200101</kod></katalogoveCisloOdpadu>"),
+                      QStringLiteral("<kod>200101</kod><nazev>Papír Ø</nazev></katalogoveCisloOdpadu>"));
+            w.write(x.toUtf8());
+        }
+        EXPECT_EQ(TDS2012::GetHlaseniType(f), hlasProd) << "the recognition does not refuse it";
+        ASSERT_TRUE(DAXmlSoubor::JePredcteno());
+        // Without the walk begun ahead: dropped as when the program waits for the user.
+        if (!predem) QCoreApplication::processEvents();
+        EXPECT_EQ(DAXmlSoubor::JePredcteno(), predem);
+        const qint64 prevzatych = DAXmlSoubor::PocetPrevzatych();
+        TDS2012_prod ds(f, &tlm.db(), QStringLiteral("bn30"), nullptr);
+        zpravy[predem] = chyba([&] { ds.ImportData(&tlm.db(), nullptr); });
+        EXPECT_EQ(DAXmlSoubor::PocetPrevzatych() - prevzatych, predem ? 1 : 0);
+        EXPECT_FALSE(DAXmlSoubor::JePredcteno());
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), subjektu);
+        EXPECT_TRUE(zpravy[predem].startsWith(
+            QStringLiteral("Soubor '%1' nelze načíst: hodnota prvku sekce2/odpadSeq/katalogoveCisloOdpadu/nazev "
+                           "obsahuje znak „Ø“ (U+00D8), který databáze (Windows-1250) neuloží (řádek 1, sloupec ")
+                .arg(f)))
+            << zpravy[predem].toStdString();
+    }
+    EXPECT_EQ(zpravy[1], zpravy[0]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "../../reader/tests/ObalkaGenerator.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "fixtures/RozpoznaniTest.h"
 #include "RIdiro.h"
@@ -108,6 +109,46 @@ TEST_F(Rozpoznani, Failures) {
         "<F_ODP_PROD version=\"2013\"><sekce1><rok>2013</rok></sekce1>\n<sekce2></sekce3></F_ODP_PROD>")));
     EXPECT_TRUE(chyba.contains(QStringLiteral("(řádek 2, sloupec"))) << chyba.toStdString();
     EXPECT_NE(message(write(QString())), QStringLiteral("(nic)"));
+}
+
+// The recognition of a production report for its import begins the import's walk of its
+// lists while it checks the file; it keeps it only for a report it recognises as one: a
+// refused file, a file of another form, the recognition of the reader and of the head's
+// preview (which read no lists) leave nothing read or held.
+TEST_F(Rozpoznani, OnlyAProductionReportRecognisedForItsImportKeepsItsWalkBegunAhead) {
+    struct Pripad {
+        const char* popis;
+        const char* xml;
+        bool proImport;
+        bool drzeno;
+    };
+    const Pripad pripady[] = {
+        {"a production report", "<F_ODP_PROD version=\"2024\"><sekce1><rok>2024</rok></sekce1><sekce2><odpadSeq/>"
+                                "</sekce2></F_ODP_PROD>", true, true},
+        {"the reader's recognition", "<F_ODP_PROD version=\"2024\"><sekce2><odpadSeq/></sekce2></F_ODP_PROD>", false,
+         false},
+        {"a fault past the head", "<F_ODP_PROD version=\"2024\"><sekce1><rok>2024</rok></sekce1>\n<sekce2></sekce3>"
+                                  "</F_ODP_PROD>", true, false},
+        {"a version not accepted", "<F_ODP_PROD version=\"2030\"><sekce2><odpadSeq/></sekce2></F_ODP_PROD>", true,
+         false},
+        {"a landfill report", "<F_ODP_SKL version=\"2024\"><sekce2><odpadSeq/></sekce2></F_ODP_SKL>", true, false},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        DAXmlSoubor::ZahodPredcteni();
+        const QString f = write(QString::fromUtf8(c.xml));
+        try {
+            TDS2012::GetHlaseniType(f, c.proImport);
+        } catch (const DAerror::Exception&) {
+        }
+        EXPECT_EQ(DAXmlSoubor::JePredcteno(), c.drzeno);
+    }
+    // The reader's recognition (its handler) begins nothing ahead.
+    DAXmlSoubor::ZahodPredcteni();
+    DS2012_InstallRozpoznani();
+    ASSERT_TRUE(DS2012_GetHlaseniTypeHandler);
+    EXPECT_EQ(DS2012_GetHlaseniTypeHandler(write(QString::fromUtf8(pripady[0].xml))), hlasProd);
+    EXPECT_FALSE(DAXmlSoubor::JePredcteno());
 }
 
 // The recognition counts the lists of every section as it reads the file, for the import
