@@ -197,6 +197,36 @@ TEST_F(UkladaniDb, RefusedRowStopsWithItsBox) {
     tlm.db().defaultTransaction()->rollback();
 }
 
+// A waste row the database refuses, written from the working table in the main layout
+// (which stores no identification of its own): the box names the line's reporter and
+// partner as the working table holds them, then its waste, handling and amounts.
+TEST_F(UkladaniDb, RefusedWasteRowNamesItsReporterAndPartner) {
+    Boxy boxy;
+    gRokDS = 2023;
+    tlm.exec(QStringLiteral("ALTER TABLE ODPEVI ADD CONSTRAINT CHK_KOD_ODP CHECK (KOD_ODP <> '200301')"));
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    naplnPracovniTabulky(ds);
+    // The second line paired with its partner, as the partner check pairs the lines.
+    ASSERT_TRUE(memOdp->locate(QStringLiteral("idOdp"), 2));
+    memOdp->edit();
+    memOdp->setValue(QStringLiteral("partKod"), QStringLiteral("00000123"));
+    memOdp->setValue(QStringLiteral("partZuj"), QStringLiteral("500011"));
+    memOdp->setValue(QStringLiteral("partPro"), QStringLiteral("0"));
+    memOdp->post();
+    ASSERT_TRUE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+    EXPECT_FALSE(ds.p_UlozOdpadyDoDb(&tlm.db(), nullptr));
+    ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n")))
+        << boxy.texty[0].toStdString();
+    // The establishment (IČO 4711, ZÚJ 500054, CZA00001) and the partner firm (IČO 123,
+    // ZÚJ 500011, a seat's "0"); the second line: 200301, O, BN30, 1.25 and 7.
+    EXPECT_TRUE(boxy.texty[0].endsWith(QStringLiteral(
+        "\r\n\r\nEvident\t IČO: 00004711, ZÚJ: 500054, provoz: CZA00001\r\nPartner\t IČO: 00000123, ZÚJ: 500011, "
+        "provoz: 0\r\nOdpad\t Kód: 200301, Ktg: O, Nakl: BN30, Mn+: 1.25, Mn-: 7")))
+        << boxy.texty[0].toStdString();
+    tlm.db().defaultTransaction()->rollback();
+}
+
 // The database refuses a second subject of one IČO and establishment code by its own
 // trigger: the box says so in Czech, naming the IČO and the code, before the engine's text.
 TEST_F(UkladaniDb, ASubjectStoredUnderAnotherNumberIsToldInCzech) {
