@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <vector>
 
 #include "uCteckaTypy.h"
@@ -337,6 +337,17 @@ class TDS2012 {
         // pIdentifikace (when given) reads the line's identifications for that box.
         bool UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&) = nullptr);
         static void nactiIdentifikace(TStav& s, TRadekOdpadu& r);
+        // The lines pOd to pOd + kBlok - 1 of pRadky through one statement of the main layout;
+        // when the database refuses it, one by one (false after the box of the refused line).
+        bool UlozBlok(const std::vector<TRadekOdpadu>& pRadky, size_t pOd);
+        static std::array<QVariant, 15> hodnotyOdpevi(const TStav& s, const TRadekOdpadu& r, qint64 pIdUpres);
+        static QString upresneni(const TRadekOdpadu& r);
+
+      public:
+        // The lines of one statement (the main layout, no permission checked line by line).
+        static constexpr size_t kBlok = 16;
+        // How many lines went to the database by such statements in this process.
+        static qint64 RadkuVBlocich();
     };
 
     // A waste line's values as memOdp keeps them (its texts cut to their fields' lengths),

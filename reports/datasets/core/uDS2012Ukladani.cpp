@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -706,9 +707,12 @@ struct TDS2012::TUkladaniOdpadu::TStav {
     TIndexyJmen parametry;
     QDateTime datum;
     int ulozeno = 0;  // lines stored so far, for the progress
+    // The lines of the main layout kBlok at a time (EXECUTE BLOCK), prepared when first used.
+    db::Query blok;
+    bool blokPripraven = false, blokMozny = true;
 
     TStav(TDS2012& pDs, db::Database* pDb, TJePovolenyOdpad pPovoleny, bool pTlm)
-        : ds(pDs), db(pDb), povoleny(std::move(pPovoleny)), tlm(pTlm), tr(pDb->defaultTransaction()), q(tr) {}
+        : ds(pDs), db(pDb), povoleny(std::move(pPovoleny)), tlm(pTlm), tr(pDb->defaultTransaction()), q(tr), blok(tr) {}
     QVariant v(const db::DataSet& d, const char* pole) {
         const int k = indexy.najdi(pole, [&] { return d.fieldIndex(QString::fromLatin1(pole)); });
         return k < 0 ? d.value(QString::fromLatin1(pole)) : d.value(k);
@@ -793,9 +797,120 @@ bool TDS2012::TUkladaniOdpadu::Uloz(const std::vector<TRadekOdpadu>& pRadky) {
         if (r.idOdp > po) po = r.idOdp;
     }
     odmitniObsazenaCislaOdpadu(s.tr, s.tlm, {od, po});
-    for (const TRadekOdpadu& r : pRadky)
-        if (!UlozRadek(r)) return false;
+    size_t i = 0;
+    // Without a check of each line's permission (which reads what the lines before it
+    // stored) the main layout's lines go kBlok to a statement: one execution of the
+    // engine's statement for many rows costs a fraction of one for each.
+    if (s.tlm && !s.povoleny)
+        for (; pRadky.size() - i >= kBlok && s.blokMozny; i += kBlok)
+            if (!UlozBlok(pRadky, i)) return false;
+    for (; i < pRadky.size(); ++i)
+        if (!UlozRadek(pRadky[i])) return false;
     return true;
+}
+
+namespace {
+
+// The columns of ODPEVI an import writes, in the order of TRadekOdpadu's values.
+constexpr const char* kSloupceOdpevi[] = {"ID_ODPEVI", "ID_SUB",      "ID_SUBP", "KOD_ODP",   "KTG",
+                                          "KOD_NAKL",  "MN_PLUS",     "MN_MINUS", "DATUM",    "ID_UPRES",
+                                          "VRAK_ZNACKA", "MN_KUS",    "VRAK_DRUH", "ELEKTROSKUP", "INFO_ZMEN"};
+constexpr int kSloupcuOdpevi = int(std::size(kSloupceOdpevi));
+// The lines stored by blocks in this process.
+qint64 g_radkuVBlocich = 0;
+
+}  // namespace
+
+// One line's values for the insert into ODPEVI, in the order of kSloupceOdpevi.
+std::array<QVariant, 15> TDS2012::TUkladaniOdpadu::hodnotyOdpevi(const TStav& s, const TRadekOdpadu& r,
+                                                                 qint64 pIdUpres) {
+    static_assert(kSloupcuOdpevi == 15);
+    const double mnPlus = r.mnPlus, mnMinus = r.mnMinus;
+    bool okPocet = false;
+    const qint64 pocet = r.vrakPocet.toLongLong(&okPocet);
+    return {QVariant(r.idOdp),
+            QVariant(r.idSub),
+            QVariant(r.idSubP),
+            QVariant(r.kodOdp),
+            QVariant(r.ktg),
+            textNeboNull(r.kodNakl),
+            mnPlus > 0 ? QVariant(mnPlus) : QVariant(),
+            mnPlus > 0 ? QVariant() : QVariant(mnMinus),
+            QVariant(s.datum),
+            QVariant(pIdUpres),
+            textNeboNull(r.znackaAuta),
+            r.vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0),
+            textNeboNull(r.vrakDruh),
+            textNeboNull(r.elSkupina),
+            QVariant(QStringLiteral("IMPORT_DS2012"))};
+}
+
+// The detail of a waste line ("upres" only for the "99" codes).
+QString TDS2012::TUkladaniOdpadu::upresneni(const TRadekOdpadu& r) {
+    return QStringView(r.kodOdp).mid(4, 2) == QLatin1String("99") ? r.upres : QString();
+}
+
+qint64 TDS2012::TUkladaniOdpadu::RadkuVBlocich() {
+    return g_radkuVBlocich;
+}
+
+bool TDS2012::TUkladaniOdpadu::UlozBlok(const std::vector<TRadekOdpadu>& pRadky, size_t pOd) {
+    TStav& s = *d;
+    if (!s.blokPripraven) {
+        // The block's inputs are named in quotes inside it ("I3_0"), so that only its
+        // parameters (:I3_0, one for each value) are the statement's.
+        QString vstupy, prikazy;
+        for (int k = 0; k < int(kBlok); ++k) {
+            QString sloupce, hodnoty;
+            for (int j = 0; j < kSloupcuOdpevi; ++j) {
+                const QString jmeno = QStringLiteral("I%1_%2").arg(k).arg(j);
+                if (!vstupy.isEmpty()) vstupy += QStringLiteral(",\r\n");
+                vstupy += QStringLiteral("\"%1\" type of column ODPEVI.%2 = :%1").arg(jmeno, QLatin1String(kSloupceOdpevi[j]));
+                if (j > 0) {
+                    sloupce += QStringLiteral(", ");
+                    hodnoty += QStringLiteral(", ");
+                }
+                sloupce += QLatin1String(kSloupceOdpevi[j]);
+                hodnoty += QStringLiteral(":\"%1\"").arg(jmeno);
+            }
+            prikazy += QStringLiteral("  insert into ODPEVI (%1) values (%2);\r\n").arg(sloupce, hodnoty);
+        }
+        s.blok.setSql(QStringLiteral("execute block (") + vstupy + QStringLiteral(")\r\nas begin\r\n") + prikazy +
+                      QStringLiteral("end"));
+        s.blokPripraven = true;
+        try {
+            s.blok.prepare();
+        } catch (const std::exception&) {
+            // A database whose engine or columns take no such block: each line alone.
+            s.blokMozny = false;
+            for (size_t k = 0; k < kBlok; ++k)
+                if (!UlozRadek(pRadky[pOd + k])) return false;
+            return true;
+        }
+    }
+    const int predtim = s.ulozeno;
+    try {
+        for (size_t k = 0; k < kBlok; ++k) {
+            const TRadekOdpadu& r = pRadky[pOd + k];
+            s.ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
+            if (!s.db->connected()) return false;
+            // (Found or added alike when the lines go again one by one below.)
+            const qint64 idUpres = ulozUpresneniBezKontroly(s.tr, r.idSub, r.kodOdp, r.ktg, upresneni(r), r.osvedceni);
+            const std::array<QVariant, 15> v = hodnotyOdpevi(s, r, idUpres);
+            for (int j = 0; j < kSloupcuOdpevi; ++j) s.blok.setParam(int(k) * kSloupcuOdpevi + j, v[size_t(j)]);
+        }
+        s.blok.execQuery();
+        g_radkuVBlocich += qint64(kBlok);
+        return true;
+    } catch (const std::exception&) {
+        // The engine undid the whole block (or a line's detail was refused before it): the
+        // lines go again one at a time, so that the one refused is named (and the ones
+        // before it stored) as when each goes alone.
+        s.ulozeno = predtim;
+        for (size_t k = 0; k < kBlok; ++k)
+            if (!UlozRadek(pRadky[pOd + k])) return false;
+        return true;
+    }
 }
 
 bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& pRadek, void (*pIdentifikace)(TStav&, TRadekOdpadu&)) {
@@ -806,7 +921,7 @@ bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& pRadek, void (*pIde
     ds.p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), ++s.ulozeno);
     if (!pImportDatabase->connected()) return false;
     const QString& kodOdp = r.kodOdp;
-    const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? r.upres : QString();
+    const QString upres = upresneni(r);
     const double mnPlus = r.mnPlus;
     const double mnMinus = r.mnMinus;
     const QString& vrakPocet = r.vrakPocet;
@@ -828,21 +943,8 @@ bool TDS2012::TUkladaniOdpadu::UlozRadek(const TRadekOdpadu& pRadek, void (*pIde
             } else {
                 idUpres = ulozUpresneniBezKontroly(s.tr, idSub, kodOdp, ktg, upres, osved);
             }
-            s.par("ID_ODPEVI", r.idOdp);
-            s.par("ID_SUB", idSub);
-            s.par("ID_SUBP", idSubP);
-            s.par("KOD_ODP", kodOdp);
-            s.par("KTG", ktg);
-            s.par("KOD_NAKL", textNeboNull(r.kodNakl));
-            s.par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-            s.par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-            s.par("DATUM", s.datum);
-            s.par("ID_UPRES", idUpres);
-            s.par("VRAK_ZNACKA", textNeboNull(r.znackaAuta));
-            s.par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-            s.par("VRAK_DRUH", textNeboNull(r.vrakDruh));
-            s.par("ELEKTROSKUP", textNeboNull(r.elSkupina));
-            s.par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
+            const std::array<QVariant, 15> v = hodnotyOdpevi(s, r, idUpres);
+            for (int j = 0; j < kSloupcuOdpevi; ++j) s.par(kSloupceOdpevi[j], v[size_t(j)]);
         } else {
             s.par("ODP_ROK", int(gRokDS));
             s.par("ODP_DATUM", s.datum);

@@ -146,9 +146,12 @@ TEST_F(ProdBilance, LinesInPartsAreStoredAsInOne) {
         TDS2012_prod::RadkuVCasti = vCasti;
         TDS2012_prod ds(soubor(zprava()), &tlm.db(), QStringLiteral("novak"), nullptr);
         const qint64 pruchodu = DAXmlSoubor::PocetPruchodu();
+        const qint64 vBlocich = TDS2012::TUkladaniOdpadu::RadkuVBlocich();
         ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
         EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
         EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pruchodu, 1) << "the file just recognised is read once";
+        // A part of 1,000: sixteen lines by one statement, the four after them alone.
+        EXPECT_EQ(TDS2012::TUkladaniOdpadu::RadkuVBlocich() - vBlocich, vCasti == 1000 ? 16 : 0);
         // The reporter's establishment and seat, and partners 1 and 2 (3 is 2).
         ASSERT_EQ(hodnota(QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("4"));
         const QString provozovna = hodnota(QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO <> '0'"));
@@ -226,6 +229,44 @@ TEST_F(ProdBilance, ALateLineThatFailsRollsBackTheLinesStoredBefore) {
     for (const char* tabulka : {"ODPEVI", "SUBJEKT", "SUB_PARAMS", "POVOLODP"})
         EXPECT_EQ(hodnota(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))), QStringLiteral("0"))
             << tabulka;
+}
+
+// Without a check of each line's permission the lines go to the database many to a
+// statement: a line refused there (the first, one inside such a group, its last, one of
+// the few after the groups) is named by its box as when each line goes alone, once, and
+// nothing of the import stays.
+TEST_F(ProdBilance, ALineRefusedAmongLinesStoredTogetherIsNamedAndNothingStays) {
+    ASSERT_EQ(TDS2012::TUkladaniOdpadu::kBlok, 16u);  // the fixture's 20 lines: one group and four after it
+    for (const int spatna : {0, 6, 15, 18}) {
+        SCOPED_TRACE(spatna);
+        for (const char* tabulka : {"ODPEVI", "POVOLODP", "SUB_PARAMS", "SUBJEKT"})
+            tlm.exec(QStringLiteral("delete from %1").arg(QLatin1String(tabulka)));
+        tlm.exec(QStringLiteral("alter table ODPEVI add constraint CK_ODMITNUTO check (MN_PLUS <> %1)").arg(mnozstvi(spatna)));
+        boxy.texty.clear();
+        TDS2012_prod ds(soubor(zprava()), &tlm.db(), QStringLiteral("novak"), nullptr);
+        QString chyba;
+        try {
+            ds.ImportData(&tlm.db(), nullptr);
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        tlm.exec(QStringLiteral("alter table ODPEVI drop constraint CK_ODMITNUTO"));
+        EXPECT_EQ(chyba, QStringLiteral("Chyba při importu dat do databáze!"));
+        ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+        const QString& box = boxy.texty[0];
+        EXPECT_TRUE(box.startsWith(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("CK_ODMITNUTO"))) << box.toStdString();
+        // The refused line's reporter (the padded IČO, the establishment), its waste,
+        // handling and amount.
+        EXPECT_TRUE(box.contains(QStringLiteral("Evident\t IČO: 00004711, ZÚJ: "))) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("\r\nOdpad\t Kód: %1, Ktg: O, Nakl: %2, Mn+: %3, Mn-: 0")
+                                     .arg(QLatin1String(kKody[spatna / kNaOdpad]),
+                                          QLatin1String(kNakladani[spatna % kNaOdpad]), mnozstvi(spatna))))
+            << box.toStdString();
+        for (const char* tabulka : {"ODPEVI", "SUBJEKT", "SUB_PARAMS", "POVOLODP"})
+            EXPECT_EQ(hodnota(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))), QStringLiteral("0"))
+                << tabulka;
+    }
 }
 
 }  // namespace
