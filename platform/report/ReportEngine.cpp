@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QPainter>
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "ReportData.h"
@@ -174,41 +175,46 @@ QString numbersKeptWhole(const QString& text) {
 
 }  // namespace
 
-std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
-                                            const std::vector<std::pair<int, int>>& bold, const Font& font,
-                                            double width, bool wordWrap, HAlign align, double* height) {
-    const QFont qfont = measureFont(font);
-    QList<QTextLayout::FormatRange> formats;
-    for (const auto& b : bold) {
-        if (b.first >= plain.size()) continue;  // past a text cut to what its memo shows
-        QTextLayout::FormatRange fr;
-        fr.start = b.first;
-        fr.length = int(qMin<qsizetype>(b.second, plain.size() - b.first));
-        fr.format.setFontWeight(QFont::Bold);
-        formats << fr;
+namespace {
+
+// What lays a memo's text out: its font, bold runs, wrapping and alignment, the lines'
+// width and the leading between them.
+class MemoLayouter {
+  public:
+    MemoLayouter(const QString& plain, const std::vector<std::pair<int, int>>& bold, const Font& font, double width,
+                 bool wordWrap, bool boldTags, HAlign align)
+        : m_font(measureFont(font)),
+          m_leading(QFontMetricsF(m_font, &measureDevice()).leading()),
+          m_lineWidth(qMax(1.0, width)) {
+        for (const auto& b : bold) {
+            if (b.first >= plain.size()) continue;  // past a text cut to what its memo shows
+            QTextLayout::FormatRange fr;
+            fr.start = b.first;
+            fr.length = int(qMin<qsizetype>(b.second, plain.size() - b.first));
+            fr.format.setFontWeight(QFont::Bold);
+            m_formats << fr;
+        }
+        if (!wordWrap)
+            m_option.setWrapMode(QTextOption::ManualWrap);
+        else
+            m_option.setWrapMode(boldTags ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        Qt::Alignment h = Qt::AlignLeft;
+        if (align == HAlign::Center) h = Qt::AlignHCenter;
+        else if (align == HAlign::Right) h = Qt::AlignRight;
+        else if (align == HAlign::Justify) h = Qt::AlignJustify;
+        m_option.setAlignment(h);
     }
-    QTextOption opt;
-    if (!wordWrap)
-        opt.setWrapMode(QTextOption::ManualWrap);
-    else
-        opt.setWrapMode(boldTags ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-    Qt::Alignment h = Qt::AlignLeft;
-    if (align == HAlign::Center) h = Qt::AlignHCenter;
-    else if (align == HAlign::Right) h = Qt::AlignRight;
-    else if (align == HAlign::Justify) h = Qt::AlignJustify;
-    opt.setAlignment(h);
+
     // Lines as QPainter::drawText stacks them: each as high as its ascent and descent
     // (unrounded), the font's leading between them. With pColumns a line takes that many
     // characters (the lines of another layout of the same text).
-    const double leading = QFontMetricsF(qfont, &measureDevice()).leading();
-    const double lineWidth = qMax(1.0, width);
-    const auto lay = [&](const QString& pText, const QList<int>& pColumns, double* pHeight) {
-        auto layout = std::make_unique<QTextLayout>(pText, qfont, const_cast<QImage*>(&measureDevice()));
+    std::unique_ptr<QTextLayout> lay(const QString& pText, const QList<int>& pColumns, double* pHeight) const {
+        auto layout = std::make_unique<QTextLayout>(pText, m_font, const_cast<QImage*>(&measureDevice()));
         // The glyphs stay after endLayout: drawing the layout would otherwise itemize and
         // shape every line a second time.
         layout->setCacheEnabled(true);
-        layout->setFormats(formats);
-        layout->setTextOption(opt);
+        layout->setFormats(m_formats);
+        layout->setTextOption(m_option);
         double y = 0;
         bool first = true;
         layout->beginLayout();
@@ -216,10 +222,10 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
             QTextLine line = layout->createLine();
             if (!line.isValid()) break;
             if (n < pColumns.size())
-                line.setNumColumns(pColumns[n], lineWidth);
+                line.setNumColumns(pColumns[n], m_lineWidth);
             else
-                line.setLineWidth(lineWidth);
-            if (!first) y += leading;
+                line.setLineWidth(m_lineWidth);
+            if (!first) y += m_leading;
             first = false;
             line.setPosition(QPointF(0, y));
             y += line.ascent() + line.descent();
@@ -227,31 +233,137 @@ std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
         layout->endLayout();
         if (pHeight) *pHeight = y;
         return layout;
+    }
+
+    // The characters of each line of pLayout; false when a line is wider than the memo.
+    bool columns(const QTextLayout& pLayout, QList<int>& pColumns) const {
+        for (int i = 0; i < pLayout.lineCount(); ++i) {
+            const QTextLine line = pLayout.lineAt(i);
+            if (line.naturalTextWidth() > m_lineWidth + 0.01) return false;
+            pColumns << line.textLength();
+        }
+        return true;
+    }
+
+  private:
+    QFont m_font;
+    QList<QTextLayout::FormatRange> m_formats;
+    QTextOption m_option;
+    double m_leading;
+    double m_lineWidth;
+};
+
+// Whether a line of pLayout (of pShown) but the last ends at a blank that pKept, the same
+// text with its numbers' group blanks unbreakable, keeps.
+bool endsAtGroupBlank(const QTextLayout& pLayout, const QString& pShown, const QString& pKept) {
+    for (int i = 0; i + 1 < pLayout.lineCount(); ++i) {
+        const QTextLine line = pLayout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        if (end > 0 && end <= pShown.size() && pKept[end - 1] != pShown[end - 1]) return true;
+    }
+    return false;
+}
+
+// The lines of texts just measured whose lines were found with their numbers' group
+// blanks unbreakable: a page is drawn right after it is measured, and its drawing lays
+// such a text out once in those lines instead of finding them again. Kept on the thread
+// that measured them, only short texts and only the last few hundred.
+class KeptLines {
+  public:
+    struct Key {
+        QString text;
+        Font font;
+        double width;
+        bool boldTags;
+        std::vector<std::pair<int, int>> bold;
+        bool operator==(const Key&) const = default;
     };
+    static constexpr qsizetype kMaxText = 4096;
+    static constexpr size_t kMaxTexts = 512;
+
+    static KeptLines& ofThread() {
+        thread_local KeptLines lines;
+        return lines;
+    }
+    // A text's lines, one set a text (the last measured).
+    void keep(Key pKey, QList<int> pColumns) {
+        if (pKey.text.size() > kMaxText) return;
+        const auto it = m_lines.find(pKey.text);
+        if (it != m_lines.end()) {
+            it->key = std::move(pKey);
+            it->columns = std::move(pColumns);
+            return;
+        }
+        if (m_order.size() >= kMaxTexts) {
+            m_lines.remove(m_order.front());
+            m_order.pop_front();
+        }
+        m_order.push_back(pKey.text);
+        const QString text = pKey.text;
+        m_lines.insert(text, {std::move(pKey), std::move(pColumns)});
+    }
+    const QList<int>* find(const Key& pKey) const {
+        const auto it = m_lines.constFind(pKey.text);
+        return it != m_lines.constEnd() && it->key == pKey ? &it->columns : nullptr;
+    }
+
+  private:
+    struct Lines {
+        Key key;
+        QList<int> columns;
+    };
+    QHash<QString, Lines> m_lines;
+    std::deque<QString> m_order;  // the texts kept, the oldest first
+};
+
+// The height of the lines layoutMemoText gives the text, from one layout: the lines with
+// the group blanks unbreakable where they fit (the text drawn in them is as high), else
+// the text's own.
+double memoTextHeight(const QString& plain, bool boldTags, const std::vector<std::pair<int, int>>& bold,
+                      const Font& font, double width, bool wordWrap) {
+    const MemoLayouter m(plain, bold, font, width, wordWrap, boldTags, HAlign::Left);
     const QString shown = layoutText(plain);
+    double h = 0;
+    if (wordWrap) {
+        if (const QString kept = numbersKeptWhole(shown); !kept.isEmpty()) {
+            const auto whole = m.lay(kept, {}, &h);
+            QList<int> columns;
+            if (m.columns(*whole, columns)) {
+                if (columns.size() > 1)
+                    KeptLines::ofThread().keep({plain, font, width, boldTags, bold}, std::move(columns));
+                return h;
+            }
+        }
+    }
+    m.lay(shown, {}, &h);
+    return h;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
+                                            const std::vector<std::pair<int, int>>& bold, const Font& font,
+                                            double width, bool wordWrap, HAlign align, double* height) {
+    const MemoLayouter m(plain, bold, font, width, wordWrap, boldTags, align);
+    const QString shown = layoutText(plain);
+    if (wordWrap)
+        if (const QList<int>* columns = KeptLines::ofThread().find({plain, font, width, boldTags, bold}))
+            return m.lay(shown, *columns, height);
+    auto single = m.lay(shown, {}, height);
     // A number never breaks inside: the lines are found with its group blanks unbreakable
     // and the text itself (its ordinary blanks, as a PDF's text gives them back) is laid
     // out in those lines. A number wider than its line on its own breaks at its groups
-    // all the same: better over two lines than cut at the memo's edge. A text that takes
-    // one line breaks nowhere: it is laid out once (most memos, a number's cell above all).
-    if (wordWrap) {
-        if (const QString kept = numbersKeptWhole(shown); !kept.isEmpty()) {
-            if (!kept.contains(QChar::LineSeparator)) {
-                auto single = lay(shown, {}, height);
-                if (single->lineCount() <= 1) return single;
-            }
-            const auto whole = lay(kept, {}, nullptr);
-            QList<int> columns;
-            bool fits = true;
-            for (int i = 0; i < whole->lineCount() && fits; ++i) {
-                const QTextLine line = whole->lineAt(i);
-                fits = line.naturalTextWidth() <= lineWidth + 0.01;
-                columns << line.textLength();
-            }
-            if (fits) return lay(shown, columns, height);
-        }
-    }
-    return lay(shown, {}, height);
+    // all the same: better over two lines than cut at the memo's edge. Lines that end at
+    // no group blank are already those lines (a line ends at the last break that fits,
+    // and every break they end at is one of the fewer breaks kept): most memos, a
+    // number's cell above all, are laid out once.
+    if (!wordWrap || single->lineCount() <= 1) return single;
+    const QString kept = numbersKeptWhole(shown);
+    if (kept.isEmpty() || !endsAtGroupBlank(*single, shown, kept)) return single;
+    const auto whole = m.lay(kept, {}, nullptr);
+    QList<int> columns;
+    if (!m.columns(*whole, columns)) return single;
+    return m.lay(shown, columns, height);
 }
 
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs,
@@ -282,9 +394,8 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
                     if (to > from) bold.emplace_back(int(from - at), int(to - from));
                 }
             }
-            double h = 0;
-            layoutMemoText(text.mid(at, end - at), runs != nullptr, bold, font, width - 2 * kTextPadding, wordWrap,
-                           HAlign::Left, &h);
+            const double h =
+                memoTextHeight(text.mid(at, end - at), runs != nullptr, bold, font, width - 2 * kTextPadding, wordWrap);
             if (!first) total += leading;
             first = false;
             total += h;
@@ -293,10 +404,9 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
         }
         return total + 2 * kTextPadding;
     }
-    double h = 0;
-    layoutMemoText(text.isEmpty() ? QStringLiteral(" ") : text, runs != nullptr,
-                   runs && !text.isEmpty() ? runs->bold : std::vector<std::pair<int, int>>{}, font, width - 2 * kTextPadding, wordWrap,
-                   HAlign::Left, &h);
+    const double h = memoTextHeight(text.isEmpty() ? QStringLiteral(" ") : text, runs != nullptr,
+                                    runs && !text.isEmpty() ? runs->bold : std::vector<std::pair<int, int>>{}, font,
+                                    width - 2 * kTextPadding, wordWrap);
     return h + 2 * kTextPadding;
 }
 

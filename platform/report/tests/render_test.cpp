@@ -1428,3 +1428,64 @@ TEST(ReportRender, ANumberNeverBreaksInsideANarrowField) {
         EXPECT_EQ(radky, c.radky) << radky.join(QLatin1Char('|')).toStdString();
     }
 }
+
+// What the engine measures a memo's text at is what the drawn layout takes, at every
+// width: texts with grouped numbers that wrap at ordinary blanks, at a number's groups
+// and with a number wider than the line, over several paragraphs, with bold runs and
+// without wrapping; drawn again after it was measured, it takes the same lines. And no
+// drawn line ends inside a number where every number of the text fits on a line.
+TEST(ReportRender, AMemosMeasuredHeightIsTheHeightOfItsDrawnLines) {
+    struct Pripad {
+        const char* co;
+        QString text;
+        bool tucne;  // the text's first number bold (the text as marked up, without its tags)
+        bool zalamovat;
+        QString nejsirsi;  // the widest number (none: no line is checked for a broken number)
+    };
+    const Pripad pripady[] = {
+        {"numbers among words", QStringLiteral("Celkem 123 456 789,123000 t za rok a 1 234 567 kg v 12 345 sudech"),
+         false, true, QStringLiteral("123 456 789,123000")},
+        {"short numbers", QStringLiteral("Odpad 12 kusů z 345 beden a 6 789 sáčků, 10 000 lahví"), false, true, QStringLiteral("10 000")},
+        {"paragraphs", QStringLiteral("Řádek 1 234 567\nDalší 12 345 678 t a 99 999 kg\n9 876 543"), false, true, QStringLiteral("12 345 678")},
+        {"a bold number", QStringLiteral("Množství 123 456,5 t převzaté od 1 234 dodavatelů"), true, true, QStringLiteral("123 456,5")},
+        {"a number wider than the line", QStringLiteral("Součet 123 456 789 012 345 678 901 234 t"), false, true, QString()},
+        {"no wrapping", QStringLiteral("Celkem 123 456 789 t\n1 234 kg"), false, false, QStringLiteral("123 456 789")},
+    };
+    const Font font;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        TextRuns runs;
+        runs.plain = c.text;
+        if (c.tucne) {
+            const qsizetype od = c.text.indexOf(QLatin1Char('1'));
+            runs.bold.emplace_back(int(od), 9);
+        }
+        for (double sirka = 70; sirka <= 320; sirka += 9) {
+            SCOPED_TRACE(sirka);
+            double nakreslene = 0;
+            const auto l = layoutMemoText(c.text, c.tucne, runs.bold, font, sirka - 2 * kTextPadding, c.zalamovat,
+                                          HAlign::Left, &nakreslene);
+            EXPECT_DOUBLE_EQ(measureTextHeight(c.text, font, sirka, c.zalamovat, c.tucne ? &runs : nullptr),
+                             nakreslene + 2 * kTextPadding);
+            // Drawn right after it was measured (as a page is), the text takes the same lines.
+            double znovu = 0;
+            const auto po = layoutMemoText(c.text, c.tucne, runs.bold, font, sirka - 2 * kTextPadding, c.zalamovat,
+                                           HAlign::Left, &znovu);
+            EXPECT_DOUBLE_EQ(znovu, nakreslene);
+            ASSERT_EQ(po->lineCount(), l->lineCount());
+            for (int i = 0; i < l->lineCount(); ++i) {
+                EXPECT_EQ(po->lineAt(i).textStart(), l->lineAt(i).textStart()) << "line " << i;
+                EXPECT_EQ(po->lineAt(i).textLength(), l->lineAt(i).textLength()) << "line " << i;
+            }
+            if (c.nejsirsi.isEmpty() || oneLineWidth(c.nejsirsi) + 2 * kTextPadding > sirka) continue;
+            const QString t = layoutText(c.text);
+            for (int i = 0; i + 1 < l->lineCount(); ++i) {
+                const int konec = l->lineAt(i).textStart() + l->lineAt(i).textLength();
+                ASSERT_GT(konec, 1);
+                ASSERT_LT(konec, t.size());
+                EXPECT_FALSE(t[konec - 1] == QLatin1Char(' ') && t[konec - 2].isDigit() && t[konec].isDigit())
+                    << "line " << i << " ends inside a number: " << t.left(konec).toStdString();
+            }
+        }
+    }
+}
