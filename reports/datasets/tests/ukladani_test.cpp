@@ -197,6 +197,166 @@ TEST_F(UkladaniDb, RefusedRowStopsWithItsBox) {
     tlm.db().defaultTransaction()->rollback();
 }
 
+// Many seats and establishments, each column of each a value of its own: every subject
+// is stored with the values of its working row (the establishments with their seat's
+// kind, no IČO where the row has none).
+class UkladaniMnohaDb : public UkladaniDb {
+  protected:
+    // pSidel seats (the first a foreign one without IČO, the others firms) and
+    // pProvozoven establishments of the second seat; subject pZakazany (counted from 0,
+    // seats first) on the street the database is to refuse.
+    void naplnMnoho(TDS2012& ds, int pSidel, int pProvozoven, int pZakazany = -1) {
+        int n = 0;
+        const auto vyplnit = [&](TDS2012Subjekt& s, int k) {
+            s.subjekt.uIcz = QStringLiteral("CZZ%1").arg(k, 5, 10, QLatin1Char('0'));
+            s.subjekt.uIcp = QStringLiteral("P%1").arg(k);
+            s.subjekt.uIcs = QStringLiteral("S%1").arg(k);
+            s.subjekt.uIcob = QStringLiteral("B%1").arg(k);
+            s.subjekt.uInterniIcp = QStringLiteral("N%1").arg(k);
+            s.subjekt.uPozn = QStringLiteral("Poznámka %1").arg(k);
+            s.subjekt.uNazev1 = QStringLiteral("Název %1").arg(k);
+            s.subjekt.uNazev2 = QStringLiteral("Druhý %1").arg(k);
+            s.subjekt.uPrijmeni = QStringLiteral("Příjmení %1").arg(k);
+            s.subjekt.uJmeno = QStringLiteral("Jméno %1").arg(k);
+            s.subjekt.uUlice = k == pZakazany ? QStringLiteral("Zakázaná 1") : QStringLiteral("Ulice %1").arg(k);
+            s.subjekt.uObec = QStringLiteral("Obec %1").arg(k);
+            s.subjekt.uPSC = QStringLiteral("%1").arg(10000 + k);
+            s.subjekt.uKodOkec = QStringLiteral("%1").arg(20000 + k);
+        };
+        qint64 idDruheho = 0;
+        for (int k = 0; k < pSidel; ++k, ++n) {
+            TDS2012Subjekt s = subjekt(k == 0 ? "Z" : "M", k == 0 ? 0 : 5000 + k, "0", k == 0 ? "" : "500054", "", k + 1);
+            if (k == 0) {
+                s.subjekt.uKodStat = QStringLiteral("SK");
+                s.subjekt.uIdentifikator = QStringLiteral("SK-777");
+            }
+            vyplnit(s, n);
+            ASSERT_TRUE(ds.p_ImportSubjektu(s)) << k;
+            if (k == 1) idDruheho = s.subjekt.uIdSub;
+        }
+        for (int k = 0; k < pProvozoven; ++k, ++n) {
+            TDS2012Subjekt s = subjekt("F", 5001, "CZA000", "500011", "", 1000 + k);
+            s.subjekt.uKodPro = QStringLiteral("CZA%1").arg(k, 5, 10, QLatin1Char('0'));
+            vyplnit(s, n);
+            s.subjekt.uIcz = s.subjekt.uKodPro;
+            s.subjekt.uIdSubSid = idDruheho;
+            ASSERT_TRUE(ds.p_ImportSubjektu(s)) << k;
+        }
+    }
+    // The stored rows of SUBJEKT in the transaction the writing used, by ID_SUB.
+    QMap<qint64, QStringList> ulozene() {
+        QMap<qint64, QStringList> radky;
+        db::Query q(tlm.db().defaultTransaction());
+        q.setSql(QStringLiteral("select ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, TYPSUB, POZN, "
+                                "NAZEV1, NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, ICO, KOD_OKEC, "
+                                "IDENTBEZIC, INFO_ZMEN from SUBJEKT order by ID_SUB"));
+        q.execQuery();
+        for (; !q.eof(); q.next()) {
+            QStringList r;
+            for (int i = 0; i < 23; ++i) r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            radky.insert(q.value(0).toLongLong(), r);
+        }
+        return radky;
+    }
+};
+
+TEST_F(UkladaniMnohaDb, ManySubjectsAreStoredEachWithItsOwnValues) {
+    Boxy boxy;
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    naplnMnoho(ds, 38, 20);
+    ASSERT_EQ(memSub->recordCount(), 58);
+    ASSERT_TRUE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+    const QMap<qint64, QStringList> radky = ulozene();
+    ASSERT_EQ(radky.size(), 58);
+    // Each working row against its stored row, column by column.
+    const auto text = [](const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QStringLiteral("<null>") : v.toString(); };
+    int provozoven = 0;
+    for (memSub->first(); !memSub->eof(); memSub->next()) {
+        const qint64 id = memSub->value(QStringLiteral("idSub")).toLongLong();
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(radky.contains(id));
+        const QStringList& r = radky[id];
+        const bool provozovna = memSub->value(QStringLiteral("idSubSid")).toLongLong() != id;
+        provozoven += provozovna;
+        const qint64 ico = memSub->value(QStringLiteral("ico")).toLongLong();
+        const QStringList ocekavane = {
+            QString::number(id),
+            memSub->value(QStringLiteral("idSubSid")).toString(),
+            text(memSub->value(QStringLiteral("kodPro"))),
+            text(memSub->value(QStringLiteral("icz"))),
+            text(memSub->value(QStringLiteral("icp"))),
+            text(memSub->value(QStringLiteral("ics"))),
+            text(memSub->value(QStringLiteral("icob"))),
+            text(memSub->value(QStringLiteral("interni_icp"))),
+            provozovna ? QStringLiteral("M") : memSub->value(QStringLiteral("typSub")).toString(),
+            text(memSub->value(QStringLiteral("pozn"))),
+            text(memSub->value(QStringLiteral("nazev1"))),
+            text(memSub->value(QStringLiteral("nazev2"))),
+            text(memSub->value(QStringLiteral("prijmeni"))),
+            text(memSub->value(QStringLiteral("jmeno"))),
+            text(memSub->value(QStringLiteral("ulice"))),
+            text(memSub->value(QStringLiteral("obec"))),
+            text(memSub->value(QStringLiteral("psc"))),
+            text(memSub->value(QStringLiteral("nuts5"))),
+            text(memSub->value(QStringLiteral("kodStat"))),
+            ico > 0 ? QString::number(ico) : QStringLiteral("<null>"),
+            text(memSub->value(QStringLiteral("kodOkec"))),
+            text(memSub->value(QStringLiteral("identBezIc"))),
+            QStringLiteral("IMPORT_DS2012")};
+        EXPECT_EQ(r, ocekavane);
+    }
+    EXPECT_EQ(provozoven, 20);
+    // The values of the working rows are the subjects' own (a column read from another
+    // field would repeat or lose one): the foreign seat, a firm and an establishment.
+    ASSERT_TRUE(memSub->locate(QStringLiteral("partnerIndex"), 1));
+    EXPECT_EQ(radky[memSub->value(QStringLiteral("idSub")).toLongLong()].mid(2),
+              (QStringList{"0", "CZZ00000", "P0", "S0", "B0", "N0", "Z", "Poznámka 0", "Název 0", "Druhý 0",
+                           "Příjmení 0", "Jméno 0", "Ulice 0", "Obec 0", "10000", "<null>", "SK", "<null>", "20000",
+                           "SK-777", "IMPORT_DS2012"}));
+    ASSERT_TRUE(memSub->locate(QStringLiteral("partnerIndex"), 38));
+    EXPECT_EQ(radky[memSub->value(QStringLiteral("idSub")).toLongLong()].mid(2),
+              (QStringList{"0", "CZZ00037", "P37", "S37", "B37", "N37", "M", "Poznámka 37", "Název 37", "Druhý 37",
+                           "Příjmení 37", "Jméno 37", "Ulice 37", "Obec 37", "10037", "500054", "<null>", "5037",
+                           "20037", "<null>", "IMPORT_DS2012"}));
+    ASSERT_TRUE(memSub->locate(QStringLiteral("partnerIndex"), 1019));
+    EXPECT_EQ(radky[memSub->value(QStringLiteral("idSub")).toLongLong()].mid(2),
+              (QStringList{"CZA00019", "CZA00019", "P57", "S57", "B57", "N57", "M", "Poznámka 57", "Název 57",
+                           "Druhý 57", "Příjmení 57", "Jméno 57", "Ulice 57", "Obec 57", "10057", "500011", "<null>",
+                           "5001", "20057", "<null>", "IMPORT_DS2012"}));
+    tlm.db().defaultTransaction()->rollback();
+}
+
+// A subject the database refuses (the first, a seat among the others, the last seats, an
+// establishment): one box naming it, the writing stops, the subjects before it stored and
+// none after it.
+TEST_F(UkladaniMnohaDb, ASubjectRefusedAmongThoseStoredTogetherIsNamed) {
+    tlm.exec(QStringLiteral("ALTER TABLE SUBJEKT ADD CONSTRAINT CHK_ZAKAZANA CHECK (ULICE <> 'Zakázaná 1')"));
+    for (const int zakazany : {0, 5, 15, 35, 50}) {
+        SCOPED_TRACE(zakazany);
+        Boxy boxy;
+        TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+        naplnMnoho(ds, 38, 20, zakazany);
+        // The refused subject's working row.
+        qint64 id = 0, ico = 0;
+        for (memSub->first(); !memSub->eof(); memSub->next())
+            if (memSub->value(QStringLiteral("ulice")).toString() == QStringLiteral("Zakázaná 1")) {
+                id = memSub->value(QStringLiteral("idSub")).toLongLong();
+                ico = memSub->value(QStringLiteral("ico")).toLongLong();
+            }
+        ASSERT_GT(id, 0);
+        EXPECT_FALSE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+        ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+        EXPECT_TRUE(boxy.texty[0].startsWith(
+            QStringLiteral("Chyba při ukládání subjektu (ID %1, IČO %2) do databáze!\r\n\r\n").arg(id).arg(ico)))
+            << boxy.texty[0].toStdString();
+        EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("CHK_ZAKAZANA"))) << boxy.texty[0].toStdString();
+        // Seats in their order first, then the establishments: those before the refused one.
+        EXPECT_EQ(ulozene().size(), zakazany);
+        tlm.db().defaultTransaction()->rollback();
+    }
+}
+
 // A waste row the database refuses, written from the working table in the main layout
 // (which stores no identification of its own): the box names the line's reporter and
 // partner as the working table holds them, then its waste, handling and amounts.
