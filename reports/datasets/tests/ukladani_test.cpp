@@ -280,30 +280,14 @@ TEST_F(UkladaniMnohaDb, ManySubjectsAreStoredEachWithItsOwnValues) {
         const bool provozovna = memSub->value(QStringLiteral("idSubSid")).toLongLong() != id;
         provozoven += provozovna;
         const qint64 ico = memSub->value(QStringLiteral("ico")).toLongLong();
-        const QStringList ocekavane = {
-            QString::number(id),
-            memSub->value(QStringLiteral("idSubSid")).toString(),
-            text(memSub->value(QStringLiteral("kodPro"))),
-            text(memSub->value(QStringLiteral("icz"))),
-            text(memSub->value(QStringLiteral("icp"))),
-            text(memSub->value(QStringLiteral("ics"))),
-            text(memSub->value(QStringLiteral("icob"))),
-            text(memSub->value(QStringLiteral("interni_icp"))),
-            provozovna ? QStringLiteral("M") : memSub->value(QStringLiteral("typSub")).toString(),
-            text(memSub->value(QStringLiteral("pozn"))),
-            text(memSub->value(QStringLiteral("nazev1"))),
-            text(memSub->value(QStringLiteral("nazev2"))),
-            text(memSub->value(QStringLiteral("prijmeni"))),
-            text(memSub->value(QStringLiteral("jmeno"))),
-            text(memSub->value(QStringLiteral("ulice"))),
-            text(memSub->value(QStringLiteral("obec"))),
-            text(memSub->value(QStringLiteral("psc"))),
-            text(memSub->value(QStringLiteral("nuts5"))),
-            text(memSub->value(QStringLiteral("kodStat"))),
-            ico > 0 ? QString::number(ico) : QStringLiteral("<null>"),
-            text(memSub->value(QStringLiteral("kodOkec"))),
-            text(memSub->value(QStringLiteral("identBezIc"))),
-            QStringLiteral("IMPORT_DS2012")};
+        const auto pole = [&](const char* pJmeno) { return text(memSub->value(QString::fromLatin1(pJmeno))); };
+        QStringList ocekavane = {QString::number(id), memSub->value(QStringLiteral("idSubSid")).toString()};
+        for (const char* p : {"kodPro", "icz", "icp", "ics", "icob", "interni_icp"}) ocekavane << pole(p);
+        ocekavane << (provozovna ? QStringLiteral("M") : memSub->value(QStringLiteral("typSub")).toString());
+        for (const char* p : {"pozn", "nazev1", "nazev2", "prijmeni", "jmeno", "ulice", "obec", "psc", "nuts5", "kodStat"})
+            ocekavane << pole(p);
+        ocekavane << (ico > 0 ? QString::number(ico) : QStringLiteral("<null>")) << pole("kodOkec") << pole("identBezIc")
+                  << QStringLiteral("IMPORT_DS2012");
         EXPECT_EQ(r, ocekavane);
     }
     EXPECT_EQ(provozoven, 20);
